@@ -1,0 +1,468 @@
+#include "lists/choice_lists.hpp"
+
+#include <array>
+
+namespace sortiecraft {
+
+namespace {
+
+constexpr std::array<std::string_view, 89> ShipTypeListRows{
+    "None",
+    "X-Wing",
+    "Y-Wing",
+    "A-Wing",
+    "B-Wing",
+    "TIE Fighter",
+    "TIE Interceptor",
+    "TIE Bomber",
+    "TIE Advanced",
+    "TIE Defender",
+    "None",
+    "None",
+    "Missile Boat",
+    "T-Wing",
+    "Z-95 Headhunter",
+    "R-41 Starchaser",
+    "Assault Gunboat",
+    "Shuttle",
+    "Escort Shuttle",
+    "Patrol Craft",
+    "Scout Craft",
+    "Transport",
+    "Assault Transport",
+    "Escort Transport",
+    "Tug",
+    "Combat Utility Vehicle",
+    "Container A",
+    "Container B",
+    "Container C",
+    "Container D",
+    "Heavy Lifter",
+    "None",
+    "Freighter",
+    "Cargo Ferry",
+    "Modular Conveyor",
+    "Container Transport",
+    "None",
+    "Muurian Transport",
+    "Corellian Transport",
+    "None",
+    "Corellian Corvette",
+    "Modified Covette",
+    "Nebulon B Frigate",
+    "Modified Frigate",
+    "C-3 Passenger Liner",
+    "Carrack Cruiser",
+    "Strike Cruiser",
+    "Escort Carrier",
+    "Dreadnaught",
+    "Calamari Cruiser",
+    "Light Calamari Cruiser",
+    "Interdictor",
+    "Victory Star Destroyer",
+    "Imperial Star Destroyer",
+    "Super Star Destroyer",
+    "Container E",
+    "Container F",
+    "Container G",
+    "Container H",
+    "Container I",
+    "Platform XQ1",
+    "Platform XQ2",
+    "Platform XQ3",
+    "Platform XQ4",
+    "Platform XQ5",
+    "Platform XQ6",
+    "R+D Facility",
+    "Laser Battery",
+    "Warhead Launcher",
+    "X7 Factory",
+    "Comm Sat 1",
+    "Comm Sat 2",
+    "Comm Sat 3",
+    "Comm Sat 4",
+    "Comm Sat 5",
+    "Mine Type A",
+    "Mine Type B",
+    "Mine Type C",
+    "Mine Type D",
+    "Mine Type E",
+    "Probe Type A",
+    "Probe Type B",
+    "Probe Type C",
+    "Nav Buoy Type A",
+    "Nav Buoy Type B",
+    "Pilot?",
+    "Astroid",
+    "Planet",
+    "Obstacle",
+};
+
+constexpr std::array<std::string_view, 21> StatusListRows{
+    "Normal",
+    "2x Missiles",
+    "1/2 Missiles",
+    "Shlds Off Damaged",
+    "Shlds .5 Damaged",
+    "Lasers Damaged",
+    "Hyperdrive Out",
+    "Shields Recharging",
+    "Shields Added",
+    "Unknown (9)",
+    "Unknown (10)",
+    "Unknown (11)",
+    "Unknown (12)",
+    "Unknown (13)",
+    "Unknown (14)",
+    "Unknown (15)",
+    "Unknown (16)",
+    "Unknown (17)",
+    "Shields 200%",
+    "Unknown (19)",
+    "Invincible",
+};
+
+constexpr std::array<std::string_view, 8> IffListRows{
+    "Rebel",
+    "Imperial",
+    "Pirate",
+    "Neutral 1",
+    "Neutral 2",
+    "Neutral 3",
+    "Neutral 4",
+    "Neutral 5",
+};
+
+constexpr std::array<std::string_view, 5> ColourListRows{
+    "Green",
+    "Red",
+    "Gold",
+    "Blue",
+    "Purple",
+};
+
+constexpr std::array<std::string_view, 21> FormationListRows{
+    "Vic",
+    "Finger Four",
+    "Line Astern",
+    "Line Abreast",
+    "Echelon Rt",
+    "Echelon Lt",
+    "Double Astern",
+    "Diamond",
+    "Stacked",
+    "High X",
+    "Vic Abreast",
+    "High Vic",
+    "Reverse High Vic",
+    "Close Parade",
+    "Spread Stacked",
+    "High S",
+    "High ?",
+    "Unknown",
+    "Cruzified",
+    "Double Top",
+    "Double Bottom",
+};
+
+constexpr std::array<std::string_view, 5> BeamListRows{
+    "None",
+    "Tractor Beam",
+    "Jammer Beam",
+    "Decoy Beam",
+    "Energy Beam",
+};
+
+constexpr std::array<std::string_view, 9> MissileListRows{
+    "None",
+    "Heavy Bomb",
+    "Heavy Rocket",
+    "Concussion",
+    "Torpedo",
+    "Adv. Concussion",
+    "Adv. Torpedo",
+    "Mag Pulse",
+    "Ion Pulse",
+};
+
+constexpr std::array<std::string_view, 3> CountermeasureListRows{
+    "None",
+    "Chaff",
+    "Flare",
+};
+
+constexpr std::array<std::string_view, 6> AiRankListRows{
+    "Rookie",
+    "Officer",
+    "Veteran",
+    "Ace",
+    "Top Ace",
+    "Jedi",
+};
+
+constexpr std::array<std::string_view, 51> OrderListRows{
+    "Hold Steady",
+    "Fly Home",
+    "Fly Loop 1",
+    "Fly Loop 2",
+    "Rendezvous",
+    "Awaiting Boarding",
+    "Holding Station",
+    "Attack Target FG",
+    "Attack Escort FG",
+    "Respond Target FG",
+    "Escort",
+    "Disable Target FG",
+    "Board to Give",
+    "Board to Take",
+    "Board to Exchange",
+    "Board to Capture",
+    "Board to Destroy",
+    "Board to Contact",
+    "Board to Pick Up",
+    "Drop Off",
+    "Wait",
+    "SS Fly Loop",
+    "SS Return",
+    "SS Create",
+    "SS Protect 1",
+    "SS Protect 2",
+    "SS Attack",
+    "SS Disable",
+    "SS Hold",
+    "SS Fly Home",
+    "SS Hold",
+    "SS Board",
+    "SS Board",
+    "SS Hold Station",
+    "SS Hold",
+    "SS Flying Home",
+    "SS Evade Waypoint",
+    "SS Evade Waypoint",
+    "SS Rendezvous",
+    "SS Disabled",
+    "Unknown (40)",
+    "Unknown (41)",
+    "Unknown (42)",
+    "Unknown (43)",
+    "Unknown (44)",
+    "Unknown (45)",
+    "Unknown (46)",
+    "Unknown (47)",
+    "Unknown (48)",
+    "Unknown (49)",
+    "Unknown (50)",
+};
+
+constexpr std::array<std::string_view, 24> DependTypeListRows{
+    "None",
+    "Flight Group",
+    "Ship Type",
+    "Unknown (3)",
+    "Unknown (4)",
+    "IFF Code",
+    "Unknown (6)",
+    "Unknown (7)",
+    "Unknown (8)",
+    "Unknown (9)",
+    "Unknown (10)",
+    "Unknown (11)",
+    "Unknown (12)",
+    "Unknown (13)",
+    "Unknown (14)",
+    "Unknown (15)",
+    "Unknown (16)",
+    "Unknown (17)",
+    "Unknown (18)",
+    "Unknown (19)",
+    "Unknown (20)",
+    "Attack all teams except",
+    "Unknown (22)",
+    "Unknown (23)",
+};
+
+constexpr std::array<std::string_view, 38> TriggerListRows{
+    "Always",
+    "Created",
+    "Destroyed",
+    "Attacked",
+    "Captured",
+    "Identified",
+    "Boarded",
+    "Docked",
+    "Disabled",
+    "Survived",
+    "None",
+    "Unknown (11)",
+    "Mission Complete",
+    "Win1 Success",
+    "Unknown (14)",
+    "Win2 Success",
+    "Unknown (11)",
+    "Bonus Complete",
+    "Unknown (11)",
+    "Dropped Off",
+    "Reinforced",
+    "Captured",
+    "50% Hull Damage",
+    "Unknown (23)",
+    "Unknown (24)",
+    "Unknown (25)",
+    "Unknown (26)",
+    "Unknown (27)",
+    "Unknown (28)",
+    "Unknown (29)",
+    "Unknown (30)",
+    "Unknown (31)",
+    "Weapons Out",
+    "Primary Incomplete",
+    "Shields down to 50%",
+    "Cargo Exchanged",
+    "50% Enemy Destroyed",
+    "SS Forced to Withdraw",
+};
+
+constexpr std::array<std::string_view, 13> AmountListRows{
+    "100%",
+    "75%",
+    "50%",
+    "25%",
+    "At Least 1",
+    "All But 1",
+    "Unknown (6)",
+    "Unknown (7)",
+    "Unknown (8)",
+    "Unknown (9)",
+    "Unknown (10)",
+    "66%",
+    "33%",
+};
+
+constexpr std::array<std::string_view, 24> GoalListRows{
+    "No Goal",
+    "Arrive",
+    "Destory",
+    "Attack",
+    "Capture",
+    "Inspect",
+    "Board",
+    "Dock",
+    "Disable",
+    "Unknown (9)",
+    "No Goal",
+    "Unknown (11)",
+    "Complete Mission",
+    "Unknown (13)",
+    "Unknown (14)",
+    "Unknown (15)",
+    "Unknown (16)",
+    "Unknown (17)",
+    "Unknown (18)",
+    "Drop Off",
+    "Come and Go",
+    "Bag",
+    "Withdraw",
+    "Carry Away",
+};
+
+constexpr std::array<std::string_view, 5> ShipSetListRows{
+    "None",
+    "All Ships",
+    "All Rebel",
+    "All Imperial",
+    "Ships Defined",
+};
+
+constexpr std::array<std::string_view, 8> TeamListRows{
+    "Team #1",
+    "Team #2",
+    "Team #3",
+    "Team #4",
+    "Team #5",
+    "Team #6",
+    "Team #7",
+    "Team #8",
+};
+
+constexpr std::array<std::string_view, 2> NoYesListRows{
+    "No",
+    "Yes",
+};
+
+constexpr std::array<std::string_view, 3> ConditionSlotListRows{
+    "Start 1",
+    "Start 2",
+    "Depart",
+};
+
+} // namespace
+
+const ChoiceList ShipTypeList{"ShipTypeList", ShipTypeListRows};
+const ChoiceList StatusList{"StatusList", StatusListRows};
+const ChoiceList IffList{"IffList", IffListRows};
+const ChoiceList ColourList{"ColourList", ColourListRows};
+const ChoiceList FormationList{"FormationList", FormationListRows};
+const ChoiceList BeamList{"BeamList", BeamListRows};
+const ChoiceList MissileList{"MissileList", MissileListRows};
+const ChoiceList CountermeasureList{"CountermeasureList", CountermeasureListRows};
+const ChoiceList AiRankList{"AiRankList", AiRankListRows};
+const ChoiceList OrderList{"OrderList", OrderListRows};
+const ChoiceList DependTypeList{"DependTypeList", DependTypeListRows};
+const ChoiceList TriggerList{"TriggerList", TriggerListRows};
+const ChoiceList AmountList{"AmountList", AmountListRows};
+const ChoiceList GoalList{"GoalList", GoalListRows};
+const ChoiceList ShipSetList{"ShipSetList", ShipSetListRows};
+const ChoiceList TeamList{"TeamList", TeamListRows};
+const ChoiceList NoYesList{"NoYesList", NoYesListRows};
+const ChoiceList ConditionSlotList{"ConditionSlotList", ConditionSlotListRows};
+
+} // namespace sortiecraft
+
+namespace sortiecraft {
+
+const ChoiceList* FixedChoiceList(ValueList list) {
+    switch (list) {
+    case ValueList::ShipType:
+        return &ShipTypeList;
+    case ValueList::Status:
+        return &StatusList;
+    case ValueList::Iff:
+        return &IffList;
+    case ValueList::Colour:
+        return &ColourList;
+    case ValueList::Formation:
+        return &FormationList;
+    case ValueList::Beam:
+        return &BeamList;
+    case ValueList::Missile:
+        return &MissileList;
+    case ValueList::Countermeasure:
+        return &CountermeasureList;
+    case ValueList::AiRank:
+        return &AiRankList;
+    case ValueList::Order:
+        return &OrderList;
+    case ValueList::DependType:
+        return &DependTypeList;
+    case ValueList::Trigger:
+        return &TriggerList;
+    case ValueList::Amount:
+        return &AmountList;
+    case ValueList::Goal:
+        return &GoalList;
+    case ValueList::ShipSet:
+        return &ShipSetList;
+    case ValueList::Team:
+        return &TeamList;
+    case ValueList::NoYes:
+        return &NoYesList;
+    case ValueList::None:
+    case ValueList::FlightGroup:
+    case ValueList::Target:
+    case ValueList::PlainTarget:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace sortiecraft

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/mission_document.hpp"
+
+#include <string>
+#include <vector>
+
+namespace sortiecraft {
+
+inline constexpr int DEPEND_TYPE_NONE = 0;
+inline constexpr int DEPEND_TYPE_FLIGHT_GROUP = 1;
+inline constexpr int DEPEND_TYPE_SHIP_TYPE = 2;
+inline constexpr int DEPEND_TYPE_IFF = 5;
+inline constexpr int DEPEND_TYPE_TEAM = 21;
+inline constexpr int UNKNOWN_TARGET_ROWS = 100;
+
+// The names of the document's flight groups in slot order, each as stored (an empty name gives
+// an empty row).
+std::vector<std::string> FlightGroupNameRows(const MissionDocument& document);
+
+// The rows a target selector lists for a Depend Type. Only the low 8 bits of dependType count,
+// taken as a signed byte. With plainNames the ship types and IFFs go without their "Any" prefix.
+std::vector<std::string> TargetRows(const MissionDocument& document, int dependType,
+                                    bool plainNames);
+
+} // namespace sortiecraft

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sortiecraft {
+
+enum class FieldKind {
+    Number8,  // a byte shown as its signed value
+    Number16, // a signed little-endian 16-bit number
+    Choice,   // a byte holding a row of a list
+    Text,     // a zero-terminated text in a fixed field
+    Reserved, // bytes the editor keeps but does not know
+};
+
+// The list whose rows a choice byte selects.
+enum class ValueList {
+    None,
+    ShipType,
+    Status,
+    Iff,
+    Colour,
+    Formation,
+    Beam,
+    Missile,
+    Countermeasure,
+    AiRank,
+    Order,
+    DependType,
+    Trigger,
+    Amount,
+    Goal,
+    ShipSet,
+    Team,
+    NoYes,
+    FlightGroup, // a flight group's slot
+    Target,      // the rows the Depend Type at dependTypeOffset selects, with "Any" prefixes
+    PlainTarget, // the same rows without prefixes, as the orders show them
+};
+
+// One named field of a record, found by name rather than by a hand-written offset, so a reader,
+// a writer or a test can walk every byte of a record.
+struct FieldInfo {
+    std::string name;
+    std::size_t offset = 0;
+    std::size_t size = 0;
+    FieldKind kind = FieldKind::Reserved;
+    ValueList list = ValueList::None;
+    std::size_t dependTypeOffset = 0; // for Target and PlainTarget
+};
+
+// Every byte of each record belongs to exactly one entry, in offset order.
+const std::vector<FieldInfo>& FlightGroupFields();
+const std::vector<FieldInfo>& RadioMessageFields();
+
+const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name);
+
+// The value of a number or choice field as the editor shows it; Choice fields give the stored
+// byte (0 to 255).
+int ReadFieldNumber(std::span<const std::uint8_t> record, const FieldInfo& field);
+
+// Stores a number the way the editor stores it: its low 8 or 16 bits.
+void WriteFieldNumber(std::span<std::uint8_t> record, const FieldInfo& field, long long value);
+
+std::string ReadFieldText(std::span<const std::uint8_t> record, const FieldInfo& field);
+void WriteFieldText(std::span<std::uint8_t> record, const FieldInfo& field, const std::string& text);
+
+} // namespace sortiecraft
+
+namespace sortiecraft {
+
+// A record's bytes, to be read and written through the field table.
+template <typename Record> std::span<std::uint8_t> RecordBytes(Record& record) {
+    return {reinterpret_cast<std::uint8_t*>(&record), sizeof record};
+}
+template <typename Record> std::span<const std::uint8_t> RecordBytes(const Record& record) {
+    return {reinterpret_cast<const std::uint8_t*>(&record), sizeof record};
+}
+
+} // namespace sortiecraft

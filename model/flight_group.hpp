@@ -1,0 +1,172 @@
+#pragma once
+
+#include "common/little_endian.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace sortiecraft {
+
+inline constexpr std::size_t FLIGHT_GROUP_SIZE = 1378;
+inline constexpr int FLIGHT_ORDER_COUNT = 4;
+inline constexpr int FLIGHT_GOAL_COUNT = 8;
+inline constexpr int WAYPOINT_COUNT = 22;
+inline constexpr std::size_t ORDER_TAG_SIZE = 40;
+inline constexpr std::size_t FLIGHT_GROUP_TEXT_SIZE = 20;
+inline constexpr std::uint8_t TRIGGER_NONE = 10;
+inline constexpr std::uint8_t GOAL_NONE = 10;
+inline constexpr int SELECTION_SLOT_COUNT = 10;
+
+// "amount of target is trigger", with target read through dependType.
+struct TriggerCondition {
+    std::uint8_t trigger;
+    std::uint8_t dependType;
+    std::uint8_t target;
+    std::uint8_t amount;
+};
+static_assert(sizeof(TriggerCondition) == 4);
+
+// Targets 3 and 4 are interleaved while 1 and 2 are stored pair by pair; the game's layout.
+struct FlightOrder {
+    std::uint8_t order;
+    std::uint8_t throttle;
+    std::uint8_t delay;
+    std::uint8_t attempts;
+    std::uint8_t reserved4[2];
+    std::uint8_t target3DependType;
+    std::uint8_t target4DependType;
+    std::uint8_t target3;
+    std::uint8_t target4;
+    std::uint8_t ignore34;
+    std::uint8_t reserved11;
+    std::uint8_t target1DependType;
+    std::uint8_t target1;
+    std::uint8_t target2DependType;
+    std::uint8_t target2;
+    std::uint8_t ignore12;
+    // In the first order, 40 bytes of this tail from its third byte on hold the order tag.
+    std::uint8_t tail[65];
+};
+static_assert(sizeof(FlightOrder) == 82);
+
+struct FlightGoal {
+    std::uint8_t amount;
+    std::uint8_t goal;
+    std::uint8_t reserved2;
+    LeInt16 bonusPoints;
+    std::uint8_t bonusIff;
+    std::uint8_t reserved6[72];
+};
+static_assert(sizeof(FlightGoal) == 78);
+
+// One flight group exactly as the mission file holds it, except that waves is one higher here.
+struct FlightGroup {
+    char designation[20];
+    char targetTypeText[20];
+    char primaryCargo[20];
+    char hiddenCargo[20];
+    std::uint8_t reserved80[2];
+    std::uint8_t shipType;
+    std::uint8_t shipCount;
+    std::uint8_t status;
+    std::uint8_t missile;
+    std::uint8_t beam;
+    std::uint8_t iff;
+    std::uint8_t team;
+    std::uint8_t aiRank;
+    std::uint8_t colour;
+    std::uint8_t reserved91[2];
+    std::uint8_t formation;
+    std::uint8_t reserved94[3];
+    std::uint8_t waves;
+    std::uint8_t reserved98[2];
+    std::uint8_t playerFlyable;
+    std::uint8_t reserved101[9];
+    TriggerCondition start1A;
+    TriggerCondition start1B;
+    std::uint8_t reserved118[2];
+    std::uint8_t start1AndOr;
+    std::uint8_t reserved121;
+    TriggerCondition start2A;
+    TriggerCondition start2B;
+    std::uint8_t reserved130;
+    std::uint8_t start2AndOr;
+    std::uint8_t useBothStarts;
+    std::uint8_t reserved133;
+    std::uint8_t startDelayMinutes;
+    std::uint8_t startDelaySeconds;
+    TriggerCondition departA;
+    TriggerCondition departB;
+    std::uint8_t reserved144[10];
+    std::uint8_t arrivalMothership;
+    std::uint8_t arrivalMethod;
+    std::uint8_t departureMothership;
+    std::uint8_t departureMethod;
+    std::uint8_t altArrivalMothership;
+    std::uint8_t altArrivalMethod;
+    std::uint8_t altDepartureMothership;
+    std::uint8_t altDepartureMethod;
+    FlightOrder orders[FLIGHT_ORDER_COUNT];
+    std::uint8_t reserved490[11];
+    FlightGoal goals[FLIGHT_GOAL_COUNT];
+    std::uint8_t reserved1125;
+    LeInt16 waypointX[WAYPOINT_COUNT];
+    LeInt16 waypointY[WAYPOINT_COUNT];
+    LeInt16 waypointZ[WAYPOINT_COUNT];
+    LeInt16 waypointEnabled[WAYPOINT_COUNT];
+    std::uint8_t reserved1302[12];
+    std::uint8_t countermeasure;
+    std::uint8_t reserved1315[13];
+    std::uint8_t selectionMissiles[8];
+    std::uint8_t selectionBeams[4];
+    std::uint8_t reserved1340[2];
+    std::uint8_t selectionCounters[2];
+    std::uint8_t reserved1344[2];
+    std::uint8_t shipSet;
+    std::uint8_t selectionShipTypes[SELECTION_SLOT_COUNT];
+    std::uint8_t selectionShipCounts[SELECTION_SLOT_COUNT];
+    std::uint8_t selectionWaves[SELECTION_SLOT_COUNT];
+    std::uint8_t reserved1377;
+
+    // The order tag has no field of its own: it lives in the first order's reserved tail.
+    char* orderTag() { return reinterpret_cast<char*>(orders[0].tail + 2); }
+    const char* orderTag() const { return reinterpret_cast<const char*>(orders[0].tail + 2); }
+};
+
+static_assert(std::is_standard_layout_v<FlightGroup> && std::is_trivially_copyable_v<FlightGroup>);
+static_assert(sizeof(FlightGroup) == FLIGHT_GROUP_SIZE && alignof(FlightGroup) == 1);
+static_assert(offsetof(FlightGroup, shipType) == 82);
+static_assert(offsetof(FlightGroup, waves) == 97);
+static_assert(offsetof(FlightGroup, playerFlyable) == 100);
+static_assert(offsetof(FlightGroup, start1A) == 110);
+static_assert(offsetof(FlightGroup, start1AndOr) == 120);
+static_assert(offsetof(FlightGroup, start2A) == 122);
+static_assert(offsetof(FlightGroup, start2AndOr) == 131);
+static_assert(offsetof(FlightGroup, startDelayMinutes) == 134);
+static_assert(offsetof(FlightGroup, departA) == 136);
+static_assert(offsetof(FlightGroup, arrivalMothership) == 154);
+static_assert(offsetof(FlightGroup, orders) == 162);
+static_assert(offsetof(FlightGroup, goals) == 501);
+static_assert(offsetof(FlightGroup, waypointX) == 1126);
+static_assert(offsetof(FlightGroup, waypointY) == 1170);
+static_assert(offsetof(FlightGroup, waypointZ) == 1214);
+static_assert(offsetof(FlightGroup, waypointEnabled) == 1258);
+static_assert(offsetof(FlightGroup, countermeasure) == 1314);
+static_assert(offsetof(FlightGroup, selectionMissiles) == 1328);
+static_assert(offsetof(FlightGroup, selectionBeams) == 1336);
+static_assert(offsetof(FlightGroup, selectionCounters) == 1342);
+static_assert(offsetof(FlightGroup, shipSet) == 1346);
+static_assert(offsetof(FlightGroup, selectionShipTypes) == 1347);
+static_assert(offsetof(FlightGroup, selectionShipCounts) == 1357);
+static_assert(offsetof(FlightGroup, selectionWaves) == 1367);
+static_assert(offsetof(FlightOrder, target1DependType) == 12);
+static_assert(offsetof(FlightGoal, bonusPoints) == 3);
+
+inline constexpr std::size_t ORDER_TAG_OFFSET = 181;
+
+// Gives a record the values of a new flight group. The whole record is cleared first, so no byte
+// of a record that used the slot before reaches the new one or the file.
+void InitFlightGroup(FlightGroup& record);
+
+} // namespace sortiecraft

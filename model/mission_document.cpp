@@ -1,0 +1,78 @@
+#include "model/mission_document.hpp"
+
+#include "common/format_text.hpp"
+#include "model/text_field.hpp"
+
+#include <algorithm>
+
+namespace sortiecraft {
+
+void ResetMission(MissionDocument& document) {
+    document.flightGroupCount = 0;
+    document.radioMessageCount = 0;
+    document.editedFlightGroupIndex = 0;
+    document.editedMessageIndex = 0;
+    document.sections = NewMissionSections();
+}
+
+Outcome AddFlightGroup(MissionDocument& document) {
+    const int slot = document.flightGroupCount;
+    if (slot >= MAX_FLIGHT_GROUPS) {
+        return Outcome::Failure(FLIGHT_GROUPS_FULL_MESSAGE);
+    }
+    FlightGroup& record = document.flightGroups[static_cast<std::size_t>(slot)];
+    InitFlightGroup(record);
+    FillTextField(record.designation, sizeof record.designation,
+                  FormatText("New Flightgroup %d", slot + 1));
+    document.flightGroupGoalStrings[static_cast<std::size_t>(slot)].fill(0);
+    document.flightGroupCount = slot + 1;
+    return Outcome::Success();
+}
+
+void DeleteFlightGroup(MissionDocument& document, int index) {
+    if (index < 0 || index >= document.flightGroupCount) {
+        return;
+    }
+    const auto from = static_cast<std::size_t>(index);
+    const auto count = static_cast<std::size_t>(document.flightGroupCount);
+    std::copy(document.flightGroups.begin() + from + 1, document.flightGroups.begin() + count,
+              document.flightGroups.begin() + from);
+    std::copy(document.flightGroupGoalStrings.begin() + from + 1,
+              document.flightGroupGoalStrings.begin() + count,
+              document.flightGroupGoalStrings.begin() + from);
+    --document.flightGroupCount;
+}
+
+Outcome AddRadioMessage(MissionDocument& document) {
+    const int slot = document.radioMessageCount;
+    if (slot >= MAX_RADIO_MESSAGES) {
+        return Outcome::Failure(RADIO_MESSAGES_FULL_MESSAGE);
+    }
+    RadioMessage& record = document.radioMessages[static_cast<std::size_t>(slot)];
+    InitRadioMessage(record);
+    FillTextField(record.shortDescription, sizeof record.shortDescription,
+                  FormatText("New Radio %d", slot + 1));
+    document.radioMessageCount = slot + 1;
+    return Outcome::Success();
+}
+
+void DeleteRadioMessage(MissionDocument& document, int index) {
+    if (index < 0 || index >= document.radioMessageCount) {
+        return;
+    }
+    const auto from = static_cast<std::size_t>(index);
+    const auto count = static_cast<std::size_t>(document.radioMessageCount);
+    std::copy(document.radioMessages.begin() + from + 1, document.radioMessages.begin() + count,
+              document.radioMessages.begin() + from);
+    --document.radioMessageCount;
+}
+
+std::string DescriptionText(const MissionDocument& document) {
+    return ReadTextField(document.description.data(), document.description.size());
+}
+
+void SetDescriptionText(MissionDocument& document, std::string_view text) {
+    StoreTextField(document.description.data(), document.description.size(), text);
+}
+
+} // namespace sortiecraft

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/outcome.hpp"
+#include "model/flight_group.hpp"
+#include "model/mission_sections.hpp"
+#include "model/radio_message.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace sortiecraft {
+
+inline constexpr int MAX_FLIGHT_GROUPS = 128;
+inline constexpr int MAX_RADIO_MESSAGES = 64;
+inline constexpr std::size_t DESCRIPTION_SIZE = 1024;
+
+// The one mission an editor session works on. Records are kept without gaps from slot 0; a slot
+// number is a record's identity, and other records refer to flight groups by it. Slots at and
+// beyond a count keep whatever they last held until an add or a load gives them a record.
+struct MissionDocument {
+    int flightGroupCount = 0;
+    std::array<FlightGroup, MAX_FLIGHT_GROUPS> flightGroups{};
+    // Each flight group's goal strings belong to it and move with it.
+    std::array<FlightGroupGoalStrings, MAX_FLIGHT_GROUPS> flightGroupGoalStrings{};
+    int radioMessageCount = 0;
+    std::array<RadioMessage, MAX_RADIO_MESSAGES> radioMessages{};
+    std::array<char, DESCRIPTION_SIZE> description{};
+    std::string currentPath;
+    int editedFlightGroupIndex = 0;
+    int editedMessageIndex = 0;
+    MissionSections sections = NewMissionSections();
+};
+
+inline constexpr const char* FLIGHT_GROUPS_FULL_MESSAGE =
+    "This mission already has 128 flight groups, the most a mission can hold.";
+inline constexpr const char* RADIO_MESSAGES_FULL_MESSAGE =
+    "This mission already has 64 radio messages, the most a mission can hold.";
+
+// Empties the mission for New and Open. The sections the editor does not show go back to a new
+// mission's content, so nothing of the previous file reaches the next save.
+void ResetMission(MissionDocument& document);
+
+// Appends a new flight group named "New Flightgroup n". A full mission refuses.
+Outcome AddFlightGroup(MissionDocument& document);
+
+// Removes a flight group; the later ones move down one slot, taking their goal strings with
+// them. An index outside the mission's flight groups changes nothing.
+void DeleteFlightGroup(MissionDocument& document, int index);
+
+// Appends a new radio message named "New Radio n". A full mission refuses.
+Outcome AddRadioMessage(MissionDocument& document);
+
+void DeleteRadioMessage(MissionDocument& document, int index);
+
+std::string DescriptionText(const MissionDocument& document);
+
+// Stores text as the description, cut so that it and its terminator fit the field.
+void SetDescriptionText(MissionDocument& document, std::string_view text);
+
+} // namespace sortiecraft

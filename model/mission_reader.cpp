@@ -1,0 +1,155 @@
+#include "common/format_text.hpp"
+#include "common/little_endian.hpp"
+#include "model/byte_reader.hpp"
+#include "model/mission_file.hpp"
+#include "model/safe_file.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sortiecraft {
+
+namespace {
+
+LoadResult Rejected(std::string message) { return {LoadStatus::Rejected, std::move(message)}; }
+
+// Copies what the file holds of a section over the section's new-mission content. Returns false
+// when the file ended inside the section.
+template <std::size_t N>
+bool ReadSection(ByteReader& reader, std::array<std::uint8_t, N>& section) {
+    std::span<const std::uint8_t> bytes;
+    const bool complete = reader.take(N, bytes);
+    std::copy(bytes.begin(), bytes.end(), section.begin());
+    return complete;
+}
+
+// A briefing is 820 fixed bytes, then 32 tags and 32 strings, each a 16-bit length and that many
+// characters. Walking it by that structure finds its end wherever its texts put it.
+bool ReadBriefing(ByteReader& reader, std::vector<std::uint8_t>& briefing) {
+    const std::size_t start = reader.position();
+    std::span<const std::uint8_t> bytes;
+    if (!reader.take(BRIEFING_FIXED_SIZE, bytes)) {
+        return false;
+    }
+    const std::uint8_t* first = bytes.data();
+    for (std::size_t entry = 0; entry < BRIEFING_ENTRY_COUNT; ++entry) {
+        if (!reader.take(2, bytes)) {
+            return false;
+        }
+        if (!reader.take(ReadLeUint16(bytes.data()), bytes)) {
+            return false;
+        }
+    }
+    briefing.assign(first, first + (reader.position() - start));
+    return true;
+}
+
+void TakeDescription(MissionDocument& document, std::span<const std::uint8_t> bytes) {
+    document.description.fill(0);
+    std::copy(bytes.begin(), bytes.end(), document.description.begin());
+    // A field without a terminator is taken as its first 1023 characters.
+    document.description.back() = 0;
+}
+
+// Leaves the document as an empty new mission, whatever an earlier load put into it.
+void EmptyDocument(MissionDocument& document) {
+    document.flightGroupCount = 0;
+    document.radioMessageCount = 0;
+    document.sections = NewMissionSections();
+    document.description.fill(0);
+}
+
+} // namespace
+
+LoadResult LoadMissionBytes(MissionDocument& document, std::span<const std::uint8_t> bytes) {
+    EmptyDocument(document);
+    if (bytes.empty() || bytes[0] != MISSION_FILE_TAG) {
+        return Rejected(NOT_A_MISSION_MESSAGE);
+    }
+    const char* const cutRecords =
+        "The file ends before its flight groups and radio messages are complete.";
+    if (bytes.size() < MISSION_HEADER_SIZE) {
+        return Rejected(cutRecords);
+    }
+    const unsigned flightGroups = ReadLeUint16(&bytes[HEADER_FLIGHT_GROUP_COUNT_OFFSET]);
+    const unsigned messages = ReadLeUint16(&bytes[HEADER_RADIO_MESSAGE_COUNT_OFFSET]);
+    if (flightGroups > MAX_FLIGHT_GROUPS) {
+        return Rejected(FormatText("Its header lists %u flight groups, but a mission holds at "
+                                   "most %d.",
+                                   flightGroups, MAX_FLIGHT_GROUPS));
+    }
+    if (messages > MAX_RADIO_MESSAGES) {
+        return Rejected(FormatText("Its header lists %u radio messages, but a mission holds at "
+                                   "most %d.",
+                                   messages, MAX_RADIO_MESSAGES));
+    }
+    const std::size_t recordsEnd =
+        MISSION_HEADER_SIZE + flightGroups * FLIGHT_GROUP_SIZE + messages * RADIO_MESSAGE_SIZE;
+    if (bytes.size() < recordsEnd) {
+        return Rejected(cutRecords);
+    }
+
+    ByteReader reader(bytes);
+    MissionSections& sections = document.sections;
+    ReadSection(reader, sections.header);
+    std::span<const std::uint8_t> record;
+    for (unsigned i = 0; i < flightGroups; ++i) {
+        reader.take(FLIGHT_GROUP_SIZE, record);
+        FlightGroup& group = document.flightGroups[i];
+        std::memcpy(&group, record.data(), FLIGHT_GROUP_SIZE);
+        ++group.waves; // the file counts waves from zero
+    }
+    for (unsigned j = 0; j < messages; ++j) {
+        reader.take(RADIO_MESSAGE_SIZE, record);
+        std::memcpy(&document.radioMessages[j], record.data(), RADIO_MESSAGE_SIZE);
+    }
+    document.flightGroupCount = static_cast<int>(flightGroups);
+    document.radioMessageCount = static_cast<int>(messages);
+
+    // From here on a short file still gives its records; each missing section keeps the content
+    // of a new mission, over which whatever the file does hold of it is laid.
+    bool complete = ReadSection(reader, sections.globalBlocks) &&
+                    ReadSection(reader, sections.teamBlocks);
+    for (auto& briefing : sections.briefings) {
+        complete = complete && ReadBriefing(reader, briefing);
+    }
+    for (unsigned i = 0; i < flightGroups; ++i) {
+        FlightGroupGoalStrings& strings = document.flightGroupGoalStrings[i];
+        strings.fill(0);
+        complete = ReadSection(reader, strings) && complete;
+    }
+    complete = ReadSection(reader, sections.globalGoalStrings) && complete;
+    std::span<const std::uint8_t> description;
+    complete = reader.take(DESCRIPTION_SIZE, description) && complete;
+    TakeDescription(document, description);
+    const auto trailing = reader.rest();
+    sections.trailing.assign(trailing.begin(), trailing.end());
+
+    if (!complete) {
+        return {LoadStatus::Incomplete,
+                "The file ends early. Its flight groups and radio messages were loaded; the "
+                "missing parts were filled in as for a new mission, and saving writes a complete "
+                "file."};
+    }
+    return {LoadStatus::Loaded, {}};
+}
+
+LoadResult LoadMission(MissionDocument& document, const std::string& path) {
+    FileBytes file = ReadWholeFile(path);
+    if (file.status == ReadStatus::NotFound) {
+        EmptyDocument(document);
+        return {LoadStatus::NotFound, {}};
+    }
+    if (file.status == ReadStatus::Failed) {
+        EmptyDocument(document);
+        return {LoadStatus::Unreadable, "Could not read \"" + path + "\": " + file.reason + "."};
+    }
+    LoadResult result = LoadMissionBytes(document, file.bytes);
+    // The game's own wording stays as it is; the other messages say which file they mean.
+    if (!result.message.empty() && result.message != NOT_A_MISSION_MESSAGE) {
+        result.message = "\"" + path + "\": " + result.message;
+    }
+    return result;
+}
+
+} // namespace sortiecraft

@@ -1,0 +1,35 @@
+#include "model/mission_sections.hpp"
+
+namespace sortiecraft {
+
+const std::vector<std::uint8_t>& EmptyBriefing() {
+    static const std::vector<std::uint8_t> briefing = [] {
+        std::vector<std::uint8_t> bytes(BRIEFING_FIXED_SIZE + 2 * BRIEFING_ENTRY_COUNT, 0);
+        // Read as 16-bit words: running time 200, then 1, 0, 2, 0; the event list starts with
+        // 9999 (the end marker) at word 5, and word 6 holds 34.
+        bytes[0] = 200;
+        bytes[2] = 1;
+        bytes[6] = 2;
+        bytes[10] = 15;
+        bytes[11] = 39;
+        bytes[12] = 34;
+        return bytes;
+    }();
+    return briefing;
+}
+
+MissionSections NewMissionSections() {
+    MissionSections sections{};
+    sections.header[0] = MISSION_FILE_TAG;
+    sections.header[8] = 1;
+    sections.header[11] = 1;
+    for (std::size_t block = 0; block < GLOBAL_BLOCK_COUNT; ++block) {
+        sections.globalBlocks[block * GLOBAL_BLOCK_SIZE] = 3;
+    }
+    for (auto& briefing : sections.briefings) {
+        briefing = EmptyBriefing();
+    }
+    return sections;
+}
+
+} // namespace sortiecraft

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace sortiecraft {
+
+inline constexpr std::size_t MISSION_HEADER_SIZE = 164;
+inline constexpr std::uint8_t MISSION_FILE_TAG = 12;
+inline constexpr std::size_t GLOBAL_BLOCK_SIZE = 128;
+inline constexpr std::size_t GLOBAL_BLOCK_COUNT = 10;
+inline constexpr std::size_t TEAM_BLOCK_SIZE = 487;
+inline constexpr std::size_t TEAM_BLOCK_COUNT = 10;
+inline constexpr std::size_t BRIEFING_COUNT = 8;
+inline constexpr std::size_t BRIEFING_FIXED_SIZE = 820;
+inline constexpr std::size_t BRIEFING_ENTRY_COUNT = 64; // 32 tags, then 32 strings
+inline constexpr std::size_t FLIGHT_GROUP_GOAL_STRINGS_SIZE = 1536; // 8 goals x 3 strings x 64
+inline constexpr std::size_t GLOBAL_GOAL_STRINGS_SIZE = 53760;      // 10 teams x 5376
+
+// Offsets of the header fields the editor uses. The counts are 16-bit in the game's header.
+inline constexpr std::size_t HEADER_FLIGHT_GROUP_COUNT_OFFSET = 2;
+inline constexpr std::size_t HEADER_RADIO_MESSAGE_COUNT_OFFSET = 4;
+
+using MissionHeaderBytes = std::array<std::uint8_t, MISSION_HEADER_SIZE>;
+using FlightGroupGoalStrings = std::array<std::uint8_t, FLIGHT_GROUP_GOAL_STRINGS_SIZE>;
+
+// The parts of a mission file that the editor does not show. A loaded mission keeps them as read
+// so that saving gives them back to the game unchanged; a new mission has the fixed content that
+// NewMissionSections returns.
+struct MissionSections {
+    MissionHeaderBytes header;
+    std::array<std::uint8_t, GLOBAL_BLOCK_SIZE * GLOBAL_BLOCK_COUNT> globalBlocks;
+    std::array<std::uint8_t, TEAM_BLOCK_SIZE * TEAM_BLOCK_COUNT> teamBlocks;
+    std::array<std::vector<std::uint8_t>, BRIEFING_COUNT> briefings;
+    std::array<std::uint8_t, GLOBAL_GOAL_STRINGS_SIZE> globalGoalStrings;
+    // Whatever a file holds after its description; a file of the game's own layout holds nothing.
+    std::vector<std::uint8_t> trailing;
+};
+
+// The briefing a new mission carries: the fixed part of an empty briefing and 64 empty entries.
+const std::vector<std::uint8_t>& EmptyBriefing();
+
+MissionSections NewMissionSections();
+
+} // namespace sortiecraft

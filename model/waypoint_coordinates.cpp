@@ -1,0 +1,34 @@
+#include "model/waypoint_coordinates.hpp"
+
+#include "common/lenient_number.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace sortiecraft {
+
+double WaypointScale(int waypoint) {
+    return waypoint >= FIRST_BRIEFING_WAYPOINT ? BRIEFING_SCALE : MAP_SCALE;
+}
+
+std::string FormatCoordinate(std::int16_t stored, Axis axis, double scale) {
+    // The integer is negated before dividing so that a stored 0 shows as 0.00, not -0.00.
+    const int value = axis == Axis::Y ? -static_cast<int>(stored) : stored;
+    char text[32];
+    // Formatting ignores the locale: the parser reads a decimal point, so it must be written.
+    const auto result =
+        std::to_chars(text, text + sizeof text, value / scale, std::chars_format::fixed, 2);
+    return std::string(text, result.ptr);
+}
+
+std::int16_t ParseCoordinate(std::string_view text, Axis axis, double scale) {
+    const double units = ParseLenientDecimal(text) * (axis == Axis::Y ? -scale : scale);
+    if (!std::isfinite(units)) {
+        return 0;
+    }
+    // The remainder by 65536 is exact and keeps the low 16 bits of numbers of any size.
+    const double wrapped = std::fmod(std::trunc(units), 65536.0);
+    return LowInt16(static_cast<std::int64_t>(wrapped));
+}
+
+} // namespace sortiecraft
