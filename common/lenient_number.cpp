@@ -1,5 +1,6 @@
 #include "common/lenient_number.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -45,6 +46,31 @@ std::int64_t ParseLenientInteger(std::string_view text) {
     return static_cast<std::int64_t>(value);
 }
 
+namespace {
+
+// The power of ten of a decimal mantissa's first non-zero digit, or 0 when all digits are zero.
+std::int64_t LeadingDigitPower(std::string_view integer, std::string_view fraction) {
+    const std::size_t firstInteger = integer.find_first_not_of('0');
+    if (firstInteger != std::string_view::npos) {
+        return static_cast<std::int64_t>(integer.size() - firstInteger) - 1;
+    }
+    const std::size_t firstFraction = fraction.find_first_not_of('0');
+    return firstFraction != std::string_view::npos ? -static_cast<std::int64_t>(firstFraction) - 1
+                                                   : 0;
+}
+
+// An exponent's value, held within a range far beyond any double so that it cannot wrap.
+std::int64_t SaturatedExponent(std::string_view digits, bool negative) {
+    constexpr std::int64_t limit = 1'000'000;
+    std::int64_t value = 0;
+    for (const char digit : digits) {
+        value = std::min(limit, value * 10 + (digit - '0'));
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
 double ParseLenientDecimal(std::string_view text) {
     // Only the plain decimal form is a number here: a general parser would also take "inf",
     // "nan" and hexadecimal text, which an edit box must read as no number at all. The
@@ -57,34 +83,38 @@ double ParseLenientDecimal(std::string_view text) {
     }
     const std::size_t start = at;
     const std::size_t integerEnd = SkipDigits(text, at);
-    const std::size_t integerDigits = integerEnd - at;
-    bool hasDigits = integerDigits > 0;
+    const std::string_view integer = text.substr(at, integerEnd - at);
+    std::string_view fraction;
     at = integerEnd;
     if (at < text.size() && text[at] == '.') {
         const std::size_t fractionEnd = SkipDigits(text, at + 1);
-        hasDigits = hasDigits || fractionEnd > at + 1;
+        fraction = text.substr(at + 1, fractionEnd - at - 1);
         at = fractionEnd;
     }
-    if (!hasDigits) {
+    if (integer.empty() && fraction.empty()) {
         return 0.0;
     }
     std::int64_t exponentValue = 0;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         std::size_t exponent = at + 1;
+        const bool negativeExponent = exponent < text.size() && text[exponent] == '-';
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
             ++exponent;
         }
         const std::size_t exponentEnd = SkipDigits(text, exponent);
         if (exponentEnd > exponent) {
-            exponentValue = ParseLenientInteger(text.substr(at + 1, exponentEnd - at - 1));
+            exponentValue =
+                SaturatedExponent(text.substr(exponent, exponentEnd - exponent), negativeExponent);
             at = exponentEnd;
         }
     }
     double value = 0.0;
-    const auto [end, error] =
+    const auto result =
         std::from_chars(text.data() + start, text.data() + at, value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        const bool tooLarge = static_cast<std::int64_t>(integerDigits) + exponentValue > 0;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Out of range means far beyond the double's span either way; the power of the leading
+        // digit tells which way.
+        const bool tooLarge = LeadingDigitPower(integer, fraction) + exponentValue > 0;
         value = tooLarge ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;

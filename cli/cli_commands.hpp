@@ -1,0 +1,28 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace sortiecraft {
+
+inline constexpr int CLI_OK = 0;
+inline constexpr int CLI_FAILED = 1;
+inline constexpr int CLI_USAGE = 2;
+
+// Each command takes arguments that the dispatcher has already checked and returns an exit code.
+
+int InfoCommand(const std::string& path, std::ostream& out, std::ostream& err);
+
+int DumpCommand(const std::string& path, std::ostream& out, std::ostream& err);
+
+int ResaveCommand(const std::string& inputPath, const std::string& outputPath, std::ostream& err);
+
+struct NewMissionRequest {
+    std::string path;
+    int flightGroups = 0;
+    int radioMessages = 0;
+};
+
+int NewCommand(const NewMissionRequest& request, std::ostream& err);
+
+} // namespace sortiecraft

@@ -1,0 +1,18 @@
+#include "cli/cli_commands.hpp"
+#include "cli/dump_json.hpp"
+#include "cli/open_mission.hpp"
+
+#include <memory>
+
+namespace sortiecraft {
+
+int DumpCommand(const std::string& path, std::ostream& out, std::ostream& err) {
+    const auto document = std::make_unique<MissionDocument>();
+    if (!OpenMission(*document, path, err)) {
+        return CLI_FAILED;
+    }
+    out << MissionJson(*document).dump(2) << '\n';
+    return CLI_OK;
+}
+
+} // namespace sortiecraft

@@ -1,0 +1,123 @@
+#include "cli/dump_json.hpp"
+
+#include "cli/text_encoding.hpp"
+#include "lists/choice_lists.hpp"
+#include "lists/target_rows.hpp"
+#include "model/field_table.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace sortiecraft {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+std::optional<std::string> RowText(const std::vector<std::string>& rows, int value) {
+    if (value < 0 || static_cast<std::size_t>(value) >= rows.size()) {
+        return std::nullopt;
+    }
+    return rows[static_cast<std::size_t>(value)];
+}
+
+// The row a choice byte selects, as the editor's selector for it would show it.
+std::optional<std::string> ChoiceText(const MissionDocument& document,
+                                      std::span<const std::uint8_t> record, const FieldInfo& field,
+                                      int value) {
+    switch (field.list) {
+    case ValueList::FlightGroup:
+        return RowText(FlightGroupNameRows(document), value);
+    case ValueList::Target:
+    case ValueList::PlainTarget:
+        return RowText(TargetRows(document, record[field.dependTypeOffset],
+                                  field.list == ValueList::PlainTarget),
+                       value);
+    default:
+        break;
+    }
+    const ChoiceList* list = FixedChoiceList(field.list);
+    const std::string_view* row = list != nullptr ? list->find(value) : nullptr;
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(*row);
+}
+
+// Bytes after a text's terminator are kept by the editor but are not part of the text.
+bool HasBytesAfterTerminator(std::span<const std::uint8_t> field) {
+    const auto terminator = std::find(field.begin(), field.end(), std::uint8_t{0});
+    return std::any_of(terminator, field.end(), [](std::uint8_t byte) { return byte != 0; });
+}
+
+ordered_json RecordJson(const MissionDocument& document, std::span<const std::uint8_t> record,
+                        const std::vector<FieldInfo>& fields) {
+    ordered_json json = ordered_json::object();
+    for (const FieldInfo& field : fields) {
+        const auto bytes = record.subspan(field.offset, field.size);
+        switch (field.kind) {
+        case FieldKind::Number8:
+        case FieldKind::Number16:
+            json[field.name] = ReadFieldNumber(record, field);
+            break;
+        case FieldKind::Choice: {
+            const int value = ReadFieldNumber(record, field);
+            const auto text = ChoiceText(document, record, field, value);
+            json[field.name] = {{"value", value},
+                                {"text", text ? ordered_json(Latin1ToUtf8(*text)) : nullptr}};
+            break;
+        }
+        case FieldKind::Text:
+            json[field.name] = Latin1ToUtf8(ReadFieldText(record, field));
+            if (HasBytesAfterTerminator(bytes)) {
+                json[field.name + "@raw"] = HexBytes(bytes);
+            }
+            break;
+        case FieldKind::Reserved:
+            json[field.name] = HexBytes(bytes);
+            break;
+        }
+    }
+    return json;
+}
+
+} // namespace
+
+ordered_json MissionJson(const MissionDocument& document) {
+    const MissionSections& sections = document.sections;
+    ordered_json json = ordered_json::object();
+    json["flightGroupCount"] = document.flightGroupCount;
+    json["radioMessageCount"] = document.radioMessageCount;
+    json["header"] = HexBytes(sections.header);
+
+    ordered_json flightGroups = ordered_json::array();
+    for (int slot = 0; slot < document.flightGroupCount; ++slot) {
+        const auto index = static_cast<std::size_t>(slot);
+        ordered_json group =
+            RecordJson(document, RecordBytes(document.flightGroups[index]), FlightGroupFields());
+        group["goalStrings"] = HexBytes(document.flightGroupGoalStrings[index]);
+        flightGroups.push_back(std::move(group));
+    }
+    json["flightGroups"] = std::move(flightGroups);
+
+    ordered_json radioMessages = ordered_json::array();
+    for (int slot = 0; slot < document.radioMessageCount; ++slot) {
+        const RadioMessage& message = document.radioMessages[static_cast<std::size_t>(slot)];
+        radioMessages.push_back(RecordJson(document, RecordBytes(message), RadioMessageFields()));
+    }
+    json["radioMessages"] = std::move(radioMessages);
+
+    json["globalBlocks"] = HexBytes(sections.globalBlocks);
+    json["teamBlocks"] = HexBytes(sections.teamBlocks);
+    ordered_json briefings = ordered_json::array();
+    for (const auto& briefing : sections.briefings) {
+        briefings.push_back(HexBytes(briefing));
+    }
+    json["briefings"] = std::move(briefings);
+    json["globalGoalStrings"] = HexBytes(sections.globalGoalStrings);
+    json["description"] = Latin1ToUtf8(DescriptionText(document));
+    json["trailing"] = HexBytes(sections.trailing);
+    return json;
+}
+
+} // namespace sortiecraft

@@ -1,0 +1,40 @@
+#include "cli/cli_commands.hpp"
+#include "cli/open_mission.hpp"
+#include "cli/text_encoding.hpp"
+#include "model/text_field.hpp"
+
+#include <memory>
+
+namespace sortiecraft {
+
+namespace {
+
+// The description is usually several lines; a summary needs only the first.
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+} // namespace
+
+int InfoCommand(const std::string& path, std::ostream& out, std::ostream& err) {
+    // A document is several hundred kilobytes: too much for the stack of a small helper.
+    const auto document = std::make_unique<MissionDocument>();
+    if (!OpenMission(*document, path, err)) {
+        return CLI_FAILED;
+    }
+    out << "Flight groups: " << document->flightGroupCount << '\n';
+    for (int slot = 0; slot < document->flightGroupCount; ++slot) {
+        const FlightGroup& group = document->flightGroups[static_cast<std::size_t>(slot)];
+        out << "  " << slot + 1 << ". " << Latin1ToUtf8(ReadText(group.designation)) << '\n';
+    }
+    out << "Radio messages: " << document->radioMessageCount << '\n';
+    for (int slot = 0; slot < document->radioMessageCount; ++slot) {
+        const RadioMessage& message = document->radioMessages[static_cast<std::size_t>(slot)];
+        out << "  " << slot + 1 << ". " << Latin1ToUtf8(ReadText(message.shortDescription)) << '\n';
+    }
+    const std::string description = FirstLine(Latin1ToUtf8(DescriptionText(*document)));
+    out << "Description:" << (description.empty() ? "" : " ") << description << '\n';
+    return CLI_OK;
+}
+
+} // namespace sortiecraft

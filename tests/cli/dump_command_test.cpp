@@ -1,0 +1,130 @@
+#include "cli_fixture.hpp"
+#include "model/field_table.hpp"
+#include "model/mission_file.hpp"
+#include "model/text_field.hpp"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace sortiecraft {
+namespace {
+
+// Ordered, so that a test can see the order of the keys.
+using json = nlohmann::ordered_json;
+
+class DumpCommandTest : public CliTest {
+  protected:
+    // Two flight groups and a radio message whose fields each show one rule of the dump.
+    void SetUp() override {
+        CliTest::SetUp();
+        auto document = std::make_unique<MissionDocument>();
+        ASSERT_TRUE(AddFlightGroup(*document).ok && AddFlightGroup(*document).ok);
+        ASSERT_TRUE(AddRadioMessage(*document).ok);
+
+        FlightGroup& first = document->flightGroups[0];
+        FillTextField(first.designation, sizeof first.designation, "Escadrille \xE9"); // Latin-1
+        first.shipType = 5;
+        first.status = 40; // StatusList has 21 rows
+        first.waves = 3;
+        first.start1A.dependType = 2; // ship types, "Any" prefixed in conditions
+        first.start1A.target = 3;
+        first.orders[0].target1DependType = 2; // orders show the same rows plainly
+        first.orders[0].target1 = 5;
+        first.arrivalMothership = 1;
+        first.departureMothership = 2; // there is no third flight group
+        first.reserved80[0] = 0xAB;
+        first.reserved80[1] = 0x01;
+        document->flightGroupGoalStrings[0][0] = 0x41;
+
+        FlightGroup& second = document->flightGroups[1];
+        // Renaming stores over "New Flightgroup 2" and leaves its tail after the terminator.
+        StoreText(second.designation, "Red");
+
+        RadioMessage& message = document->radioMessages[0];
+        StoreText(message.text, "Go");
+        message.dependType = 1;
+        message.target = 0;
+        message.delay = 0xFD;
+
+        SetDescriptionText(*document, "Caf\xE9\r\nsecond line");
+        ASSERT_TRUE(SaveMission(*document, PathOf("mission.tie")).ok);
+
+        const CliRun run = Run({"dump", PathOf("mission.tie")});
+        ASSERT_EQ(run.code, 0);
+        ASSERT_EQ(run.err, "");
+        ASSERT_TRUE(json::accept(run.out)) << run.out.substr(0, 200);
+        dump_ = json::parse(run.out);
+    }
+
+    json dump_;
+};
+
+json Choice(int value, const char* text) {
+    return {{"value", value}, {"text", text}};
+}
+json Choice(int value, std::nullptr_t) {
+    return {{"value", value}, {"text", nullptr}};
+}
+
+TEST_F(DumpCommandTest, ShowsChoicesByTheirListRows) {
+    const json& first = dump_["flightGroups"][0];
+    EXPECT_EQ(first["shipType"], Choice(5, "TIE Fighter"));
+    EXPECT_EQ(first["status"], Choice(40, nullptr));
+    EXPECT_EQ(first["start1A.dependType"], Choice(2, "Ship Type"));
+    EXPECT_EQ(first["start1A.target"], Choice(3, "Any A-Wing"));
+    EXPECT_EQ(first["orders[0].target1"], Choice(5, "TIE Fighter"));
+    EXPECT_EQ(first["arrivalMothership"], Choice(1, "Red"));
+    EXPECT_EQ(first["departureMothership"], Choice(2, nullptr));
+    EXPECT_EQ(dump_["radioMessages"][0]["target"], Choice(0, "Escadrille \xC3\xA9"));
+}
+
+TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
+    const json& first = dump_["flightGroups"][0];
+    EXPECT_EQ(first["designation"], "Escadrille \xC3\xA9");
+    EXPECT_FALSE(first.contains("designation@raw"));
+    EXPECT_EQ(first["waves"], 3); // the file holds 2
+    EXPECT_EQ(first["reserved@80"], "ab01");
+    EXPECT_EQ(first["goalStrings"], "41" + std::string(2 * 1535, '0'));
+
+    const json& second = dump_["flightGroups"][1];
+    EXPECT_EQ(second["designation"], "Red");
+    // "Red", its terminator, "Flightgroup 2" left from the old name, three zero bytes.
+    EXPECT_EQ(second["designation@raw"], "52656400"
+                                         "466c6967687467726f75702032"
+                                         "000000");
+
+    const json& message = dump_["radioMessages"][0];
+    EXPECT_EQ(message["text"], "Go");
+    EXPECT_EQ(message["delay"], -3);
+    EXPECT_EQ(message["shortDescription"], "New Radio 1");
+
+    EXPECT_EQ(dump_["description"], std::string("Caf\xC3\xA9\r\nsecond line") + SAVE_SIGNATURE);
+}
+
+TEST_F(DumpCommandTest, HasOneKeyPerFieldInTableOrderAndEverySection) {
+    std::vector<std::string> expected;
+    for (const FieldInfo& field : FlightGroupFields()) {
+        expected.push_back(field.name);
+    }
+    expected.push_back("goalStrings");
+    std::vector<std::string> keys;
+    for (const auto& item : dump_["flightGroups"][0].items()) {
+        keys.push_back(item.key());
+    }
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(dump_["radioMessages"][0].size(), RadioMessageFields().size());
+
+    EXPECT_EQ(dump_["flightGroupCount"], 2);
+    EXPECT_EQ(dump_["radioMessageCount"], 1);
+    // Tag 12, then the counts as 16-bit little-endian numbers.
+    EXPECT_EQ(dump_["header"].get<std::string>().substr(0, 12), "0c0002000100");
+    EXPECT_EQ(dump_["header"].get<std::string>().size(), 2u * 164);
+    EXPECT_EQ(dump_["globalBlocks"].get<std::string>().size(), 2u * 1280);
+    EXPECT_EQ(dump_["teamBlocks"].get<std::string>().size(), 2u * 4870);
+    EXPECT_EQ(dump_["briefings"].size(), 8u);
+    EXPECT_EQ(dump_["globalGoalStrings"].get<std::string>().size(), 2u * 53760);
+    EXPECT_EQ(dump_["trailing"], "");
+}
+
+} // namespace
+} // namespace sortiecraft

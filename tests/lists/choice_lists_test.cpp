@@ -1,0 +1,119 @@
+#include "lists/choice_lists.hpp"
+
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <string_view>
+#include <vector>
+
+namespace sortiecraft {
+namespace {
+
+// A stored byte is a row position, so a list that gains, loses or reorders a row changes what
+// every saved mission means. The first and last rows pin both ends.
+TEST(ChoiceLists, EachListHasItsRowsFromFirstToLast) {
+    const struct {
+        const ChoiceList& list;
+        std::size_t rows;
+        std::string_view first;
+        std::string_view last;
+    } cases[] = {
+        {ShipTypeList, 89, "None", "Obstacle"},
+        {StatusList, 21, "Normal", "Invincible"},
+        {IffList, 8, "Rebel", "Neutral 5"},
+        {ColourList, 5, "Green", "Purple"},
+        {FormationList, 21, "Vic", "Double Bottom"},
+        {BeamList, 5, "None", "Energy Beam"},
+        {MissileList, 9, "None", "Ion Pulse"},
+        {CountermeasureList, 3, "None", "Flare"},
+        {AiRankList, 6, "Rookie", "Jedi"},
+        {OrderList, 51, "Hold Steady", "Unknown (50)"},
+        {DependTypeList, 24, "None", "Unknown (23)"},
+        {TriggerList, 38, "Always", "SS Forced to Withdraw"},
+        {AmountList, 13, "100%", "33%"},
+        {GoalList, 24, "No Goal", "Carry Away"},
+        {ShipSetList, 5, "None", "Ships Defined"},
+        {TeamList, 8, "Team #1", "Team #8"},
+        {NoYesList, 2, "No", "Yes"},
+        {ConditionSlotList, 3, "Start 1", "Depart"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list.name);
+        ASSERT_EQ(c.list.size(), c.rows);
+        EXPECT_EQ(c.list.rows.front(), c.first);
+        EXPECT_EQ(c.list.rows.back(), c.last);
+    }
+}
+
+// Repeated texts are separate values; the game's own spellings are kept as they are.
+TEST(ChoiceLists, TextsStandAtExactlyTheirRows) {
+    const struct {
+        const ChoiceList& list;
+        std::string_view text;
+        std::vector<std::size_t> rows;
+    } cases[] = {
+        {TriggerList, "Captured", {4, 21}},
+        {TriggerList, "Unknown (11)", {11, 16, 18}},
+        {TriggerList, "None", {10}},
+        {OrderList, "SS Hold", {28, 30, 34}},
+        {ShipTypeList, "None", {0, 10, 11, 31, 36, 39}},
+        {ShipTypeList, "Modified Covette", {41}},
+        {GoalList, "No Goal", {0, 10}},
+        {GoalList, "Destory", {2}},
+        {DependTypeList, "Attack all teams except", {21}},
+        {AmountList, "66%", {11}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list.name) + ": " + std::string(c.text));
+        std::vector<std::size_t> rows;
+        for (std::size_t row = 0; row < c.list.size(); ++row) {
+            if (c.list.rows[row] == c.text) {
+                rows.push_back(row);
+            }
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST(ChoiceLists, FindGivesNoTextOutsideTheRows) {
+    EXPECT_EQ(*ColourList.find(0), "Green");
+    EXPECT_EQ(*ColourList.find(4), "Purple");
+    EXPECT_EQ(ColourList.find(5), nullptr);
+    EXPECT_EQ(ColourList.find(-1), nullptr);
+}
+
+TEST(ChoiceLists, EachFixedValueListHasItsList) {
+    const struct {
+        ValueList value;
+        const ChoiceList* list;
+    } cases[] = {
+        {ValueList::ShipType, &ShipTypeList},
+        {ValueList::Status, &StatusList},
+        {ValueList::Iff, &IffList},
+        {ValueList::Colour, &ColourList},
+        {ValueList::Formation, &FormationList},
+        {ValueList::Beam, &BeamList},
+        {ValueList::Missile, &MissileList},
+        {ValueList::Countermeasure, &CountermeasureList},
+        {ValueList::AiRank, &AiRankList},
+        {ValueList::Order, &OrderList},
+        {ValueList::DependType, &DependTypeList},
+        {ValueList::Trigger, &TriggerList},
+        {ValueList::Amount, &AmountList},
+        {ValueList::Goal, &GoalList},
+        {ValueList::ShipSet, &ShipSetList},
+        {ValueList::Team, &TeamList},
+        {ValueList::NoYes, &NoYesList},
+        // These rows come from the document or from a Depend Type, not from a fixed list.
+        {ValueList::None, nullptr},
+        {ValueList::FlightGroup, nullptr},
+        {ValueList::Target, nullptr},
+        {ValueList::PlainTarget, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.value));
+        EXPECT_EQ(FixedChoiceList(c.value), c.list);
+    }
+}
+
+} // namespace
+} // namespace sortiecraft

@@ -1,0 +1,112 @@
+#include "lists/choice_lists.hpp"
+#include "lists/target_rows.hpp"
+#include "model/mission_document.hpp"
+#include "model/text_field.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sortiecraft {
+namespace {
+
+enum class Rows { None, FlightGroups, ShipTypes, Iffs, Teams, Unknown };
+
+std::vector<std::string> Prefixed(const ChoiceList& list, const std::string& prefix) {
+    std::vector<std::string> rows;
+    for (const std::string_view row : list.rows) {
+        rows.push_back(prefix + std::string(row));
+    }
+    return rows;
+}
+
+class TargetRowsWithFlightGroups : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (int added = 0; added < 4; ++added) {
+            ASSERT_TRUE(AddFlightGroup(*document).ok);
+        }
+        StoreText(document->flightGroups[0].designation, "Red");
+        StoreText(document->flightGroups[1].designation, "");
+        StoreText(document->flightGroups[2].designation, "Blue");
+        // The fourth slot keeps its record after the delete but is no longer a flight group.
+        DeleteFlightGroup(*document, 3);
+    }
+
+    // The rows each kind of Depend Type should list, spelled out independently of the builder.
+    std::vector<std::string> Expected(Rows rows, bool plainNames) const {
+        const std::string any = plainNames ? "" : "Any ";
+        switch (rows) {
+        case Rows::None:
+            return {"None"};
+        case Rows::FlightGroups:
+            return {"Red", "", "Blue"};
+        case Rows::ShipTypes:
+            return Prefixed(ShipTypeList, any);
+        case Rows::Iffs:
+            return Prefixed(IffList, any);
+        case Rows::Teams:
+            return Prefixed(TeamList, "");
+        case Rows::Unknown:
+            break;
+        }
+        std::vector<std::string> unknown;
+        for (int row = 0; row < 100; ++row) {
+            unknown.push_back("Unknown (" + std::to_string(row) + ")");
+        }
+        return unknown;
+    }
+
+    std::unique_ptr<MissionDocument> document = std::make_unique<MissionDocument>();
+};
+
+TEST_F(TargetRowsWithFlightGroups, EachDependTypeListsItsKindOfTarget) {
+    std::vector<std::pair<int, Rows>> cases = {
+        {0, Rows::None},
+        {1, Rows::FlightGroups},
+        {2, Rows::ShipTypes},
+        {5, Rows::Iffs},
+        {21, Rows::Teams},
+        // Only the stored byte counts, whatever the higher bits of the value passed in.
+        {256 + 0, Rows::None},
+        {256 + 1, Rows::FlightGroups},
+        {512 + 2, Rows::ShipTypes},
+        {256 + 5, Rows::Iffs},
+        {256 + 21, Rows::Teams},
+        {-256 + 1, Rows::FlightGroups}};
+    // The other rows of the Depend Type list, bytes past its end, and bytes that are negative
+    // as a signed byte.
+    for (const int dependType : {3,  4,  6,  7,  8,  9,  10, 11, 12,  13,  14,  15,
+                                 16, 17, 18, 19, 20, 22, 23, 24, 127, 128, 255, -1}) {
+        cases.emplace_back(dependType, Rows::Unknown);
+    }
+    for (const auto& [dependType, rows] : cases) {
+        for (const bool plainNames : {false, true}) {
+            SCOPED_TRACE(std::to_string(dependType) + (plainNames ? " plain" : " with Any"));
+            EXPECT_EQ(TargetRows(*document, dependType, plainNames), Expected(rows, plainNames));
+        }
+    }
+}
+
+TEST_F(TargetRowsWithFlightGroups, PrefixedListsRunFromTheirFirstToTheirLastRow) {
+    const std::vector<std::string> shipTypes = TargetRows(*document, 2, false);
+    ASSERT_EQ(shipTypes.size(), 89u);
+    EXPECT_EQ(shipTypes.front(), "Any None");
+    EXPECT_EQ(shipTypes.back(), "Any Obstacle");
+
+    const std::vector<std::string> iffs = TargetRows(*document, 5, false);
+    ASSERT_EQ(iffs.size(), 8u);
+    EXPECT_EQ(iffs.front(), "Any Rebel");
+    EXPECT_EQ(iffs.back(), "Any Neutral 5");
+}
+
+TEST(TargetRows, FlightGroupsOfAnEmptyMissionGiveNoRows) {
+    const auto document = std::make_unique<MissionDocument>();
+    EXPECT_TRUE(TargetRows(*document, 1, false).empty());
+}
+
+} // namespace
+} // namespace sortiecraft

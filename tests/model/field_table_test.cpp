@@ -1,0 +1,220 @@
+#include "model/field_table.hpp"
+#include "model/flight_group.hpp"
+#include "model/radio_message.hpp"
+#include "model/text_field.hpp"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sortiecraft {
+namespace {
+
+using FieldTable = const std::vector<FieldInfo>& (*)();
+
+const FieldInfo& Field(FieldTable table, const std::string& name) {
+    const FieldInfo* field = FindField(table(), name);
+    if (field == nullptr) {
+        throw std::invalid_argument("no field " + name);
+    }
+    return *field;
+}
+
+TEST(FieldTable, CoversEveryByteOfARecordOnceAndInOrder) {
+    const struct {
+        FieldTable table;
+        std::size_t recordSize;
+    } cases[] = {{FlightGroupFields, FLIGHT_GROUP_SIZE}, {RadioMessageFields, RADIO_MESSAGE_SIZE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recordSize);
+        std::size_t next = 0;
+        std::set<std::string> names;
+        for (const FieldInfo& field : c.table()) {
+            SCOPED_TRACE(field.name);
+            EXPECT_EQ(field.offset, next);
+            EXPECT_GT(field.size, 0u);
+            // A repeated name would make a lookup by name find the wrong field.
+            EXPECT_TRUE(names.insert(field.name).second);
+            next = field.offset + field.size;
+        }
+        EXPECT_EQ(next, c.recordSize);
+    }
+}
+
+TEST(FieldTable, FieldsSitAtTheOffsetsOfTheFileLayout) {
+    const struct {
+        FieldTable table;
+        const char* name;
+        std::size_t offset;
+        std::size_t size;
+        FieldKind kind;
+    } cases[] = {
+        {FlightGroupFields, "designation", 0, 20, FieldKind::Text},
+        {FlightGroupFields, "hiddenCargo", 60, 20, FieldKind::Text},
+        {FlightGroupFields, "shipType", 82, 1, FieldKind::Choice},
+        {FlightGroupFields, "shipCount", 83, 1, FieldKind::Number8},
+        {FlightGroupFields, "colour", 90, 1, FieldKind::Choice},
+        {FlightGroupFields, "formation", 93, 1, FieldKind::Choice},
+        {FlightGroupFields, "waves", 97, 1, FieldKind::Number8},
+        {FlightGroupFields, "playerFlyable", 100, 1, FieldKind::Choice},
+        {FlightGroupFields, "start1A.trigger", 110, 1, FieldKind::Choice},
+        {FlightGroupFields, "start1B.amount", 117, 1, FieldKind::Choice},
+        {FlightGroupFields, "start1AndOr", 120, 1, FieldKind::Number8},
+        {FlightGroupFields, "start2B.target", 128, 1, FieldKind::Choice},
+        {FlightGroupFields, "start2AndOr", 131, 1, FieldKind::Number8},
+        {FlightGroupFields, "useBothStarts", 132, 1, FieldKind::Choice},
+        {FlightGroupFields, "startDelaySeconds", 135, 1, FieldKind::Number8},
+        {FlightGroupFields, "departA.dependType", 137, 1, FieldKind::Choice},
+        {FlightGroupFields, "departB.trigger", 140, 1, FieldKind::Choice},
+        {FlightGroupFields, "arrivalMothership", 154, 1, FieldKind::Choice},
+        {FlightGroupFields, "altDepartureMethod", 161, 1, FieldKind::Number8},
+        {FlightGroupFields, "orders[0].order", 162, 1, FieldKind::Choice},
+        {FlightGroupFields, "orders[0].target1", 162 + 13, 1, FieldKind::Choice},
+        {FlightGroupFields, "orderTag", 181, 40, FieldKind::Text},
+        {FlightGroupFields, "orders[1].order", 244, 1, FieldKind::Choice},
+        {FlightGroupFields, "orders[2].target3DependType", 326 + 6, 1, FieldKind::Choice},
+        {FlightGroupFields, "orders[3].ignore12", 408 + 16, 1, FieldKind::Number8},
+        {FlightGroupFields, "goals[0].goal", 502, 1, FieldKind::Choice},
+        {FlightGroupFields, "goals[7].bonusPoints", 1047 + 3, 2, FieldKind::Number16},
+        {FlightGroupFields, "goals[7].bonusIff", 1047 + 5, 1, FieldKind::Choice},
+        {FlightGroupFields, "waypointX[0]", 1126, 2, FieldKind::Number16},
+        {FlightGroupFields, "waypointY[0]", 1170, 2, FieldKind::Number16},
+        {FlightGroupFields, "waypointZ[21]", 1214 + 42, 2, FieldKind::Number16},
+        {FlightGroupFields, "waypointEnabled[21]", 1258 + 42, 2, FieldKind::Number16},
+        {FlightGroupFields, "countermeasure", 1314, 1, FieldKind::Choice},
+        {FlightGroupFields, "selectionMissiles[0]", 1328, 1, FieldKind::Choice},
+        {FlightGroupFields, "selectionBeams[3]", 1339, 1, FieldKind::Choice},
+        {FlightGroupFields, "selectionCounters[1]", 1343, 1, FieldKind::Choice},
+        {FlightGroupFields, "shipSet", 1346, 1, FieldKind::Choice},
+        {FlightGroupFields, "selectionShipTypes[0]", 1347, 1, FieldKind::Choice},
+        {FlightGroupFields, "selectionShipCounts[9]", 1366, 1, FieldKind::Number8},
+        {FlightGroupFields, "selectionWaves[9]", 1376, 1, FieldKind::Number8},
+        {RadioMessageFields, "messageIndex", 0, 1, FieldKind::Number8},
+        {RadioMessageFields, "text", 2, 63, FieldKind::Text},
+        {RadioMessageFields, "trigger", 76, 1, FieldKind::Choice},
+        {RadioMessageFields, "dependType", 77, 1, FieldKind::Choice},
+        {RadioMessageFields, "target", 78, 1, FieldKind::Choice},
+        {RadioMessageFields, "shortDescription", 98, 14, FieldKind::Text},
+        {RadioMessageFields, "delay", 114, 1, FieldKind::Number8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FieldInfo& field = Field(c.table, c.name);
+        EXPECT_EQ(field.offset, c.offset);
+        EXPECT_EQ(field.size, c.size);
+        EXPECT_EQ(field.kind, c.kind);
+    }
+}
+
+// Each target byte is read through the Depend Type byte of its own condition or order row; the
+// orders list their targets without the "Any" prefix, conditions and radio messages with it.
+TEST(FieldTable, EveryTargetReadsTheDependTypeOfItsOwnRow) {
+    for (const FieldTable table : {FlightGroupFields, RadioMessageFields}) {
+        for (const FieldInfo& field : table()) {
+            if (field.list != ValueList::Target && field.list != ValueList::PlainTarget) {
+                continue;
+            }
+            SCOPED_TRACE(field.name);
+            const bool inOrder = field.name.starts_with("orders[");
+            EXPECT_EQ(field.list, inOrder ? ValueList::PlainTarget : ValueList::Target);
+            // "start1A.target" pairs with "start1A.dependType", "orders[0].target3" with
+            // "orders[0].target3DependType".
+            std::string dependTypeName = field.name;
+            if (inOrder) {
+                dependTypeName += "DependType";
+            } else {
+                dependTypeName.replace(dependTypeName.rfind("target"), 6, "dependType");
+            }
+            EXPECT_EQ(field.dependTypeOffset, Field(table, dependTypeName).offset);
+        }
+    }
+}
+
+TEST(FieldTable, NumbersWrittenByNameReachTheRecordMembers) {
+    const struct {
+        const char* name;
+        int value;
+        int (*member)(const FlightGroup&);
+    } cases[] = {
+        {"shipCount", 7, [](const FlightGroup& r) -> int { return r.shipCount; }},
+        {"departA.dependType", 5, [](const FlightGroup& r) -> int { return r.departA.dependType; }},
+        {"start2B.amount", 12, [](const FlightGroup& r) -> int { return r.start2B.amount; }},
+        {"altArrivalMothership", 3,
+         [](const FlightGroup& r) -> int { return r.altArrivalMothership; }},
+        {"orders[2].target3", 4, [](const FlightGroup& r) -> int { return r.orders[2].target3; }},
+        {"orders[3].ignore12", 1, [](const FlightGroup& r) -> int { return r.orders[3].ignore12; }},
+        {"goals[7].bonusPoints", -1234,
+         [](const FlightGroup& r) -> int { return r.goals[7].bonusPoints.get(); }},
+        {"waypointY[21]", -32768,
+         [](const FlightGroup& r) -> int { return r.waypointY[21].get(); }},
+        {"waypointEnabled[13]", 1,
+         [](const FlightGroup& r) -> int { return r.waypointEnabled[13].get(); }},
+        {"countermeasure", 2, [](const FlightGroup& r) -> int { return r.countermeasure; }},
+        {"selectionWaves[9]", 3, [](const FlightGroup& r) -> int { return r.selectionWaves[9]; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlightGroup record{};
+        const FieldInfo& field = Field(FlightGroupFields, c.name);
+        WriteFieldNumber(RecordBytes(record), field, c.value);
+        EXPECT_EQ(c.member(record), c.value);
+        EXPECT_EQ(ReadFieldNumber(RecordBytes(record), field), c.value);
+    }
+}
+
+TEST(FieldTable, TextsWrittenByNameReachTheRecordMembers) {
+    FlightGroup flightGroup{};
+    WriteFieldText(RecordBytes(flightGroup), Field(FlightGroupFields, "designation"), "Red");
+    WriteFieldText(RecordBytes(flightGroup), Field(FlightGroupFields, "orderTag"), "Escort");
+    EXPECT_EQ(ReadText(flightGroup.designation), "Red");
+    EXPECT_STREQ(flightGroup.orderTag(), "Escort");
+
+    RadioMessage message{};
+    WriteFieldText(RecordBytes(message), Field(RadioMessageFields, "shortDescription"), "Hello");
+    EXPECT_EQ(ReadText(message.shortDescription), "Hello");
+    EXPECT_EQ(ReadFieldText(RecordBytes(message), Field(RadioMessageFields, "shortDescription")),
+              "Hello");
+}
+
+TEST(FieldTable, SixteenBitNumbersAreLittleEndianInTheRecord) {
+    FlightGroup record{};
+    WriteFieldNumber(RecordBytes(record), Field(FlightGroupFields, "waypointX[0]"), 0x1234);
+
+    EXPECT_EQ(RecordBytes(record)[1126], 0x34);
+    EXPECT_EQ(RecordBytes(record)[1127], 0x12);
+}
+
+TEST(FieldTable, NumbersKeepTheirLowBitsAndNumberFieldsReadSigned) {
+    const struct {
+        FieldTable table;
+        const char* name;
+        long long written;
+        int read;
+    } cases[] = {
+        {FlightGroupFields, "goals[0].bonusPoints", 40000, 40000 - 65536},
+        {FlightGroupFields, "waypointX[3]", -40000, 65536 - 40000},
+        {FlightGroupFields, "waypointEnabled[0]", 65537, 1},
+        {FlightGroupFields, "waypointZ[5]", (1LL << 40) + 7, 7},
+        {FlightGroupFields, "shipCount", 300, 300 - 256},
+        {FlightGroupFields, "shipCount", 200, 200 - 256},
+        {FlightGroupFields, "startDelaySeconds", -1, -1},
+        // A choice byte is a row number, never negative; -1 is what a selector with no row
+        // selected stores.
+        {FlightGroupFields, "shipType", 200, 200},
+        {FlightGroupFields, "shipType", -1, 255},
+        {RadioMessageFields, "delay", 200, 200 - 256},
+        {RadioMessageFields, "delay", -128, -128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(c.written));
+        std::vector<std::uint8_t> record(FLIGHT_GROUP_SIZE, 0);
+        const FieldInfo& field = Field(c.table, c.name);
+        WriteFieldNumber(record, field, c.written);
+        EXPECT_EQ(ReadFieldNumber(record, field), c.read);
+    }
+}
+
+} // namespace
+} // namespace sortiecraft

@@ -1,0 +1,51 @@
+#include "document_checks.hpp"
+#include "model/mission_document.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sortiecraft {
+namespace {
+
+TEST(ResetMission, EmptiesTheMissionButKeepsSlotsDescriptionAndPath) {
+    auto document = std::make_unique<MissionDocument>();
+    for (int added = 0; added < 3; ++added) {
+        ASSERT_TRUE(AddFlightGroup(*document).ok);
+        ASSERT_TRUE(AddRadioMessage(*document).ok);
+    }
+    document->editedFlightGroupIndex = 2;
+    document->editedMessageIndex = 1;
+    SetDescriptionText(*document, "Defend the convoy.");
+    // Longer than a classic path limit: nothing on the way may cut it.
+    document->currentPath = "/missions/" + std::string(990, 'p');
+    // Sections as a loaded file would leave them.
+    MissionSections& sections = document->sections;
+    sections.header[2] = 3;
+    sections.globalBlocks[5] = 7;
+    sections.teamBlocks[0] = 1;
+    sections.briefings[0] = {1, 2};
+    sections.globalGoalStrings[9] = 9;
+    sections.trailing = {4};
+    const std::vector<std::uint8_t> before = DocumentContents(*document);
+
+    ResetMission(*document);
+
+    EXPECT_EQ(document->flightGroupCount, 0);
+    EXPECT_EQ(document->radioMessageCount, 0);
+    EXPECT_EQ(document->editedFlightGroupIndex, 0);
+    EXPECT_EQ(document->editedMessageIndex, 0);
+    EXPECT_EQ(document->currentPath.size(), 1000u);
+    EXPECT_TRUE(DocumentContents(*document) == before);
+    const MissionSections fresh = NewMissionSections();
+    EXPECT_EQ(sections.header, fresh.header);
+    EXPECT_TRUE(sections.globalBlocks == fresh.globalBlocks);
+    EXPECT_TRUE(sections.teamBlocks == fresh.teamBlocks);
+    EXPECT_TRUE(sections.briefings == fresh.briefings);
+    EXPECT_TRUE(sections.globalGoalStrings == fresh.globalGoalStrings);
+    EXPECT_EQ(sections.trailing, fresh.trailing);
+}
+
+} // namespace
+} // namespace sortiecraft
