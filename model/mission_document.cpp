@@ -72,7 +72,7 @@ std::string DescriptionText(const MissionDocument& document) {
 }
 
 void SetDescriptionText(MissionDocument& document, std::string_view text) {
-    StoreTextField(document.description.data(), document.description.size(), text);
+    FillTextField(document.description.data(), document.description.size(), text);
 }
 
 } // namespace sortiecraft

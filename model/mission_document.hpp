@@ -55,7 +55,8 @@ void DeleteRadioMessage(MissionDocument& document, int index);
 
 std::string DescriptionText(const MissionDocument& document);
 
-// Stores text as the description, cut so that it and its terminator fit the field.
+// Stores text as the description, cut so that it and its terminator fit the field. The rest of
+// the field is cleared, so no part of an earlier text reaches the file.
 void SetDescriptionText(MissionDocument& document, std::string_view text);
 
 } // namespace sortiecraft

@@ -19,11 +19,13 @@ std::string SaveFailure(const std::string& path, const std::string& reason) {
            ". The previous file, if any, was left unchanged.";
 }
 
-// A name beside the target that no other save of this process or another one is using.
+// A name beside the target that no other save of this process or another one is using. It does
+// not grow with the target's name, which may already be as long as a name can be.
 std::string TemporaryNameFor(const std::string& target) {
     static std::atomic<unsigned> counter{0};
-    return target + ".sortiecraft-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1)) + ".tmp";
+    const std::string name = ".sortiecraft-" + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter.fetch_add(1)) + ".tmp";
+    return (std::filesystem::path(target).parent_path() / name).string();
 }
 
 bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {

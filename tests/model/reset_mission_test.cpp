@@ -47,5 +47,18 @@ TEST(ResetMission, EmptiesTheMissionButKeepsSlotsDescriptionAndPath) {
     EXPECT_EQ(sections.trailing, fresh.trailing);
 }
 
+// A shorter description must not leave the end of a longer earlier one in the field, where the
+// writer would carry it into the file.
+TEST(Description, StoringAShorterTextClearsTheRestOfTheField) {
+    auto document = std::make_unique<MissionDocument>();
+    SetDescriptionText(*document, "Secret briefing for the rebel fleet.");
+    SetDescriptionText(*document, "Short.");
+
+    EXPECT_EQ(DescriptionText(*document), "Short.");
+    for (std::size_t at = 6; at < DESCRIPTION_SIZE; ++at) {
+        ASSERT_EQ(document->description[at], 0) << "byte " << at;
+    }
+}
+
 } // namespace
 } // namespace sortiecraft

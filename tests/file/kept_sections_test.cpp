@@ -1,0 +1,61 @@
+#include "file_test_support.hpp"
+#include "model/mission_file.hpp"
+#include "support/game_values.hpp"
+#include "support/realistic_mission.hpp"
+
+#include <gtest/gtest.h>
+
+namespace sortiecraft::fixture {
+namespace {
+
+// What AddFlightGroup gives slot n: the game's defaults and the name "New Flightgroup n+1".
+FlightGroup NewFlightGroup(int number) {
+    return Craft("New Flightgroup " + std::to_string(number), 0, 1, 0, 0);
+}
+
+// Each flight group's goal strings travel with it: they move down when an earlier flight group
+// is deleted, leave with their own flight group, and a new flight group starts without any,
+// even in a slot that still holds a deleted one's strings. Everything else that the editor does
+// not show, the header among it, stays as the file had it; only the counts follow the document.
+TEST(KeptSections, GoalStringsTravelWithTheirFlightGroup) {
+    const auto document = NewDocument();
+    ASSERT_EQ(LoadMissionBytes(*document, RealisticMissionBytes()).status, LoadStatus::Loaded);
+    DeleteFlightGroup(*document, 1);
+    ASSERT_TRUE(AddFlightGroup(*document).ok);
+    DeleteRadioMessage(*document, 0);
+
+    MissionContent expected = RealisticMission();
+    expected.header = GameHeaderBytes(5, 3);
+    expected.flightGroups.erase(expected.flightGroups.begin() + 1);
+    expected.flightGroups.push_back(NewFlightGroup(5));
+    expected.flightGroupGoalStrings.erase(expected.flightGroupGoalStrings.begin() + 1);
+    expected.flightGroupGoalStrings.push_back(Bytes(FLIGHT_GROUP_GOAL_STRINGS_BYTES, 0));
+    expected.messages.erase(expected.messages.begin());
+    expected.description = SignedField(REALISTIC_DESCRIPTION);
+    EXPECT_TRUE(SameBytes(BuildMissionBytes(*document), Assemble(expected).bytes));
+}
+
+// After New, none of the sections of the mission that was open reach the next save.
+TEST(KeptSections, ResetMissionWritesANewMissionsContent) {
+    const auto document = NewDocument();
+    ASSERT_EQ(LoadMissionBytes(*document, RealisticMissionBytes()).status, LoadStatus::Loaded);
+    ResetMission(*document);
+    ASSERT_TRUE(AddFlightGroup(*document).ok);
+
+    MissionContent expected = NewMissionContent();
+    expected.header = HeaderBytes(1, 0);
+    expected.flightGroups = {NewFlightGroup(1)};
+    expected.flightGroupGoalStrings = {Bytes(FLIGHT_GROUP_GOAL_STRINGS_BYTES, 0)};
+    const MissionFile file = Assemble(expected);
+    // The description is the document's text, whatever New does with it; only the sections
+    // before it are compared.
+    Bytes saved = BuildMissionBytes(*document);
+    ASSERT_EQ(saved.size(), file.bytes.size());
+    saved.resize(file.description);
+    EXPECT_TRUE(SameBytes(
+        saved, Bytes(file.bytes.begin(),
+                     file.bytes.begin() + static_cast<std::ptrdiff_t>(file.description))));
+}
+
+} // namespace
+} // namespace sortiecraft::fixture
