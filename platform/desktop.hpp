@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/window.hpp"
+#include "resources/window_template.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace sortiecraft::platform {
+
+enum class MessageKind { Error, Information };
+
+// What the window logic needs of the desktop: windows from templates, and the few services
+// around them. One object per program run; tests make their own.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // The program's main window with its menu. Not shown until show() is called.
+    virtual std::unique_ptr<Window> createMainWindow(const resources::MainWindowSpec& spec) = 0;
+
+    // A window built from a template. A child template is placed inside parent, at its template
+    // position relative to the control hostId of parent when that is given (a tab control hosts
+    // its pages), else relative to parent's client area. A top-level template ignores parent.
+    virtual std::unique_ptr<Window> createWindow(const resources::WindowTemplate& layout,
+                                                 Window* parent, int hostId) = 0;
+
+    // A message box with an OK button only and no owner window; returns once it is dismissed.
+    virtual void showMessage(std::string_view text, std::string_view caption, MessageKind kind) = 0;
+
+    // File choices. proposed is the name the dialog starts from. Empty result: cancelled.
+    virtual std::optional<std::string> chooseOpenPath(const std::string& proposed) = 0;
+    virtual std::optional<std::string> chooseSavePath(const std::string& proposed) = 0;
+
+    // Starts a RIFF WAVE sound and returns at once; a second call restarts it. A machine without
+    // audio stays silent.
+    virtual void playSound(std::span<const std::uint8_t> wave) = 0;
+
+    // Ends the program's event loop with the exit code.
+    virtual void quit(int exitCode) = 0;
+};
+
+} // namespace sortiecraft::platform

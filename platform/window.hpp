@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/controls.hpp"
+
+#include <string_view>
+
+namespace sortiecraft::platform {
+
+// What the window logic hears from a window. Only what the user does is reported; changes the
+// program makes to controls raise nothing.
+class WindowListener {
+public:
+    virtual ~WindowListener() = default;
+    virtual void onClicked(int /*controlId*/) {}
+    // A selector's list is about to open; its old row is still selected.
+    virtual void onDropDown(int /*controlId*/) {}
+    // The user picked a row, by mouse from the open list or with an arrow key on the closed
+    // selector, or picked a row of a list box.
+    virtual void onSelectionChanged(int /*controlId*/) {}
+    virtual void onDoubleClicked(int /*controlId*/) {}
+    virtual void onTabChanged(int /*controlId*/) {}
+    virtual void onMenuCommand(int /*commandId*/) {}
+    // The close box or the system menu. The window stays as it is until the listener hides it.
+    virtual void onCloseRequested() {}
+};
+
+// A window or dialog built once from its template and afterwards only shown and hidden. Its
+// controls are found by their numeric ids; asking for an id the template does not have, or for
+// the wrong kind of control, is a programming error and throws std::logic_error.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    virtual ComboBox& comboBox(int id) = 0;
+    virtual ListBox& listBox(int id) = 0;
+    virtual Edit& edit(int id) = 0;
+    virtual Button& button(int id) = 0;
+    virtual StaticText& staticText(int id) = 0;
+    virtual TabControl& tabControl(int id) = 0;
+
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    virtual bool isVisible() const = 0;
+    virtual void setFocus(int controlId) = 0;
+    // The id of the control with the keyboard focus in this window, or -1.
+    virtual int focusedControl() const = 0;
+
+    // One listener per window; the window does not own it.
+    virtual void setListener(WindowListener* listener) = 0;
+};
+
+} // namespace sortiecraft::platform
