@@ -31,6 +31,11 @@ enum class ControlKind {
     TabControl,
 };
 
+// A selector's rectangle, as in a Win32 dialog template, is as tall as the selector with its list
+// open; closed, it takes only the height of one row field, which is what the layout must leave
+// free below its top.
+inline constexpr int CLOSED_SELECTOR_HEIGHT = 12;
+
 // Style flags; a backend honours those that mean something for the kind.
 enum ControlStyle : unsigned {
     STYLE_NONE = 0,

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "resources/window_template.hpp"
+
+#include <string_view>
+
+// Builders for the lines of a window template, one per sort of control, so that each template
+// reads like a dialog resource script: what the control is, its id, its text, its place.
+namespace sortiecraft::resources {
+
+constexpr ControlTemplate GroupBox(std::string_view text, Rect rect) {
+    ControlTemplate control;
+    control.kind = ControlKind::GroupBox;
+    control.text = text;
+    control.rect = rect;
+    return control;
+}
+
+// A static text that stands for itself, such as a title or a count the program fills in.
+constexpr ControlTemplate Text(int id, std::string_view text, Rect rect,
+                               unsigned style = STYLE_NONE) {
+    ControlTemplate control;
+    control.id = id;
+    control.kind = ControlKind::Label;
+    control.text = text;
+    control.rect = rect;
+    control.style = style;
+    return control;
+}
+
+// A static text that names the control beside it.
+constexpr ControlTemplate Label(std::string_view text, Rect rect, int labelFor) {
+    ControlTemplate control = Text(NO_ID, text, rect);
+    control.labelFor = labelFor;
+    return control;
+}
+
+constexpr ControlTemplate Button(int id, std::string_view text, Rect rect, unsigned style,
+                                 ControlKind kind = ControlKind::PushButton) {
+    ControlTemplate control;
+    control.id = id;
+    control.kind = kind;
+    control.text = text;
+    control.rect = rect;
+    control.style = style;
+    return control;
+}
+
+// A control that holds a value rather than a caption: an edit, a list, a selector, a tab strip.
+// One that no label in its window names carries the name it is announced by.
+constexpr ControlTemplate Field(int id, ControlKind kind, Rect rect, unsigned style,
+                                std::string_view accessibleName = {}) {
+    ControlTemplate control;
+    control.id = id;
+    control.kind = kind;
+    control.rect = rect;
+    control.style = style;
+    control.accessibleName = accessibleName;
+    return control;
+}
+
+} // namespace sortiecraft::resources

@@ -1,0 +1,28 @@
+#include "resources/control_builders.hpp"
+#include "resources/ids.hpp"
+#include "resources/window_templates.hpp"
+
+namespace sortiecraft::resources {
+
+const WindowTemplate& FlightGroupEditorTemplate() {
+    // The seven pages are windows of their own laid over the tab strip, not controls of the
+    // frame, so the frame holds only the strip and Done.
+    static constexpr ControlTemplate controls[] = {
+        Field(IDC_EDITOR_TABS, ControlKind::TabControl, {0, 0, 310, 235}, STYLE_TAB_STOP,
+              "Flight Group Pages"),
+        Button(IDC_EDITOR_DONE, "Done", {273, 238, 34, 13}, STYLE_TAB_STOP),
+    };
+    static constexpr WindowTemplate layout = {
+        .id = FLIGHT_GROUP_EDITOR,
+        .caption = "Flight Group Editor",
+        .rect = {0, 0, 310, 254},
+        .font = {"MS Sans Serif", 8},
+        .kind = WindowKind::TopLevel,
+        .visible = false,
+        .minimizeBox = false,
+        .controls = controls,
+    };
+    return layout;
+}
+
+} // namespace sortiecraft::resources

@@ -1,0 +1,53 @@
+#include "resources/ids.hpp"
+#include "resources/templates.hpp"
+
+namespace sortiecraft::resources {
+
+namespace {
+
+// An item without text is a separator. The greyed items are placeholders the editor keeps for
+// commands it does not have.
+constexpr MenuItem FILE_ITEMS[] = {
+    {ID_NEW_MISSION, "New Mission", true},
+    {ID_OPEN_MISSION, "Open Mission", true},
+    {ID_SAVE_MISSION, "Save Mission", true},
+    {ID_SAVE_MISSION_AS, "Save Mission As...", true},
+    {},
+    {ID_QUIT, "Quit", true},
+};
+
+constexpr MenuItem EDIT_ITEMS[] = {
+    {ID_CUT, "Cut", false},
+    {ID_COPY, "Copy", false},
+    {ID_PASTE, "Paste", false},
+    {},
+    {ID_OPTIONS, "Options...", false},
+};
+
+constexpr MenuItem HELP_ITEMS[] = {
+    {ID_HELP_TOPICS, "Topics", false},
+    {ID_HELP_CONTENTS, "Contents", false},
+    {},
+    {ID_ABOUT, "About", true},
+};
+
+constexpr Menu MENUS[] = {
+    {"File", FILE_ITEMS},
+    {"Edit", EDIT_ITEMS},
+    {"Help", HELP_ITEMS},
+};
+
+} // namespace
+
+const MainWindowSpec& MainWindow() {
+    static const MainWindowSpec spec = {
+        .title = "Sortiecraft",
+        .width = 626,
+        .height = 418,
+        .menus = MENUS,
+        .icon = ApplicationIcon(),
+    };
+    return spec;
+}
+
+} // namespace sortiecraft::resources

@@ -1,0 +1,193 @@
+#include "all_templates.hpp"
+#include "resources/templates.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace sortiecraft::resources {
+namespace {
+
+const ControlTemplate* FindControl(const WindowTemplate& window, int id) {
+    const auto found = std::ranges::find(window.controls, id, &ControlTemplate::id);
+    return found == window.controls.end() ? nullptr : &*found;
+}
+
+bool IsButton(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
+           kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+
+TEST(WindowTemplates, EachIdGivesItsOwnTemplateAndOthersAreRefused) {
+    for (const int id : ALL_TEMPLATES) {
+        EXPECT_EQ(WindowTemplateById(id).id, id);
+    }
+    // 109 and 126 are the sound and the icon, 111 the first editor page, which comes later.
+    for (const int id : {0, NO_ID, ABOUT_SOUND, APPLICATION_ICON, 111}) {
+        SCOPED_TRACE(id);
+        EXPECT_THROW(WindowTemplateById(id), std::out_of_range);
+    }
+}
+
+TEST(WindowTemplates, WindowsHaveTheirCaptionPlaceFontAndStartState) {
+    const struct {
+        int id;
+        std::string_view caption;
+        int x, y, width, height;
+        std::string_view face;
+        int points;
+        WindowKind kind;
+        bool visible;
+        bool minimizeBox;
+    } cases[] = {
+        {MAIN_DIALOG, "", 0, 0, 310, 175, "Arial", 9, WindowKind::Child, true, false},
+        {FLIGHT_GROUPS_PAGE, "", 10, 20, 258, 162, "MS Sans Serif", 8, WindowKind::Child, true,
+         false},
+        {RADIO_MESSAGES_PAGE, "", 10, 20, 258, 162, "MS Sans Serif", 8, WindowKind::Child, false,
+         false},
+        {DESCRIPTION_PAGE, "", 10, 20, 227, 157, "MS Sans Serif", 8, WindowKind::Child, false,
+         false},
+        {FLIGHT_GROUP_EDITOR, "Flight Group Editor", 0, 0, 310, 254, "MS Sans Serif", 8,
+         WindowKind::TopLevel, false, false},
+        {RADIO_MESSAGE_EDITOR, "Radio Message Editor", 0, 0, 269, 159, "MS Sans Serif", 8,
+         WindowKind::TopLevel, false, true},
+        {ABOUT_BOX, "About Sortiecraft", 0, 0, 187, 97, "MS Sans Serif", 10, WindowKind::TopLevel,
+         false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const WindowTemplate& window = WindowTemplateById(c.id);
+        EXPECT_EQ(window.caption, c.caption);
+        EXPECT_EQ(window.rect.x, c.x);
+        EXPECT_EQ(window.rect.y, c.y);
+        EXPECT_EQ(window.rect.width, c.width);
+        EXPECT_EQ(window.rect.height, c.height);
+        EXPECT_EQ(window.font.face, c.face);
+        EXPECT_EQ(window.font.pointSize, c.points);
+        EXPECT_EQ(window.kind, c.kind);
+        EXPECT_EQ(window.visible, c.visible);
+        EXPECT_EQ(window.minimizeBox, c.minimizeBox);
+    }
+}
+
+// The window logic finds these controls by id and asks for a kind; a swapped id or a wrong kind
+// would send a click to the wrong command or fail when the window is built.
+TEST(WindowTemplates, ControlsTheWindowLogicUsesHaveTheirKindTextAndStyle) {
+    constexpr unsigned LIST =
+        STYLE_SORTED | STYLE_NO_INTEGRAL_HEIGHT | STYLE_VSCROLL | STYLE_BORDER | STYLE_TAB_STOP;
+    constexpr unsigned TEXT_BOX = STYLE_BORDER | STYLE_AUTO_HSCROLL | STYLE_TAB_STOP;
+    constexpr unsigned SELECTOR = STYLE_VSCROLL | STYLE_TAB_STOP;
+    const struct {
+        int window;
+        int id;
+        ControlKind kind;
+        std::string_view text;
+        unsigned style;
+    } cases[] = {
+        {MAIN_DIALOG, IDC_MAIN_TABS, ControlKind::TabControl, "", STYLE_TAB_STOP},
+        {FLIGHT_GROUPS_PAGE, IDC_FLIGHT_GROUP_LIST, ControlKind::ListBox, "", LIST},
+        {FLIGHT_GROUPS_PAGE, IDC_ADD_FLIGHT_GROUP, ControlKind::PushButton, "Add", STYLE_TAB_STOP},
+        {FLIGHT_GROUPS_PAGE, IDC_EDIT_FLIGHT_GROUP, ControlKind::PushButton, "Edit",
+         STYLE_TAB_STOP},
+        {FLIGHT_GROUPS_PAGE, IDC_DELETE_FLIGHT_GROUP, ControlKind::PushButton, "Delete",
+         STYLE_TAB_STOP},
+        {FLIGHT_GROUPS_PAGE, IDC_COUNT_TEXT, ControlKind::Label, "Static", STYLE_NONE},
+        {RADIO_MESSAGES_PAGE, IDC_RADIO_MESSAGE_LIST, ControlKind::ListBox, "", LIST},
+        {RADIO_MESSAGES_PAGE, IDC_ADD_RADIO_MESSAGE, ControlKind::PushButton, "Add",
+         STYLE_TAB_STOP},
+        {RADIO_MESSAGES_PAGE, IDC_EDIT_RADIO_MESSAGE, ControlKind::PushButton, "Edit",
+         STYLE_TAB_STOP},
+        {RADIO_MESSAGES_PAGE, IDC_DELETE_RADIO_MESSAGE, ControlKind::PushButton, "Delete",
+         STYLE_TAB_STOP},
+        {RADIO_MESSAGES_PAGE, IDC_COUNT_TEXT, ControlKind::Label, "Static", STYLE_NONE},
+        {DESCRIPTION_PAGE, IDC_DESCRIPTION_TEXT, ControlKind::MultiLineEdit, "",
+         STYLE_AUTO_VSCROLL | STYLE_BORDER | STYLE_TAB_STOP},
+        {DESCRIPTION_PAGE, IDC_SHORT_DESCRIPTION, ControlKind::Edit, "",
+         STYLE_AUTO_HSCROLL | STYLE_BORDER | STYLE_TAB_STOP},
+        {DESCRIPTION_PAGE, IDC_UPDATE_DESCRIPTION, ControlKind::PushButton, "Update",
+         STYLE_TAB_STOP},
+        {DESCRIPTION_PAGE, IDC_CLEAR_DESCRIPTION, ControlKind::PushButton, "Clear", STYLE_TAB_STOP},
+        {FLIGHT_GROUP_EDITOR, IDC_EDITOR_TABS, ControlKind::TabControl, "", STYLE_TAB_STOP},
+        {FLIGHT_GROUP_EDITOR, IDC_EDITOR_DONE, ControlKind::PushButton, "Done", STYLE_TAB_STOP},
+        {RADIO_MESSAGE_EDITOR, IDC_MESSAGE_SHORT_DESCRIPTION, ControlKind::Edit, "", TEXT_BOX},
+        {RADIO_MESSAGE_EDITOR, IDC_MESSAGE_TEXT, ControlKind::Edit, "", TEXT_BOX},
+        {RADIO_MESSAGE_EDITOR, IDC_MESSAGE_DELAY, ControlKind::Edit, "", TEXT_BOX},
+        {RADIO_MESSAGE_EDITOR, IDC_MESSAGE_TRIGGER, ControlKind::DropDownList, "", SELECTOR},
+        {RADIO_MESSAGE_EDITOR, IDC_MESSAGE_DEPEND_TYPE, ControlKind::DropDownList, "", SELECTOR},
+        {RADIO_MESSAGE_EDITOR, IDC_MESSAGE_TARGET, ControlKind::DropDownList, "", SELECTOR},
+        {RADIO_MESSAGE_EDITOR, IDC_MESSAGE_DONE, ControlKind::PushButton, "Done", STYLE_TAB_STOP},
+        {ABOUT_BOX, IDC_ABOUT_OK, ControlKind::DefaultPushButton, "OK", STYLE_TAB_STOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("template " + std::to_string(c.window) + ", control " + std::to_string(c.id));
+        const ControlTemplate* control = FindControl(WindowTemplateById(c.window), c.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->kind, c.kind);
+        EXPECT_EQ(control->text, c.text);
+        EXPECT_EQ(control->style, c.style);
+    }
+}
+
+TEST(WindowTemplates, IdsAreUniqueWithinAWindow) {
+    for (const int id : ALL_TEMPLATES) {
+        SCOPED_TRACE("template " + std::to_string(id));
+        std::set<int> seen;
+        for (const ControlTemplate& control : WindowTemplateById(id).controls) {
+            if (control.id == NO_ID) {
+                // Only texts that nobody looks up go without an id.
+                EXPECT_TRUE(control.kind == ControlKind::Label ||
+                            control.kind == ControlKind::GroupBox)
+                    << control.text;
+                continue;
+            }
+            EXPECT_TRUE(seen.insert(control.id).second) << control.id;
+        }
+    }
+}
+
+TEST(WindowTemplates, EachLabelNamesAControlOfItsOwnWindow) {
+    for (const int id : ALL_TEMPLATES) {
+        const WindowTemplate& window = WindowTemplateById(id);
+        SCOPED_TRACE("template " + std::to_string(id));
+        for (const ControlTemplate& control : window.controls) {
+            if (control.labelFor == NO_ID) {
+                continue;
+            }
+            SCOPED_TRACE(control.text);
+            EXPECT_EQ(control.kind, ControlKind::Label);
+            const ControlTemplate* named = FindControl(window, control.labelFor);
+            ASSERT_NE(named, nullptr);
+            EXPECT_NE(named->kind, ControlKind::Label);
+            EXPECT_NE(named->kind, ControlKind::GroupBox);
+        }
+    }
+}
+
+// Assistive technology announces a control by its label, or by its accessible name where no
+// label stands beside it. Buttons and frames speak their own text; plain texts are read as they
+// are.
+TEST(WindowTemplates, EveryControlCanBeAnnouncedByName) {
+    for (const int id : ALL_TEMPLATES) {
+        const WindowTemplate& window = WindowTemplateById(id);
+        SCOPED_TRACE("template " + std::to_string(id));
+        for (const ControlTemplate& control : window.controls) {
+            SCOPED_TRACE(control.id);
+            if (control.kind == ControlKind::Label) {
+                continue;
+            }
+            if (IsButton(control.kind) || control.kind == ControlKind::GroupBox) {
+                EXPECT_FALSE(control.text.empty());
+                continue;
+            }
+            const bool labelled = std::ranges::any_of(
+                window.controls, [&](const auto& label) { return label.labelFor == control.id; });
+            EXPECT_TRUE(labelled || !control.accessibleName.empty());
+        }
+    }
+}
+
+} // namespace
+} // namespace sortiecraft::resources
