@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/headless/headless_rows.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace sortiecraft::headless {
+
+// A selector. One without an edit field shows the selected row's text; an editable one keeps
+// its own edit text, which selecting a row replaces.
+class HeadlessComboBox : public HeadlessRows<platform::ComboBox> {
+  public:
+    HeadlessComboBox(int id, bool editable);
+
+    void setSelection(int row) override;
+    std::string editText() const override;
+
+    bool isEditable() const { return editable_; }
+    bool isOpen() const { return open_; }
+    void setOpen(bool open) { open_ = open; }
+
+    // The user's typing into the edit field: a text that equals a row selects that row, any
+    // other text leaves none selected.
+    void typeEditText(std::string_view text);
+
+  private:
+    bool editable_;
+    bool open_ = false;
+    std::string editText_;
+};
+
+} // namespace sortiecraft::headless

@@ -1,0 +1,87 @@
+#include "platform/headless/headless_desktop.hpp"
+
+#include "platform/headless/window_registry.hpp"
+
+#include <stdexcept>
+#include <utility>
+
+namespace sortiecraft::headless {
+
+HeadlessDesktop::HeadlessDesktop() : registry_(std::make_shared<WindowRegistry>()) {}
+
+HeadlessDesktop::~HeadlessDesktop() = default;
+
+std::unique_ptr<platform::Window>
+HeadlessDesktop::createMainWindow(const resources::MainWindowSpec& frame) {
+    auto window = std::make_unique<HeadlessWindow>(frame, registry_);
+    registry_->addMainWindow(*window);
+    return window;
+}
+
+std::unique_ptr<platform::Window>
+HeadlessDesktop::createWindow(const resources::WindowTemplate& layout, platform::Window* parent,
+                              int hostId) {
+    const HeadlessWindow* owner = nullptr;
+    if (layout.kind == resources::WindowKind::Child) {
+        owner = dynamic_cast<HeadlessWindow*>(parent);
+        if (owner == nullptr) {
+            throw std::logic_error("child window " + std::to_string(layout.id) +
+                                   " needs a parent window of this desktop");
+        }
+        if (hostId != resources::NO_ID) {
+            // Throws, naming the id, when the parent has no such tab control to host the page.
+            parent->tabControl(hostId);
+        }
+    }
+    auto window = std::make_unique<HeadlessWindow>(layout, owner, registry_);
+    registry_->addWindow(layout.id, *window);
+    return window;
+}
+
+void HeadlessDesktop::showMessage(std::string_view text, std::string_view caption,
+                                  platform::MessageKind kind) {
+    shownMessages_.push_back({std::string(text), std::string(caption), kind});
+}
+
+std::optional<std::string> HeadlessDesktop::chooseOpenPath(const std::string& proposed) {
+    return answerFileDialog(false, proposed);
+}
+
+std::optional<std::string> HeadlessDesktop::chooseSavePath(const std::string& proposed) {
+    return answerFileDialog(true, proposed);
+}
+
+std::optional<std::string> HeadlessDesktop::answerFileDialog(bool save,
+                                                             const std::string& proposed) {
+    fileDialogs_.push_back({save, proposed});
+    if (fileDialogAnswers_.empty()) {
+        throw std::logic_error(std::string(save ? "a save" : "an open") +
+                               " file dialog was shown with no scripted answer");
+    }
+    std::optional<std::string> answer = std::move(fileDialogAnswers_.front());
+    fileDialogAnswers_.pop_front();
+    return answer;
+}
+
+void HeadlessDesktop::playSound(std::span<const std::uint8_t> wave) {
+    ++soundsPlayed_;
+    lastSound_.assign(wave.begin(), wave.end());
+}
+
+void HeadlessDesktop::quit(int exitCode) {
+    quitCode_ = exitCode;
+}
+
+HeadlessWindow& HeadlessDesktop::mainWindow() {
+    return registry_->mainWindow();
+}
+
+HeadlessWindow& HeadlessDesktop::window(int templateId) {
+    return registry_->window(templateId);
+}
+
+void HeadlessDesktop::answerNextFileDialog(std::optional<std::string> path) {
+    fileDialogAnswers_.push_back(std::move(path));
+}
+
+} // namespace sortiecraft::headless

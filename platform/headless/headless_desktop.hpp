@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/desktop.hpp"
+#include "platform/headless/headless_window.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sortiecraft::headless {
+
+class WindowRegistry;
+
+// The desktop of the window logic's tests: windows in memory, message boxes and sounds recorded,
+// file dialogs answered from a script that the test writes beforehand.
+class HeadlessDesktop : public platform::Desktop {
+  public:
+    struct ShownMessage {
+        std::string text;
+        std::string caption;
+        platform::MessageKind kind;
+        bool operator==(const ShownMessage&) const = default;
+    };
+    struct FileDialog {
+        bool save;
+        std::string proposed;
+        bool operator==(const FileDialog&) const = default;
+    };
+
+    HeadlessDesktop();
+    ~HeadlessDesktop() override;
+    HeadlessDesktop(const HeadlessDesktop&) = delete;
+    HeadlessDesktop& operator=(const HeadlessDesktop&) = delete;
+
+    std::unique_ptr<platform::Window>
+    createMainWindow(const resources::MainWindowSpec& frame) override;
+    // Builds each template once. A child template needs a parent made by this desktop, and a
+    // host id that names one of the parent's tab controls (or resources::NO_ID); anything else
+    // throws std::logic_error.
+    std::unique_ptr<platform::Window> createWindow(const resources::WindowTemplate& layout,
+                                                   platform::Window* parent, int hostId) override;
+    void showMessage(std::string_view text, std::string_view caption,
+                     platform::MessageKind kind) override;
+    std::optional<std::string> chooseOpenPath(const std::string& proposed) override;
+    std::optional<std::string> chooseSavePath(const std::string& proposed) override;
+    void playSound(std::span<const std::uint8_t> wave) override;
+    void quit(int exitCode) override;
+
+    // Throws std::logic_error if none was created.
+    HeadlessWindow& mainWindow();
+    // The window built from that template; throws std::logic_error if there is none.
+    HeadlessWindow& window(int templateId);
+
+    // Queues the answer of the next file dialog; std::nullopt cancels it. A dialog with no
+    // queued answer throws std::logic_error: the test forgot to script it.
+    void answerNextFileDialog(std::optional<std::string> path);
+    // Every file dialog shown, in order.
+    const std::vector<FileDialog>& fileDialogs() const { return fileDialogs_; }
+    // Every message box shown, in order.
+    const std::vector<ShownMessage>& shownMessages() const { return shownMessages_; }
+    int soundsPlayed() const { return soundsPlayed_; }
+    // The bytes of the sound last played; empty before any.
+    const std::vector<std::uint8_t>& lastSound() const { return lastSound_; }
+    std::optional<int> quitCode() const { return quitCode_; }
+
+  private:
+    std::optional<std::string> answerFileDialog(bool save, const std::string& proposed);
+
+    std::shared_ptr<WindowRegistry> registry_;
+    std::deque<std::optional<std::string>> fileDialogAnswers_;
+    std::vector<FileDialog> fileDialogs_;
+    std::vector<ShownMessage> shownMessages_;
+    int soundsPlayed_ = 0;
+    std::vector<std::uint8_t> lastSound_;
+    std::optional<int> quitCode_;
+};
+
+} // namespace sortiecraft::headless

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/controls.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace sortiecraft::headless {
+
+// An edit box. The limit and the digits-only style judge each typed character, as the toolkit
+// does; text set by the program is never cut.
+class HeadlessEdit : public platform::Edit {
+  public:
+    explicit HeadlessEdit(bool digitsOnly) : digitsOnly_(digitsOnly) {}
+
+    void setText(std::string_view text) override { text_ = text; }
+    std::string text() const override { return text_; }
+    // Zero or less means no limit, as EM_LIMITTEXT takes 0 for "as much as the edit holds".
+    void setLimit(int characters) override { limit_ = characters; }
+
+    // The user's keystrokes, appended one by one; the refused ones are left out.
+    void type(std::string_view characters);
+
+  private:
+    bool accepts(char character) const;
+
+    bool digitsOnly_;
+    int limit_ = 0;
+    std::string text_;
+};
+
+} // namespace sortiecraft::headless

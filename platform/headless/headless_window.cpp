@@ -1,0 +1,286 @@
+#include "platform/headless/headless_window.hpp"
+
+#include "platform/headless/window_registry.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace sortiecraft::headless {
+
+using resources::ControlKind;
+
+namespace {
+
+template <class Kind, class Controls>
+auto& FindIn(Controls& controls, int id, const std::string& window, std::string_view kindName) {
+    const auto found = controls.find(id);
+    if (found != controls.end()) {
+        if (auto* control = std::get_if<Kind>(&found->second)) {
+            return *control;
+        }
+    }
+    throw std::logic_error(window + " has no " + std::string(kindName) + " with id " +
+                           std::to_string(id));
+}
+
+} // namespace
+
+HeadlessWindow::HeadlessWindow(const resources::MainWindowSpec& frame,
+                               std::shared_ptr<WindowRegistry> registry)
+    : registry_(std::move(registry)), title_(frame.title) {
+    for (const resources::Menu& menu : frame.menus) {
+        for (const resources::MenuItem& item : menu.items) {
+            if (!item.text.empty()) {
+                menuCommands_.emplace(item.id, item.enabled);
+            }
+        }
+    }
+}
+
+HeadlessWindow::HeadlessWindow(const resources::WindowTemplate& layout,
+                               const HeadlessWindow* parent,
+                               std::shared_ptr<WindowRegistry> registry)
+    : registry_(std::move(registry)), layout_(&layout), parent_(parent), title_(layout.caption),
+      visible_(layout.visible) {
+    buildControls();
+}
+
+HeadlessWindow::~HeadlessWindow() {
+    registry_->remove(*this);
+}
+
+void HeadlessWindow::buildControls() {
+    // A radio group starts at a radio button with the group style and runs through the radio
+    // buttons that follow it directly; any other control ends it.
+    int radioGroup = NO_RADIO_GROUP;
+    bool afterRadio = false;
+    for (const resources::ControlTemplate& control : layout_->controls) {
+        if (control.kind == ControlKind::RadioButton) {
+            if (!afterRadio || (control.style & resources::STYLE_GROUP) != 0) {
+                ++radioGroup;
+            }
+            afterRadio = true;
+        } else {
+            afterRadio = false;
+        }
+        if (control.id == resources::NO_ID) {
+            continue;
+        }
+        bool built = true;
+        switch (control.kind) {
+        case ControlKind::Edit:
+        case ControlKind::MultiLineEdit:
+            built = controls_
+                        .try_emplace(control.id, std::in_place_type<HeadlessEdit>,
+                                     (control.style & resources::STYLE_DIGITS_ONLY) != 0)
+                        .second;
+            break;
+        case ControlKind::DropDownList:
+        case ControlKind::DropDownCombo:
+            built = controls_
+                        .try_emplace(control.id, std::in_place_type<HeadlessComboBox>, control.id,
+                                     control.kind == ControlKind::DropDownCombo)
+                        .second;
+            break;
+        case ControlKind::ListBox:
+            built =
+                controls_.try_emplace(control.id, std::in_place_type<HeadlessListBox>, control.id)
+                    .second;
+            break;
+        case ControlKind::PushButton:
+        case ControlKind::DefaultPushButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            built = controls_
+                        .try_emplace(control.id, std::in_place_type<HeadlessButton>, control.id,
+                                     control.kind,
+                                     control.kind == ControlKind::RadioButton ? radioGroup
+                                                                              : NO_RADIO_GROUP)
+                        .second;
+            break;
+        case ControlKind::Label:
+            built =
+                controls_
+                    .try_emplace(control.id, std::in_place_type<HeadlessStaticText>, control.text)
+                    .second;
+            break;
+        case ControlKind::TabControl:
+            built = controls_
+                        .try_emplace(control.id, std::in_place_type<HeadlessTabControl>, control.id)
+                        .second;
+            break;
+        case ControlKind::GroupBox:
+            break;
+        }
+        if (!built) {
+            throw std::logic_error(name() + " has two controls with id " +
+                                   std::to_string(control.id));
+        }
+    }
+}
+
+template <class Kind> Kind& HeadlessWindow::find(int id, std::string_view kindName) {
+    return FindIn<Kind>(controls_, id, name(), kindName);
+}
+
+template <class Kind> const Kind& HeadlessWindow::find(int id, std::string_view kindName) const {
+    return FindIn<Kind>(controls_, id, name(), kindName);
+}
+
+std::string HeadlessWindow::name() const {
+    return layout_ == nullptr ? std::string("the main window")
+                              : "window " + std::to_string(layout_->id);
+}
+
+void HeadlessWindow::notify(void (platform::WindowListener::*event)(int), int id) {
+    if (listener_ != nullptr) {
+        (listener_->*event)(id);
+    }
+}
+
+platform::ComboBox& HeadlessWindow::comboBox(int id) {
+    return find<HeadlessComboBox>(id, "selector");
+}
+
+platform::ListBox& HeadlessWindow::listBox(int id) {
+    return find<HeadlessListBox>(id, "list box");
+}
+
+platform::Edit& HeadlessWindow::edit(int id) {
+    return find<HeadlessEdit>(id, "edit");
+}
+
+platform::Button& HeadlessWindow::button(int id) {
+    return find<HeadlessButton>(id, "button");
+}
+
+platform::StaticText& HeadlessWindow::staticText(int id) {
+    return find<HeadlessStaticText>(id, "static text");
+}
+
+platform::TabControl& HeadlessWindow::tabControl(int id) {
+    return find<HeadlessTabControl>(id, "tab control");
+}
+
+void HeadlessWindow::setFocus(int controlId) {
+    if (!controls_.contains(controlId)) {
+        throw std::logic_error(name() + " has no control with id " + std::to_string(controlId) +
+                               " to focus");
+    }
+    focused_ = controlId;
+}
+
+bool HeadlessWindow::isOnScreen() const {
+    return visible_ && (parent_ == nullptr || parent_->isOnScreen());
+}
+
+void HeadlessWindow::userType(int editId, std::string_view text) {
+    find<HeadlessEdit>(editId, "edit").type(text);
+}
+
+void HeadlessWindow::userReplaceText(int editId, std::string_view text) {
+    HeadlessEdit& edit = find<HeadlessEdit>(editId, "edit");
+    edit.setText("");
+    edit.type(text);
+}
+
+void HeadlessWindow::userOpenDropDown(int comboId) {
+    // The listener hears of the drop-down before the list opens, so it still sees the old row.
+    if (find<HeadlessComboBox>(comboId, "selector").isOpen()) {
+        return;
+    }
+    notify(&platform::WindowListener::onDropDown, comboId);
+    find<HeadlessComboBox>(comboId, "selector").setOpen(true);
+}
+
+void HeadlessWindow::userPickRow(int comboId, int row) {
+    userOpenDropDown(comboId);
+    HeadlessComboBox& combo = find<HeadlessComboBox>(comboId, "selector");
+    combo.checkRow("pick row", row);
+    combo.setSelection(row);
+    combo.setOpen(false);
+    notify(&platform::WindowListener::onSelectionChanged, comboId);
+}
+
+void HeadlessWindow::userPressArrow(int comboId, int delta) {
+    HeadlessComboBox& combo = find<HeadlessComboBox>(comboId, "selector");
+    if (combo.rowCount() == 0) {
+        return;
+    }
+    const int from = combo.selection();
+    const int to = from < 0 ? 0 : std::clamp(from + delta, 0, combo.rowCount() - 1);
+    if (to == from) {
+        return;
+    }
+    combo.setSelection(to);
+    notify(&platform::WindowListener::onSelectionChanged, comboId);
+}
+
+void HeadlessWindow::userTypeComboText(int comboId, std::string_view text) {
+    find<HeadlessComboBox>(comboId, "selector").typeEditText(text);
+}
+
+void HeadlessWindow::userClick(int buttonId) {
+    HeadlessButton& clicked = find<HeadlessButton>(buttonId, "button");
+    if (clicked.kind() == ControlKind::CheckBox) {
+        clicked.setChecked(!clicked.isChecked());
+    } else if (clicked.kind() == ControlKind::RadioButton) {
+        for (auto& [id, control] : controls_) {
+            auto* other = std::get_if<HeadlessButton>(&control);
+            if (other != nullptr && other->kind() == ControlKind::RadioButton &&
+                other->radioGroup() == clicked.radioGroup()) {
+                other->setChecked(false);
+            }
+        }
+        clicked.setChecked(true);
+    }
+    notify(&platform::WindowListener::onClicked, buttonId);
+}
+
+void HeadlessWindow::userSelectListRow(int listId, int row) {
+    HeadlessListBox& list = find<HeadlessListBox>(listId, "list box");
+    list.checkRow("select row", row);
+    list.setSelection(row);
+    notify(&platform::WindowListener::onSelectionChanged, listId);
+}
+
+void HeadlessWindow::userDoubleClickRow(int listId, int row) {
+    userSelectListRow(listId, row);
+    notify(&platform::WindowListener::onDoubleClicked, listId);
+}
+
+void HeadlessWindow::userSwitchTab(int tabsId, int tab) {
+    HeadlessTabControl& tabs = find<HeadlessTabControl>(tabsId, "tab control");
+    if (tab == tabs.currentTab()) {
+        return;
+    }
+    tabs.setCurrentTab(tab);
+    notify(&platform::WindowListener::onTabChanged, tabsId);
+}
+
+void HeadlessWindow::userClose() {
+    if (listener_ != nullptr) {
+        listener_->onCloseRequested();
+    }
+}
+
+void HeadlessWindow::userChooseMenu(int commandId) {
+    if (isMenuItemEnabled(commandId)) {
+        notify(&platform::WindowListener::onMenuCommand, commandId);
+    }
+}
+
+bool HeadlessWindow::isMenuItemEnabled(int commandId) const {
+    const auto found = menuCommands_.find(commandId);
+    if (found == menuCommands_.end()) {
+        throw std::logic_error(name() + " has no menu command " + std::to_string(commandId));
+    }
+    return found->second;
+}
+
+bool HeadlessWindow::isDropDownOpen(int comboId) const {
+    return find<HeadlessComboBox>(comboId, "selector").isOpen();
+}
+
+} // namespace sortiecraft::headless

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/headless/headless_button.hpp"
+#include "platform/headless/headless_combo_box.hpp"
+#include "platform/headless/headless_edit.hpp"
+#include "platform/headless/headless_rows.hpp"
+#include "platform/headless/headless_static_text.hpp"
+#include "platform/headless/headless_tab_control.hpp"
+#include "platform/window.hpp"
+#include "resources/window_template.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sortiecraft::headless {
+
+class WindowRegistry;
+
+// A window held in memory: one control object per template control with an id, and a user
+// side through which tests act as the person at the keyboard.
+class HeadlessWindow : public platform::Window {
+  public:
+    // Windows are made by HeadlessDesktop, which registers them; the template (or main window
+    // frame) must outlive the window, as a resource does.
+    HeadlessWindow(const resources::MainWindowSpec& frame,
+                   std::shared_ptr<WindowRegistry> registry);
+    HeadlessWindow(const resources::WindowTemplate& layout, const HeadlessWindow* parent,
+                   std::shared_ptr<WindowRegistry> registry);
+    ~HeadlessWindow() override;
+    HeadlessWindow(const HeadlessWindow&) = delete;
+    HeadlessWindow& operator=(const HeadlessWindow&) = delete;
+
+    platform::ComboBox& comboBox(int id) override;
+    platform::ListBox& listBox(int id) override;
+    platform::Edit& edit(int id) override;
+    platform::Button& button(int id) override;
+    platform::StaticText& staticText(int id) override;
+    platform::TabControl& tabControl(int id) override;
+
+    void show() override { visible_ = true; }
+    void hide() override { visible_ = false; }
+    bool isVisible() const override { return visible_; }
+    void setFocus(int controlId) override;
+    int focusedControl() const override { return focused_; }
+
+    void setListener(platform::WindowListener* listener) override { listener_ = listener; }
+
+    // The template the window was built from; nullptr for the main window.
+    const resources::WindowTemplate* layout() const { return layout_; }
+    std::string title() const { return title_; }
+    // Whether a person would see the window: it and every window it sits in are shown.
+    bool isOnScreen() const;
+
+    // The user's side. Each raises the notification a real user action raises, after changing
+    // the control the way the toolkit would; a disabled or hidden control is still usable here.
+    // Acting on a control the window does not have, or on a row or tab that is not there, throws
+    // std::logic_error: the test asked for something no user could do.
+
+    // Appends, character by character, within the limit; digits-only refuses other characters.
+    void userType(int editId, std::string_view text);
+    // Selects all, then types by the same rules.
+    void userReplaceText(int editId, std::string_view text);
+    // onDropDown, then the list is open. Nothing happens when it is open already.
+    void userOpenDropDown(int comboId);
+    // Opens the list if it is closed (onDropDown), selects the row, closes the list, then
+    // onSelectionChanged.
+    void userPickRow(int comboId, int row);
+    // Moves the selection by delta within the rows (from none: to row 0); onSelectionChanged
+    // when it moved.
+    void userPressArrow(int comboId, int delta);
+    // Editable selectors: sets the edit text; a text that equals a row selects that row, any
+    // other leaves none selected. Typing raises no notification of this interface.
+    void userTypeComboText(int comboId, std::string_view text);
+    // A check box toggles; a radio button checks itself and unchecks the others of its group;
+    // then onClicked.
+    void userClick(int buttonId);
+    // Selects the row of a list box, then onSelectionChanged.
+    void userSelectListRow(int listId, int row);
+    // The first click selects as userSelectListRow does, then onDoubleClicked.
+    void userDoubleClickRow(int listId, int row);
+    // Makes the tab current, then onTabChanged. Clicking the current tab raises nothing, as in
+    // every tab strip.
+    void userSwitchTab(int tabsId, int tab);
+    // The close box: onCloseRequested.
+    void userClose();
+    // Main window: an enabled item raises onMenuCommand; a greyed one does nothing.
+    void userChooseMenu(int commandId);
+    bool isMenuItemEnabled(int commandId) const;
+    bool isDropDownOpen(int comboId) const;
+
+  private:
+    using Control = std::variant<HeadlessComboBox, HeadlessListBox, HeadlessEdit, HeadlessButton,
+                                 HeadlessStaticText, HeadlessTabControl>;
+
+    void buildControls();
+    template <class Kind> Kind& find(int id, std::string_view kindName);
+    template <class Kind> const Kind& find(int id, std::string_view kindName) const;
+    std::string name() const;
+    void notify(void (platform::WindowListener::*event)(int), int id);
+
+    std::shared_ptr<WindowRegistry> registry_;
+    const resources::WindowTemplate* layout_ = nullptr;
+    const HeadlessWindow* parent_ = nullptr;
+    std::string title_;
+    std::map<int, Control> controls_;
+    std::map<int, bool> menuCommands_; // command id -> enabled
+    platform::WindowListener* listener_ = nullptr;
+    bool visible_ = false;
+    int focused_ = -1;
+};
+
+} // namespace sortiecraft::headless

@@ -1,0 +1,43 @@
+#include "platform/headless/window_registry.hpp"
+
+#include <stdexcept>
+#include <string>
+
+namespace sortiecraft::headless {
+
+void WindowRegistry::addMainWindow(HeadlessWindow& window) {
+    if (main_ != nullptr) {
+        throw std::logic_error("the main window was already created");
+    }
+    main_ = &window;
+}
+
+void WindowRegistry::addWindow(int templateId, HeadlessWindow& window) {
+    if (!windows_.try_emplace(templateId, &window).second) {
+        throw std::logic_error("window " + std::to_string(templateId) + " was already built");
+    }
+}
+
+void WindowRegistry::remove(const HeadlessWindow& window) {
+    if (main_ == &window) {
+        main_ = nullptr;
+    }
+    std::erase_if(windows_, [&window](const auto& entry) { return entry.second == &window; });
+}
+
+HeadlessWindow& WindowRegistry::mainWindow() const {
+    if (main_ == nullptr) {
+        throw std::logic_error("no main window was created");
+    }
+    return *main_;
+}
+
+HeadlessWindow& WindowRegistry::window(int templateId) const {
+    const auto found = windows_.find(templateId);
+    if (found == windows_.end()) {
+        throw std::logic_error("no window was built from template " + std::to_string(templateId));
+    }
+    return *found->second;
+}
+
+} // namespace sortiecraft::headless

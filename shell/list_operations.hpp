@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/mission_document.hpp"
+#include "platform/window.hpp"
+
+namespace sortiecraft::shell {
+
+// The two list pages show one row per record, row i for record i, and a count text. These
+// rebuild a page from the document, or empty its list.
+void RefreshFlightGroupList(platform::Window& flightGroupsPage, const MissionDocument& document);
+void RefreshRadioMessageList(platform::Window& radioMessagesPage, const MissionDocument& document);
+void ClearFlightGroupList(platform::Window& flightGroupsPage);
+void ClearRadioMessageList(platform::Window& radioMessagesPage);
+
+} // namespace sortiecraft::shell

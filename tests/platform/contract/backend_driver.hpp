@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/desktop.hpp"
+#include "platform/window.hpp"
+
+#include <string_view>
+
+namespace sortiecraft::contract {
+
+// What the contract suite needs of a backend: its desktop, and a way to act as the user on the
+// windows that desktop created. Each backend's test program supplies one.
+class BackendDriver {
+  public:
+    virtual ~BackendDriver() = default;
+
+    virtual platform::Desktop& desktop() = 0;
+
+    // The user's actions on a window this desktop created. Each acts the way a person would,
+    // so the backend raises whatever notification that action raises on it.
+    // Types the characters, one keystroke each, at the end of the edit's text.
+    virtual void type(platform::Window& window, int editId, std::string_view text) = 0;
+    // Opens a closed selector's list and leaves it open.
+    virtual void openDropDown(platform::Window& window, int comboId) = 0;
+    // Picks the row from the selector's list, opening it first when it is closed.
+    virtual void pickRow(platform::Window& window, int comboId, int row) = 0;
+    // Presses the down arrow key (delta 1) or the up arrow key (delta -1) once on the closed
+    // selector.
+    virtual void pressArrow(platform::Window& window, int comboId, int delta) = 0;
+    virtual void click(platform::Window& window, int buttonId) = 0;
+    virtual void selectListRow(platform::Window& window, int listId, int row) = 0;
+    virtual void doubleClickRow(platform::Window& window, int listId, int row) = 0;
+    virtual void switchTab(platform::Window& window, int tabsId, int tab) = 0;
+    // The close box of a top-level window.
+    virtual void requestClose(platform::Window& window) = 0;
+};
+
+} // namespace sortiecraft::contract

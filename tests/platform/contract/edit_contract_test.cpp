@@ -1,0 +1,71 @@
+#include "contract/contract_templates.hpp"
+#include "contract/platform_contract.hpp"
+
+#include <string>
+
+namespace sortiecraft::contract {
+namespace {
+
+TEST_P(PlatformContract, ALimitBindsTypingButNotTheProgram) {
+    platform::Edit& edit = form().edit(IDC_LIMITED_EDIT);
+    edit.setLimit(5);
+
+    edit.setText("Red Squadron");
+    EXPECT_EQ(edit.text(), "Red Squadron");
+    driver().type(form(), IDC_LIMITED_EDIT, "x");
+    EXPECT_EQ(edit.text(), "Red Squadron");
+
+    edit.setText("Red");
+    driver().type(form(), IDC_LIMITED_EDIT, "dish");
+    EXPECT_EQ(edit.text(), "Reddi");
+}
+
+TEST_P(PlatformContract, ADigitsOnlyEditRefusesOtherTypedCharacters) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    constexpr Case cases[] = {
+        {"2024", "2024"}, {"12a3-4 5", "12345"}, {"-7", "7"}, {"3.5", "35"}, {"x", ""},
+    };
+    platform::Edit& edit = form().edit(IDC_DIGITS_EDIT);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        edit.setText("");
+        driver().type(form(), IDC_DIGITS_EDIT, c.typed);
+        EXPECT_EQ(edit.text(), c.kept);
+    }
+    // The style judges keystrokes only.
+    edit.setText("-12 ships");
+    EXPECT_EQ(edit.text(), "-12 ships");
+}
+
+TEST_P(PlatformContract, TextPutInByTheProgramReadsBackExactly) {
+    EXPECT_EQ(form().staticText(IDC_STATUS_TEXT).text(), STATUS_TEMPLATE_TEXT);
+
+    struct Case {
+        int id;
+        bool isEdit;
+        std::string text;
+    };
+    const Case cases[] = {
+        {IDC_LIMITED_EDIT, true, "Alpha Wing"},
+        {IDC_NOTES_EDIT, true, "First line\r\nSecond line\r\n"},
+        {IDC_NOTES_EDIT, true, ""},
+        {IDC_STATUS_TEXT, false, "Flight Groups: 12"},
+        {IDC_STATUS_TEXT, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "control " << c.id << ", \"" << c.text << '"');
+        if (c.isEdit) {
+            form().edit(c.id).setText(c.text);
+            EXPECT_EQ(form().edit(c.id).text(), c.text);
+        } else {
+            form().staticText(c.id).setText(c.text);
+            EXPECT_EQ(form().staticText(c.id).text(), c.text);
+        }
+    }
+}
+
+} // namespace
+} // namespace sortiecraft::contract

@@ -1,0 +1,76 @@
+#include "contract/recording_listener.hpp"
+
+#include <array>
+#include <ostream>
+
+namespace sortiecraft::contract {
+
+using resources::ControlKind;
+
+void PrintTo(const Notification& notification, std::ostream* out) {
+    constexpr std::array NAMES{"Clicked",    "DropDown",    "SelectionChanged", "DoubleClicked",
+                               "TabChanged", "MenuCommand", "CloseRequested"};
+    *out << NAMES[static_cast<std::size_t>(notification.what)] << '(' << notification.id
+         << ", state " << notification.state << ')';
+}
+
+RecordingListener::RecordingListener(platform::Window& window,
+                                     const resources::WindowTemplate& layout)
+    : window_(window), layout_(layout) {}
+
+void RecordingListener::onClicked(int controlId) {
+    record(Heard::Clicked, controlId);
+}
+
+void RecordingListener::onDropDown(int controlId) {
+    record(Heard::DropDown, controlId);
+}
+
+void RecordingListener::onSelectionChanged(int controlId) {
+    record(Heard::SelectionChanged, controlId);
+}
+
+void RecordingListener::onDoubleClicked(int controlId) {
+    record(Heard::DoubleClicked, controlId);
+}
+
+void RecordingListener::onTabChanged(int controlId) {
+    record(Heard::TabChanged, controlId);
+}
+
+void RecordingListener::onMenuCommand(int commandId) {
+    heard_.push_back({Heard::MenuCommand, commandId, NO_STATE});
+}
+
+void RecordingListener::onCloseRequested() {
+    heard_.push_back({Heard::CloseRequested, resources::NO_ID, NO_STATE});
+}
+
+void RecordingListener::record(Heard what, int id) {
+    heard_.push_back({what, id, stateOf(id)});
+}
+
+int RecordingListener::stateOf(int controlId) const {
+    for (const resources::ControlTemplate& control : layout_.controls) {
+        if (control.id != controlId) {
+            continue;
+        }
+        switch (control.kind) {
+        case ControlKind::DropDownList:
+        case ControlKind::DropDownCombo:
+            return window_.comboBox(controlId).selection();
+        case ControlKind::ListBox:
+            return window_.listBox(controlId).selection();
+        case ControlKind::TabControl:
+            return window_.tabControl(controlId).currentTab();
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            return window_.button(controlId).isChecked() ? 1 : 0;
+        default:
+            return NO_STATE;
+        }
+    }
+    return NO_STATE;
+}
+
+} // namespace sortiecraft::contract

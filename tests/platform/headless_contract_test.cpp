@@ -1,0 +1,53 @@
+#include "contract/platform_contract.hpp"
+#include "platform/headless/headless_desktop.hpp"
+
+namespace sortiecraft::contract {
+namespace {
+
+// Acts as the user through the headless windows' own user side.
+class HeadlessDriver : public BackendDriver {
+  public:
+    platform::Desktop& desktop() override { return desktop_; }
+
+    void type(platform::Window& window, int editId, std::string_view text) override {
+        user(window).userType(editId, text);
+    }
+    void openDropDown(platform::Window& window, int comboId) override {
+        user(window).userOpenDropDown(comboId);
+    }
+    void pickRow(platform::Window& window, int comboId, int row) override {
+        user(window).userPickRow(comboId, row);
+    }
+    void pressArrow(platform::Window& window, int comboId, int delta) override {
+        user(window).userPressArrow(comboId, delta);
+    }
+    void click(platform::Window& window, int buttonId) override {
+        user(window).userClick(buttonId);
+    }
+    void selectListRow(platform::Window& window, int listId, int row) override {
+        user(window).userSelectListRow(listId, row);
+    }
+    void doubleClickRow(platform::Window& window, int listId, int row) override {
+        user(window).userDoubleClickRow(listId, row);
+    }
+    void switchTab(platform::Window& window, int tabsId, int tab) override {
+        user(window).userSwitchTab(tabsId, tab);
+    }
+    void requestClose(platform::Window& window) override { user(window).userClose(); }
+
+  private:
+    static headless::HeadlessWindow& user(platform::Window& window) {
+        return dynamic_cast<headless::HeadlessWindow&>(window);
+    }
+
+    headless::HeadlessDesktop desktop_;
+};
+
+std::unique_ptr<BackendDriver> MakeHeadlessDriver() {
+    return std::make_unique<HeadlessDriver>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, PlatformContract, testing::Values(&MakeHeadlessDriver));
+
+} // namespace
+} // namespace sortiecraft::contract

@@ -1,0 +1,116 @@
+#include "contract/contract_templates.hpp"
+#include "contract/recording_listener.hpp"
+#include "contract/row_helpers.hpp"
+#include "platform/headless/headless_desktop.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace sortiecraft::headless {
+namespace {
+
+using namespace contract;
+using Heards = std::vector<Notification>;
+
+// The parts of the user side that the contract suite leaves to each backend's own tests.
+class HeadlessWindowTest : public testing::Test {
+  protected:
+    HeadlessWindowTest() { form.setListener(&recorder); }
+
+    HeadlessDesktop desktop;
+    std::unique_ptr<platform::Window> created =
+        desktop.createWindow(FormTemplate(), nullptr, resources::NO_ID);
+    HeadlessWindow& form = desktop.window(FORM_TEMPLATE);
+    RecordingListener recorder{form, FormTemplate()};
+};
+
+TEST_F(HeadlessWindowTest, ReplacingTextSelectsAllThenTypesByTheSameRules) {
+    form.edit(IDC_LIMITED_EDIT).setText("Alpha Wing");
+    form.edit(IDC_LIMITED_EDIT).setLimit(4);
+    form.userReplaceText(IDC_LIMITED_EDIT, "Gold Leader");
+    EXPECT_EQ(form.edit(IDC_LIMITED_EDIT).text(), "Gold");
+
+    form.edit(IDC_DIGITS_EDIT).setText("99");
+    form.userReplaceText(IDC_DIGITS_EDIT, "a1b2");
+    EXPECT_EQ(form.edit(IDC_DIGITS_EDIT).text(), "12");
+}
+
+TEST_F(HeadlessWindowTest, TypingInAnEditableSelectorSelectsTheRowWithThatText) {
+    platform::ComboBox& cargo = form.comboBox(IDC_EDITABLE_SELECTOR);
+    Fill(cargo, {"Food", "Gold", "Gold bars"});
+    struct Case {
+        const char* typed;
+        int selected;
+    };
+    constexpr Case cases[] = {{"Gold", 1}, {"Gol", -1}, {"Gold bars", 2}, {"gold", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        form.userTypeComboText(IDC_EDITABLE_SELECTOR, c.typed);
+        EXPECT_EQ(cargo.selection(), c.selected);
+        EXPECT_EQ(cargo.editText(), c.typed);
+    }
+    EXPECT_EQ(recorder.heard(), Heards{});
+    EXPECT_THROW(form.userTypeComboText(IDC_SELECTOR, "Gold"), std::logic_error);
+}
+
+TEST_F(HeadlessWindowTest, AnOpenListStaysOpenUntilARowIsPicked) {
+    Fill(form.comboBox(IDC_SELECTOR), {"X-Wing", "Y-Wing"});
+    form.userOpenDropDown(IDC_SELECTOR);
+    form.userOpenDropDown(IDC_SELECTOR);
+    EXPECT_TRUE(form.isDropDownOpen(IDC_SELECTOR));
+    form.userPickRow(IDC_SELECTOR, 1);
+    EXPECT_FALSE(form.isDropDownOpen(IDC_SELECTOR));
+    EXPECT_EQ(recorder.heard(), (Heards{{Heard::DropDown, IDC_SELECTOR, -1},
+                                        {Heard::SelectionChanged, IDC_SELECTOR, 1}}));
+}
+
+TEST_F(HeadlessWindowTest, ArrowKeysFromNoSelectionGoToTheFirstRowAndDoNothingWithoutRows) {
+    form.userPressArrow(IDC_SELECTOR, 1);
+    EXPECT_EQ(recorder.heard(), Heards{});
+
+    Fill(form.comboBox(IDC_SELECTOR), {"X-Wing", "Y-Wing"});
+    form.userPressArrow(IDC_SELECTOR, -1);
+    EXPECT_EQ(recorder.heard(), (Heards{{Heard::SelectionChanged, IDC_SELECTOR, 0}}));
+}
+
+TEST_F(HeadlessWindowTest, ClickingTheCurrentTabRaisesNothing) {
+    form.tabControl(IDC_TABS).insertTab(0, "General");
+    form.tabControl(IDC_TABS).insertTab(1, "Goals");
+    form.userSwitchTab(IDC_TABS, 0);
+    EXPECT_EQ(recorder.heard(), Heards{});
+}
+
+// A real toolkit quietly ignores these; here they throw so that a test sees the mistake.
+TEST_F(HeadlessWindowTest, RowsTabsAndChecksThatCannotExistAreMistakes) {
+    Fill(form.comboBox(IDC_SELECTOR), {"X-Wing", "Y-Wing"});
+    Fill(form.listBox(IDC_SORTED_LIST), {"Red 1"});
+    form.tabControl(IDC_TABS).insertTab(0, "General");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"insert past the end", [&] { form.comboBox(IDC_SELECTOR).insertRow(3, "B-Wing"); }},
+        {"insert before the start", [&] { form.listBox(IDC_SORTED_LIST).insertRow(-1, "Red 0"); }},
+        {"delete a missing row", [&] { form.comboBox(IDC_SELECTOR).deleteRow(2); }},
+        {"read a missing row", [&] { form.listBox(IDC_SORTED_LIST).rowText(1); }},
+        {"pick a missing row", [&] { form.userPickRow(IDC_SELECTOR, 2); }},
+        {"click a missing list row", [&] { form.userSelectListRow(IDC_SORTED_LIST, -1); }},
+        {"double-click a missing row", [&] { form.userDoubleClickRow(IDC_SORTED_LIST, 1); }},
+        {"switch to a missing tab", [&] { form.userSwitchTab(IDC_TABS, 1); }},
+        {"make a missing tab current", [&] { form.tabControl(IDC_TABS).setCurrentTab(-1); }},
+        {"check a push button", [&] { form.button(IDC_PUSH_BUTTON).setChecked(true); }},
+        {"focus a missing control", [&] { form.setFocus(9999); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(c.act(), std::logic_error);
+    }
+    EXPECT_EQ(RowTexts(form.comboBox(IDC_SELECTOR)),
+              (std::vector<std::string>{"X-Wing", "Y-Wing"}));
+    EXPECT_EQ(recorder.heard(), (Heards{{Heard::DropDown, IDC_SELECTOR, -1}}));
+}
+
+} // namespace
+} // namespace sortiecraft::headless

@@ -1,0 +1,78 @@
+#include "shell_fixture.hpp"
+
+namespace sortiecraft::shell {
+namespace {
+
+using namespace resources;
+using Strings = std::vector<std::string>;
+
+TEST_F(ShellTest, StartUpShowsTheMainWindowOnAnEmptyMission) {
+    EXPECT_TRUE(mainWindow().isVisible());
+    EXPECT_EQ(mainWindow().title(), "Sortiecraft");
+    EXPECT_EQ(Rows(radioMessagesPage().listBox(IDC_RADIO_MESSAGE_LIST)), Strings{});
+    EXPECT_EQ(flightGroupRows(), Strings{});
+    EXPECT_EQ(flightGroupCountText(), "Flight Groups: 0");
+    EXPECT_EQ(radioMessageCountText(), "Radio Messages: 0");
+
+    const platform::TabControl& tabs = mainDialog().tabControl(IDC_MAIN_TABS);
+    ASSERT_EQ(tabs.tabCount(), 3);
+    EXPECT_EQ(tabs.tabText(0), "Flightgroups");
+    EXPECT_EQ(tabs.tabText(1), "Radio Messages");
+    EXPECT_EQ(tabs.tabText(2), "Description");
+    EXPECT_EQ(flightGroupsPage().focusedControl(), IDC_ADD_FLIGHT_GROUP);
+}
+
+// Every window exists from the start; only the main dialog and the Flightgroups page show.
+TEST_F(ShellTest, StartUpBuildsEveryWindowOnceWithOnlyTheFirstPageShown) {
+    const struct {
+        int templateId;
+        bool visible;
+    } windows[] = {
+        {MAIN_DIALOG, true},       {FLIGHT_GROUPS_PAGE, true},   {RADIO_MESSAGES_PAGE, false},
+        {DESCRIPTION_PAGE, false}, {FLIGHT_GROUP_EDITOR, false}, {RADIO_MESSAGE_EDITOR, false},
+        {ABOUT_BOX, false},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.templateId);
+        EXPECT_EQ(desktop.window(window.templateId).isVisible(), window.visible);
+    }
+    EXPECT_TRUE(flightGroupsPage().isOnScreen());
+}
+
+TEST_F(ShellTest, StartUpFillsTheEditorsFixedParts) {
+    const platform::TabControl& tabs = flightGroupEditor().tabControl(IDC_EDITOR_TABS);
+    Strings tabTexts;
+    for (int tab = 0; tab < tabs.tabCount(); ++tab) {
+        tabTexts.push_back(tabs.tabText(tab));
+    }
+    EXPECT_EQ(tabTexts, (Strings{"General", "Arrival Conditions", "Arrival/Departure", "Waypoints",
+                                 "Goals", "Orders", "Selections"}));
+
+    const Strings triggers = Rows(messageEditor().comboBox(IDC_MESSAGE_TRIGGER));
+    ASSERT_EQ(triggers.size(), 38u);
+    EXPECT_EQ(triggers.front(), "Always");
+    EXPECT_EQ(triggers[21], "Captured");
+    EXPECT_EQ(triggers.back(), "SS Forced to Withdraw");
+    const Strings dependTypes = Rows(messageEditor().comboBox(IDC_MESSAGE_DEPEND_TYPE));
+    ASSERT_EQ(dependTypes.size(), 24u);
+    EXPECT_EQ(dependTypes[21], "Attack all teams except");
+}
+
+TEST_F(ShellTest, GreyedMenuItemsDoNothing) {
+    for (const int command :
+         {ID_CUT, ID_COPY, ID_PASTE, ID_OPTIONS, ID_HELP_TOPICS, ID_HELP_CONTENTS}) {
+        SCOPED_TRACE(command);
+        EXPECT_FALSE(mainWindow().isMenuItemEnabled(command));
+        chooseMenu(command);
+        // Reaching the logic directly, as a stray command would, changes nothing either.
+        app.onMenuCommand(command);
+    }
+    EXPECT_TRUE(desktop.fileDialogs().empty());
+    EXPECT_TRUE(desktop.shownMessages().empty());
+    EXPECT_EQ(desktop.soundsPlayed(), 0);
+    EXPECT_FALSE(desktop.quitCode());
+    EXPECT_FALSE(desktop.window(ABOUT_BOX).isVisible());
+}
+
+} // namespace
+} // namespace sortiecraft::shell
