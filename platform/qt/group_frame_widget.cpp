@@ -1,0 +1,29 @@
+#include "platform/qt/group_frame_widget.hpp"
+
+#include <QPainter>
+#include <QRegion>
+#include <QStyle>
+#include <qdrawutil.h>
+
+namespace sortiecraft::qt {
+
+GroupFrameWidget::GroupFrameWidget(const QString& title, QWidget* parent)
+    : QGroupBox(title, parent) {}
+
+void GroupFrameWidget::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QRect titleArea(metrics.averageCharWidth(), 0,
+                          title().isEmpty() ? 0 : metrics.horizontalAdvance(title()) + 4,
+                          metrics.height());
+
+    // An etched line; the style's own group frame would move down again below the title. The
+    // line stops short of the title on either side instead of striking through it.
+    painter.setClipRegion(QRegion(rect()).subtracted(titleArea));
+    qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
+    painter.setClipping(false);
+    style()->drawItemText(&painter, titleArea, Qt::AlignCenter, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+}
+
+} // namespace sortiecraft::qt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/window.hpp"
+
+namespace sortiecraft::qt {
+
+// Where a window's controls send what the user did. It holds the window's one listener, which
+// may be absent: a window nobody listens to yet just drops the notification.
+class ListenerSlot {
+  public:
+    void set(platform::WindowListener* listener) { listener_ = listener; }
+
+    void notify(void (platform::WindowListener::*event)(int), int id) const {
+        if (listener_ != nullptr) {
+            (listener_->*event)(id);
+        }
+    }
+
+    void closeRequested() const {
+        if (listener_ != nullptr) {
+            listener_->onCloseRequested();
+        }
+    }
+
+  private:
+    platform::WindowListener* listener_ = nullptr;
+};
+
+} // namespace sortiecraft::qt

@@ -1,0 +1,57 @@
+#include "platform/qt/qt_desktop.hpp"
+
+#include "platform/qt/main_window_builder.hpp"
+#include "platform/qt/qt_window.hpp"
+#include "platform/qt/widget_dialogs.hpp"
+#include "platform/qt/window_builder.hpp"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+namespace sortiecraft::qt {
+
+QtDesktop::QtDesktop() : QtDesktop(std::make_unique<WidgetDialogs>()) {}
+
+QtDesktop::QtDesktop(std::unique_ptr<DesktopDialogs> dialogs) : dialogs_(std::move(dialogs)) {}
+
+std::unique_ptr<platform::Window>
+QtDesktop::createMainWindow(const resources::MainWindowSpec& spec) {
+    return BuildMainWindow(spec);
+}
+
+std::unique_ptr<platform::Window> QtDesktop::createWindow(const resources::WindowTemplate& layout,
+                                                          platform::Window* parent, int hostId) {
+    if (layout.kind == resources::WindowKind::TopLevel) {
+        return BuildTemplateWindow(layout, nullptr);
+    }
+    auto* parentWindow = dynamic_cast<QtWindow*>(parent);
+    if (parentWindow == nullptr) {
+        throw std::logic_error("A child window needs a parent window of the same desktop");
+    }
+    QWidget* host =
+        hostId != resources::NO_ID ? parentWindow->controlWidget(hostId) : parentWindow->content();
+    return BuildTemplateWindow(layout, host);
+}
+
+void QtDesktop::showMessage(std::string_view text, std::string_view caption,
+                            platform::MessageKind kind) {
+    dialogs_->showMessage(text, caption, kind);
+}
+
+std::optional<std::string> QtDesktop::chooseOpenPath(const std::string& proposed) {
+    return dialogs_->chooseOpenPath(proposed);
+}
+
+std::optional<std::string> QtDesktop::chooseSavePath(const std::string& proposed) {
+    return dialogs_->chooseSavePath(proposed);
+}
+
+void QtDesktop::playSound(std::span<const std::uint8_t> wave) {
+    sound_.play(wave);
+}
+
+void QtDesktop::quit(int exitCode) {
+    QCoreApplication::exit(exitCode);
+}
+
+} // namespace sortiecraft::qt

@@ -1,0 +1,138 @@
+#include "platform/qt/qt_window.hpp"
+
+#include <QEvent>
+#include <stdexcept>
+#include <string>
+
+namespace sortiecraft::qt {
+namespace {
+
+// Turns the close box of a top-level window into a close request for the window logic, which
+// decides whether the window goes.
+class CloseGuard final : public QObject {
+  public:
+    CloseGuard(QObject* parent, const ListenerSlot& listener)
+        : QObject(parent), listener_(listener) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close) {
+            return QObject::eventFilter(watched, event);
+        }
+        event->ignore();
+        listener_.closeRequested();
+        return true;
+    }
+
+  private:
+    const ListenerSlot& listener_;
+};
+
+} // namespace
+
+QtWindow::QtWindow(QWidget* root, QWidget* content) : root_(root), content_(content) {
+    if (root->isWindow()) {
+        root->installEventFilter(new CloseGuard(root, listener_));
+    }
+}
+
+QtWindow::~QtWindow() {
+    if (root_.isNull()) {
+        return;
+    }
+    // Tearing a widget tree down can make its widgets signal; nobody may hear that any more,
+    // nor in the child windows whose widgets go with this one.
+    root_->blockSignals(true);
+    for (QObject* descendant : root_->findChildren<QObject*>()) {
+        descendant->blockSignals(true);
+    }
+    delete root_.data();
+}
+
+QtControl& QtWindow::control(int id) const {
+    const auto found = controls_.find(id);
+    if (found == controls_.end()) {
+        throw std::logic_error("The window has no control " + std::to_string(id));
+    }
+    return *found->second;
+}
+
+template <class Interface> Interface& QtWindow::controlAs(int id, const char* kind) const {
+    auto* wanted = dynamic_cast<Interface*>(&control(id));
+    if (wanted == nullptr) {
+        throw std::logic_error("Control " + std::to_string(id) + " is not a " + kind);
+    }
+    return *wanted;
+}
+
+platform::ComboBox& QtWindow::comboBox(int id) {
+    return controlAs<platform::ComboBox>(id, "combo box");
+}
+
+platform::ListBox& QtWindow::listBox(int id) {
+    return controlAs<platform::ListBox>(id, "list box");
+}
+
+platform::Edit& QtWindow::edit(int id) {
+    return controlAs<platform::Edit>(id, "edit");
+}
+
+platform::Button& QtWindow::button(int id) {
+    return controlAs<platform::Button>(id, "button");
+}
+
+platform::StaticText& QtWindow::staticText(int id) {
+    return controlAs<platform::StaticText>(id, "static text");
+}
+
+platform::TabControl& QtWindow::tabControl(int id) {
+    return controlAs<platform::TabControl>(id, "tab control");
+}
+
+void QtWindow::show() {
+    root_->show();
+    if (root_->isWindow()) {
+        root_->raise();
+        root_->activateWindow();
+    }
+}
+
+void QtWindow::hide() {
+    root_->hide();
+}
+
+bool QtWindow::isVisible() const {
+    return !root_->isHidden();
+}
+
+void QtWindow::setFocus(int controlId) {
+    control(controlId).widget()->setFocus(Qt::OtherFocusReason);
+}
+
+int QtWindow::focusedControl() const {
+    const QWidget* focus = root_->window()->focusWidget();
+    if (focus == nullptr) {
+        return -1;
+    }
+    // The focus may sit in a part of a control, such as the edit field of a combo box or the
+    // tab bar of a tab control, one level below the control's own widget.
+    for (const auto& [id, control] : controls_) {
+        if (control->widget() == focus || control->widget() == focus->parentWidget()) {
+            return id;
+        }
+    }
+    return -1;
+}
+
+void QtWindow::setListener(platform::WindowListener* listener) {
+    listener_.set(listener);
+}
+
+QWidget* QtWindow::controlWidget(int id) const {
+    return control(id).widget();
+}
+
+void QtWindow::addControl(int id, std::unique_ptr<QtControl> control) {
+    controls_[id] = std::move(control);
+}
+
+} // namespace sortiecraft::qt

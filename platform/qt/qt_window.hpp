@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/qt/listener_slot.hpp"
+#include "platform/qt/qt_control.hpp"
+#include "platform/window.hpp"
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+namespace sortiecraft::qt {
+
+// A window of the platform interface on a widget: a main window, a top-level dialog or a page
+// inside another window. It owns its widget tree and finds its controls by their ids.
+class QtWindow final : public platform::Window {
+  public:
+    // root is the window's widget; content the widget that holds its controls and child
+    // windows (a main window's central widget, else root itself).
+    QtWindow(QWidget* root, QWidget* content);
+    ~QtWindow() override;
+    QtWindow(const QtWindow&) = delete;
+    QtWindow& operator=(const QtWindow&) = delete;
+
+    platform::ComboBox& comboBox(int id) override;
+    platform::ListBox& listBox(int id) override;
+    platform::Edit& edit(int id) override;
+    platform::Button& button(int id) override;
+    platform::StaticText& staticText(int id) override;
+    platform::TabControl& tabControl(int id) override;
+
+    void show() override;
+    void hide() override;
+    bool isVisible() const override;
+    void setFocus(int controlId) override;
+    int focusedControl() const override;
+    void setListener(platform::WindowListener* listener) override;
+
+    QWidget* widget() const { return root_; }
+    QWidget* content() const { return content_; }
+    // The widget of a control; throws std::logic_error for an id the window does not have.
+    QWidget* controlWidget(int id) const;
+    const ListenerSlot& listener() const { return listener_; }
+    void addControl(int id, std::unique_ptr<QtControl> control);
+
+  private:
+    QtControl& control(int id) const;
+    template <class Interface> Interface& controlAs(int id, const char* kind) const;
+
+    QPointer<QWidget> root_;
+    QWidget* content_;
+    ListenerSlot listener_;
+    std::map<int, std::unique_ptr<QtControl>> controls_;
+};
+
+} // namespace sortiecraft::qt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/controls.hpp"
+#include "platform/qt/qt_control.hpp"
+
+#include <QComboBox>
+#include <functional>
+
+namespace sortiecraft::qt {
+
+// A combo box that announces its list before opening it, while the old row is still selected,
+// so that the window logic can store what the old row stands for.
+class SelectorWidget final : public QComboBox {
+  public:
+    SelectorWidget(QWidget* parent, std::function<void()> beforeOpening);
+
+    void showPopup() override;
+
+  private:
+    std::function<void()> beforeOpening_;
+};
+
+// A drop-down selector. Rows go exactly where the program puts them, and a selector the program
+// has not selected a row in shows none, even after rows are added.
+class SelectorControl final : public QtControl, public platform::ComboBox {
+  public:
+    explicit SelectorControl(SelectorWidget* selector);
+
+    void insertRow(int position, std::string_view text) override;
+    void deleteRow(int position) override;
+    int rowCount() const override;
+    std::string rowText(int row) const override;
+    void setSelection(int row) override;
+    int selection() const override;
+    std::string editText() const override;
+
+  private:
+    SelectorWidget* selector_;
+};
+
+} // namespace sortiecraft::qt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace sortiecraft::qt {
+
+// Texts cross the platform interface as the 8-bit bytes mission files hold (Latin-1), so every
+// byte a file carries survives a trip through a control unchanged.
+inline QString ToQString(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string ToBytes(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+} // namespace sortiecraft::qt

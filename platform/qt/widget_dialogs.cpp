@@ -1,0 +1,56 @@
+#include "platform/qt/widget_dialogs.hpp"
+
+#include "platform/qt/text_conversion.hpp"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace sortiecraft::qt {
+namespace {
+
+// Qt's own dialog rather than the desktop's: it lets Open accept a name that does not exist yet
+// (a new mission under that name) and matches the filter in any letter case on every desktop.
+std::optional<std::string> ChoosePath(const std::string& proposed, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("XvT Mission Files (*.tie)"));
+    dialog.setDefaultSuffix(QStringLiteral("tie"));
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    }
+    if (!proposed.empty()) {
+        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(proposed)));
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) {
+        return std::nullopt;
+    }
+    return QFile::encodeName(chosen.first()).toStdString();
+}
+
+} // namespace
+
+void WidgetDialogs::showMessage(std::string_view text, std::string_view caption,
+                                platform::MessageKind kind) {
+    const QMessageBox::Icon icon =
+        kind == platform::MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
+    QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<std::string> WidgetDialogs::chooseOpenPath(const std::string& proposed) {
+    return ChoosePath(proposed, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> WidgetDialogs::chooseSavePath(const std::string& proposed) {
+    return ChoosePath(proposed, QFileDialog::AcceptSave);
+}
+
+} // namespace sortiecraft::qt

@@ -1,0 +1,69 @@
+#include "platform/qt/window_builder.hpp"
+
+#include "platform/qt/control_factory.hpp"
+#include "platform/qt/dialog_units.hpp"
+#include "platform/qt/text_conversion.hpp"
+
+#include <QLabel>
+#include <vector>
+
+namespace sortiecraft::qt {
+namespace {
+
+using resources::ControlKind;
+using resources::ControlTemplate;
+
+Qt::WindowFlags TopLevelFlags(const resources::WindowTemplate& layout) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (layout.minimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    return flags;
+}
+
+// Ties each label to the control it names, so assistive technology announces that control by
+// the label's text. The controls must all exist first: a label usually comes before its control.
+void ConnectLabels(const resources::WindowTemplate& layout, const std::vector<QWidget*>& widgets,
+                   const QtWindow& window) {
+    for (std::size_t index = 0; index < layout.controls.size(); ++index) {
+        const ControlTemplate& control = layout.controls[index];
+        if (control.kind == ControlKind::Label && control.labelFor != resources::NO_ID) {
+            static_cast<QLabel*>(widgets[index])->setBuddy(window.controlWidget(control.labelFor));
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QtWindow> BuildTemplateWindow(const resources::WindowTemplate& layout,
+                                              QWidget* host) {
+    const bool topLevel = layout.kind == resources::WindowKind::TopLevel;
+    auto* root = topLevel ? new QWidget(nullptr, TopLevelFlags(layout)) : new QWidget(host);
+    auto window = std::make_unique<QtWindow>(root, root);
+    root->setObjectName(QStringLiteral("window_%1").arg(layout.id));
+    const QFont font = TemplateFont(layout.font);
+    root->setFont(font);
+    const DialogUnits units(font);
+    if (topLevel) {
+        root->setWindowTitle(ToQString(layout.caption));
+        root->setFixedSize(units.size(layout.rect));
+        root->move(units.position(layout.rect));
+    } else {
+        root->setGeometry(units.rect(layout.rect));
+    }
+    // A dialog has a background of its own; a page lets the pane of its tab control show.
+    root->setAutoFillBackground(host == nullptr || !host->inherits("QTabWidget"));
+
+    ControlFactory factory(*window, units);
+    std::vector<QWidget*> widgets;
+    widgets.reserve(layout.controls.size());
+    for (const ControlTemplate& control : layout.controls) {
+        widgets.push_back(factory.build(control));
+    }
+    ConnectLabels(layout, widgets, *window);
+    root->setVisible(layout.visible);
+    return window;
+}
+
+} // namespace sortiecraft::qt

@@ -1,0 +1,159 @@
+#include "found_widgets.hpp"
+#include "lists/choice_lists.hpp"
+#include "model/mission_document.hpp"
+#include "model/mission_file.hpp"
+#include "platform/qt/qt_desktop.hpp"
+#include "resources/ids.hpp"
+#include "scripted_dialogs.hpp"
+#include "shell/application.hpp"
+#include "widget_user.hpp"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace sortiecraft::qt_test {
+namespace {
+
+using namespace resources;
+
+QString RowText(const ChoiceList& list, int row) {
+    const std::string_view text = list.rows[static_cast<std::size_t>(row)];
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList Rows(QListWidget* list) {
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row) {
+        rows << list->item(row)->text();
+    }
+    return rows;
+}
+
+QStringList Rows(QComboBox* selector) {
+    QStringList rows;
+    for (int row = 0; row < selector->count(); ++row) {
+        rows << selector->itemText(row);
+    }
+    return rows;
+}
+
+// The editor as a person meets it: the Application on the Qt desktop, its windows found among
+// the real widgets, and file dialogs answered from the test's script.
+class EditorSession : public testing::Test {
+  protected:
+    EditorSession()
+        : dialogs_(new ScriptedDialogs), desktop_(std::unique_ptr<ScriptedDialogs>(dialogs_)),
+          application_(desktop_), main_(qobject_cast<QMainWindow*>(TopLevel("main_window"))),
+          mainDialog_(ChildWindow(main_, MAIN_DIALOG)),
+          flightGroups_(ChildWindow(main_, FLIGHT_GROUPS_PAGE)),
+          radioMessages_(ChildWindow(main_, RADIO_MESSAGES_PAGE)),
+          description_(ChildWindow(main_, DESCRIPTION_PAGE)),
+          messageEditor_(TopLevel(QStringLiteral("window_%1").arg(RADIO_MESSAGE_EDITOR))) {}
+
+    void choose(int commandId) {
+        ChooseMenuItem(main_->menuBar(),
+                       main_->findChild<QAction*>(QStringLiteral("command_%1").arg(commandId)));
+    }
+    void showPage(int tab) { ClickTab(ControlOf<QTabWidget>(mainDialog_, IDC_MAIN_TABS), tab); }
+    QListWidget* flightGroupList() {
+        return ControlOf<QListWidget>(flightGroups_, IDC_FLIGHT_GROUP_LIST);
+    }
+    QListWidget* messageList() {
+        return ControlOf<QListWidget>(radioMessages_, IDC_RADIO_MESSAGE_LIST);
+    }
+    QComboBox* editorSelector(int id) { return ControlOf<QComboBox>(messageEditor_, id); }
+    QLineEdit* editorEdit(int id) { return ControlOf<QLineEdit>(messageEditor_, id); }
+    QPlainTextEdit* descriptionEdit() {
+        return ControlOf<QPlainTextEdit>(description_, IDC_DESCRIPTION_TEXT);
+    }
+
+    void editFirstMessage() {
+        showPage(1);
+        ClickRow(messageList(), 0);
+        Click(ControlOf<QAbstractButton>(radioMessages_, IDC_EDIT_RADIO_MESSAGE));
+        ASSERT_TRUE(messageEditor_->isVisible());
+    }
+
+    ScriptedDialogs* dialogs_;
+    qt::QtDesktop desktop_;
+    shell::Application application_;
+    QMainWindow* main_;
+    QWidget* mainDialog_;
+    QWidget* flightGroups_;
+    QWidget* radioMessages_;
+    QWidget* description_;
+    QWidget* messageEditor_;
+};
+
+TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEditor) {
+    const QString shortDescription = QStringLiteral("Ambush");
+    const QString text = QStringLiteral("Red Two, break left!");
+    const QString description = QStringLiteral("Escort the convoy.\nWatch for mines.");
+    constexpr int TRIGGER_ROW = 2;
+    constexpr int FLIGHT_GROUP_DEPENDENCY = 1;
+    const QString flightGroup = QStringLiteral("New Flightgroup 1");
+    ASSERT_EQ(RowText(DependTypeList, FLIGHT_GROUP_DEPENDENCY), QStringLiteral("Flight Group"));
+
+    Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
+    showPage(1);
+    Click(ControlOf<QAbstractButton>(radioMessages_, IDC_ADD_RADIO_MESSAGE));
+    editFirstMessage();
+    TypeOver(editorEdit(IDC_MESSAGE_SHORT_DESCRIPTION), shortDescription);
+    TypeOver(editorEdit(IDC_MESSAGE_TEXT), text);
+    TypeOver(editorEdit(IDC_MESSAGE_DELAY), QStringLiteral("12"));
+    PickRow(editorSelector(IDC_MESSAGE_TRIGGER), TRIGGER_ROW);
+    // A new Depend Type fills the target list with the mission's flight groups.
+    PickRow(editorSelector(IDC_MESSAGE_DEPEND_TYPE), FLIGHT_GROUP_DEPENDENCY);
+    EXPECT_EQ(Rows(editorSelector(IDC_MESSAGE_TARGET)), QStringList{flightGroup});
+    PickRow(editorSelector(IDC_MESSAGE_TARGET), 0);
+    Click(ControlOf<QAbstractButton>(messageEditor_, IDC_MESSAGE_DONE));
+    EXPECT_FALSE(messageEditor_->isVisible());
+    EXPECT_EQ(Rows(messageList()), QStringList{shortDescription});
+
+    showPage(2);
+    TypeAtEnd(descriptionEdit(), description);
+    Click(ControlOf<QAbstractButton>(description_, IDC_UPDATE_DESCRIPTION));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath(QStringLiteral("convoy.tie")).toStdString();
+    dialogs_->answerNextFileDialog(path);
+    choose(ID_SAVE_MISSION);
+
+    choose(ID_NEW_MISSION);
+    EXPECT_EQ(flightGroupList()->count(), 0);
+    EXPECT_EQ(messageList()->count(), 0);
+    EXPECT_TRUE(descriptionEdit()->toPlainText().isEmpty());
+
+    dialogs_->answerNextFileDialog(path);
+    choose(ID_OPEN_MISSION);
+    EXPECT_EQ(Rows(flightGroupList()), QStringList{flightGroup});
+    EXPECT_EQ(Rows(messageList()), QStringList{shortDescription});
+    // The file holds the lines as CR LF, followed by the signature every save appends.
+    EXPECT_EQ(descriptionEdit()->toPlainText(), description + QLatin1String(SAVE_SIGNATURE));
+    editFirstMessage();
+    EXPECT_EQ(editorEdit(IDC_MESSAGE_SHORT_DESCRIPTION)->text(), shortDescription);
+    EXPECT_EQ(editorEdit(IDC_MESSAGE_TEXT)->text(), text);
+    EXPECT_EQ(editorEdit(IDC_MESSAGE_DELAY)->text(), QStringLiteral("12"));
+    EXPECT_EQ(editorSelector(IDC_MESSAGE_TRIGGER)->currentText(),
+              RowText(TriggerList, TRIGGER_ROW));
+    EXPECT_EQ(editorSelector(IDC_MESSAGE_DEPEND_TYPE)->currentText(),
+              QStringLiteral("Flight Group"));
+    EXPECT_EQ(editorSelector(IDC_MESSAGE_TARGET)->currentText(), flightGroup);
+
+    MissionDocument reread;
+    ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
+    EXPECT_EQ(DescriptionText(reread),
+              std::string("Escort the convoy.\r\nWatch for mines.") + SAVE_SIGNATURE);
+    // Save started from no name; Open from the file last saved.
+    EXPECT_EQ(dialogs_->proposedPaths(), (std::vector<std::string>{"", path}));
+    // The only message box was Update's confirmation; nothing failed on the way.
+    ASSERT_EQ(dialogs_->messages().size(), 1U);
+    EXPECT_EQ(dialogs_->messages()[0].kind, platform::MessageKind::Information);
+}
+
+} // namespace
+} // namespace sortiecraft::qt_test

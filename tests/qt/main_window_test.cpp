@@ -1,0 +1,83 @@
+#include "found_widgets.hpp"
+#include "platform/qt/qt_desktop.hpp"
+#include "resources/templates.hpp"
+#include "scripted_dialogs.hpp"
+#include "widget_user.hpp"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace sortiecraft::qt_test {
+namespace {
+
+using resources::MainWindow;
+
+class MenuRecorder : public platform::WindowListener {
+  public:
+    void onMenuCommand(int commandId) override { commands.push_back(commandId); }
+    void onCloseRequested() override { ++closeRequests; }
+
+    std::vector<int> commands;
+    int closeRequests = 0;
+};
+
+class MainWindowTest : public testing::Test {
+  protected:
+    MainWindowTest()
+        : desktop_(std::make_unique<ScriptedDialogs>()),
+          window_(desktop_.createMainWindow(MainWindow())),
+          frame_(qobject_cast<QMainWindow*>(WidgetOf(*window_))) {
+        window_->setListener(&heard_);
+        window_->show();
+    }
+
+    qt::QtDesktop desktop_;
+    std::unique_ptr<platform::Window> window_;
+    QMainWindow* frame_;
+    MenuRecorder heard_;
+};
+
+TEST_F(MainWindowTest, HasTheTitleAndTheFixedOuterSizeOfItsSpec) {
+    EXPECT_EQ(frame_->windowTitle().toStdString(), MainWindow().title);
+    const QSize size(MainWindow().width, MainWindow().height);
+    EXPECT_EQ(frame_->size(), size);
+    EXPECT_EQ(frame_->minimumSize(), size);
+    EXPECT_EQ(frame_->maximumSize(), size);
+    EXPECT_FALSE(frame_->windowIcon().isNull());
+}
+
+TEST_F(MainWindowTest, EachMenuItemIsShownInItsMenuAndOnlyAnEnabledOneRaisesItsCommand) {
+    const QList<QAction*> titles = frame_->menuBar()->actions();
+    ASSERT_EQ(static_cast<std::size_t>(titles.size()), MainWindow().menus.size());
+    for (std::size_t menu = 0; menu < MainWindow().menus.size(); ++menu) {
+        const resources::Menu& spec = MainWindow().menus[menu];
+        const QMenu* shown = titles[static_cast<qsizetype>(menu)]->menu();
+        EXPECT_EQ(shown->title().toStdString(), spec.title);
+        const QList<QAction*> items = shown->actions();
+        ASSERT_EQ(static_cast<std::size_t>(items.size()), spec.items.size());
+        for (std::size_t index = 0; index < spec.items.size(); ++index) {
+            const resources::MenuItem& item = spec.items[index];
+            QAction* action = items[static_cast<qsizetype>(index)];
+            SCOPED_TRACE(testing::Message() << spec.title << " / " << item.text);
+            if (item.text.empty()) {
+                EXPECT_TRUE(action->isSeparator());
+                continue;
+            }
+            EXPECT_EQ(action->text().toStdString(), item.text);
+            heard_.commands.clear();
+            ChooseMenuItem(frame_->menuBar(), action);
+            EXPECT_EQ(heard_.commands, item.enabled ? std::vector{item.id} : std::vector<int>{});
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheCloseBoxOnlyAsksTheListener) {
+    RequestClose(frame_);
+    EXPECT_EQ(heard_.closeRequests, 1);
+    EXPECT_TRUE(frame_->isVisible());
+}
+
+} // namespace
+} // namespace sortiecraft::qt_test

@@ -1,0 +1,110 @@
+#include "contract/contract_templates.hpp"
+#include "found_widgets.hpp"
+#include "platform/qt/qt_desktop.hpp"
+#include "scripted_dialogs.hpp"
+#include "widget_user.hpp"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace sortiecraft::qt_test {
+namespace {
+
+using namespace contract;
+
+// A form of the contract suite, shown, on which the tests type and paste as a user.
+class Typing : public testing::Test {
+  protected:
+    Typing()
+        : desktop_(std::make_unique<ScriptedDialogs>()),
+          form_(desktop_.createWindow(FormTemplate(), nullptr, resources::NO_ID)) {
+        form_->show();
+    }
+
+    QWidget* control(int id) { return ControlOf<QWidget>(WidgetOf(*form_), id); }
+
+    qt::QtDesktop desktop_;
+    std::unique_ptr<platform::Window> form_;
+};
+
+enum class Action { TypeAtEnd, TypeAtStart, PasteAtEnd, PasteOverAll };
+
+void Perform(QWidget* edit, Action action, const QString& text) {
+    switch (action) {
+    case Action::TypeAtEnd:
+        TypeAtEnd(edit, text);
+        break;
+    case Action::TypeAtStart:
+        TypeAtStart(edit, text);
+        break;
+    case Action::PasteAtEnd:
+        QGuiApplication::clipboard()->setText(text);
+        TypeAtEnd(edit, {});
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Action::PasteOverAll:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+}
+
+TEST_F(Typing, WhatTheUserAddsIsCutToWhatTheLimitLeavesRoomFor) {
+    struct Case {
+        int id;
+        const char* programText;
+        Action action;
+        QString typed;
+        const char* kept;
+    };
+    // Limit 10 for each edit. The program's text is never cut; a line break takes two
+    // characters, as the CR LF the edit hands out.
+    const Case cases[] = {
+        {IDC_LIMITED_EDIT, "", Action::PasteAtEnd, QStringLiteral("Red Squadron"), "Red Squadr"},
+        {IDC_LIMITED_EDIT, "Red", Action::TypeAtStart, QStringLiteral("Gold Wing "), "Gold WiRed"},
+        {IDC_LIMITED_EDIT, "Red Squadron Leader", Action::PasteOverAll,
+         QStringLiteral("Gold Leader One"), "Gold Leade"},
+        {IDC_LIMITED_EDIT, "Red Squadron Leader", Action::TypeAtEnd, QStringLiteral("s"),
+         "Red Squadron Leader"},
+        {IDC_NOTES_EDIT, "", Action::TypeAtEnd, QStringLiteral("abc\ndefghij"), "abc\r\ndefgh"},
+        {IDC_NOTES_EDIT, "abcdefghi", Action::PasteAtEnd, QStringLiteral("\r\nij"), "abcdefghi"},
+        {IDC_NOTES_EDIT, "abcdefg", Action::PasteAtEnd, QStringLiteral("\r\nij"), "abcdefg\r\ni"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "control " << c.id << ", \"" << c.programText
+                                        << "\" + \"" << c.typed.toStdString() << '"');
+        platform::Edit& edit = form_->edit(c.id);
+        edit.setLimit(10);
+        edit.setText(c.programText);
+        Perform(control(c.id), c.action, c.typed);
+        EXPECT_EQ(edit.text(), c.kept);
+    }
+}
+
+TEST_F(Typing, CharactersAMissionFileCannotHoldAreRefused) {
+    // Mission texts are Latin-1: the accented letters go in, the euro sign and Greek do not.
+    const QString typed = QStringLiteral(u"Caf\u00e9 \u20ac5 \u03a9 Stra\u00dfe");
+    for (const int id : {IDC_LIMITED_EDIT, IDC_NOTES_EDIT}) {
+        SCOPED_TRACE(id);
+        for (const QChar character : typed) {
+            QTest::sendKeyEvent(QTest::Click, control(id), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+        EXPECT_EQ(form_->edit(id).text(), "Caf\xe9 5  Stra\xdf"
+                                          "e");
+    }
+}
+
+TEST_F(Typing, TabLeavesAMultiLineEditForTheNextControl) {
+    form_->setFocus(IDC_NOTES_EDIT);
+    QTest::keyClicks(control(IDC_NOTES_EDIT), QStringLiteral("a"));
+    QTest::keyClick(control(IDC_NOTES_EDIT), Qt::Key_Tab);
+    EXPECT_EQ(form_->edit(IDC_NOTES_EDIT).text(), "a");
+    EXPECT_EQ(form_->focusedControl(), IDC_SELECTOR);
+}
+
+} // namespace
+} // namespace sortiecraft::qt_test

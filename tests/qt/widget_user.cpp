@@ -1,0 +1,126 @@
+#include "widget_user.hpp"
+
+#include <QAbstractItemView>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <stdexcept>
+#include <string>
+
+namespace sortiecraft::qt_test {
+
+namespace {
+
+// A line break is the Return key.
+void TypeLines(QWidget* edit, const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0) {
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QTest::keyClicks(edit, lines[line]);
+    }
+}
+
+} // namespace
+
+// Ctrl+End and Ctrl+Home reach the end and start of a multi-line edit; End and Home those of a
+// single-line one, which takes no Ctrl.
+void TypeAtEnd(QWidget* edit, const QString& text) {
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_End);
+    TypeLines(edit, text);
+}
+
+void TypeAtStart(QWidget* edit, const QString& text) {
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Home);
+    TypeLines(edit, text);
+}
+
+void TypeOver(QWidget* edit, const QString& text) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    TypeLines(edit, text);
+}
+
+void OpenDropDown(QComboBox* selector) {
+    QTest::keyClick(selector, Qt::Key_Down, Qt::AltModifier);
+}
+
+void PickRow(QComboBox* selector, int row) {
+    if (row < 0 || row >= selector->count()) {
+        throw std::logic_error("The selector has no row " + std::to_string(row));
+    }
+    if (!selector->view()->isVisible()) {
+        OpenDropDown(selector);
+    }
+    QAbstractItemView* list = selector->view();
+    if (!list->isVisible()) {
+        throw std::logic_error("The selector's list did not open");
+    }
+    const QModelIndex index = list->model()->index(row, selector->modelColumn());
+    list->scrollTo(index);
+    const QPoint where = list->visualRect(index).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+}
+
+void PressArrow(QComboBox* selector, int delta) {
+    QTest::keyClick(selector, delta > 0 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+namespace {
+
+QPoint RowCentre(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    return list->visualItemRect(item).center();
+}
+
+} // namespace
+
+void ClickRow(QListWidget* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(list, row));
+}
+
+void DoubleClickRow(QListWidget* list, int row) {
+    // A double click reaches a widget as a click, then a double-click event in place of the
+    // second press, then the second release.
+    const QPoint where = RowCentre(list, row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, where);
+}
+
+void ClickTab(QTabWidget* tabs, int tab) {
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
+void ChooseMenuItem(QMenuBar* menuBar, QAction* action) {
+    for (QAction* title : menuBar->actions()) {
+        QMenu* menu = title->menu();
+        if (menu == nullptr || !menu->actions().contains(action)) {
+            continue;
+        }
+        // A click on a greyed item leaves its menu open, as it would for a person.
+        if (!menu->isVisible()) {
+            QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(title).center());
+        }
+        if (!menu->isVisible()) {
+            throw std::logic_error("The menu did not open");
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return;
+    }
+    throw std::logic_error("No menu of the menu bar holds the action");
+}
+
+void RequestClose(QWidget* window) {
+    window->close();
+}
+
+} // namespace sortiecraft::qt_test
