@@ -11,6 +11,13 @@ inline constexpr int RADIO_MESSAGES_PAGE = 106;
 inline constexpr int DESCRIPTION_PAGE = 107;
 inline constexpr int ABOUT_SOUND = 109;
 inline constexpr int FLIGHT_GROUP_EDITOR = 110;
+inline constexpr int GENERAL_PAGE = 111;
+inline constexpr int ARRIVAL_CONDITIONS_PAGE = 112;
+inline constexpr int ARRIVAL_DEPARTURE_PAGE = 113;
+inline constexpr int WAYPOINTS_PAGE = 114;
+inline constexpr int GOALS_PAGE = 115;
+inline constexpr int ORDERS_PAGE = 116;
+inline constexpr int SELECTIONS_PAGE = 117;
 inline constexpr int RADIO_MESSAGE_EDITOR = 118;
 inline constexpr int APPLICATION_ICON = 126;
 inline constexpr int ABOUT_BOX = 127;
@@ -54,6 +61,132 @@ inline constexpr int IDC_SHORT_DESCRIPTION = 1081;
 // Flight Group Editor frame.
 inline constexpr int IDC_EDITOR_TABS = 1017;
 inline constexpr int IDC_EDITOR_DONE = 1078;
+
+// Flight Group Editor pages. The pages reuse numbers for different roles, so a role that
+// appears on more than one page carries its page's name.
+
+// General page.
+inline constexpr int IDC_GENERAL_SHIP_COUNT = 1019;
+inline constexpr int IDC_AI_RANK = 1032;
+inline constexpr int IDC_GENERAL_SHIP_TYPE = 1042;
+inline constexpr int IDC_STATUS = 1043;
+inline constexpr int IDC_GENERAL_IFF = 1044;
+inline constexpr int IDC_COLOUR = 1045;
+inline constexpr int IDC_FORMATION = 1046;
+inline constexpr int IDC_GENERAL_MISSILE = 1047;
+inline constexpr int IDC_GENERAL_BEAM = 1048;
+inline constexpr int IDC_GENERAL_COUNTERMEASURE = 1049;
+inline constexpr int IDC_DESIGNATION = 1050;
+inline constexpr int IDC_PRIMARY_CARGO = 1051;
+inline constexpr int IDC_HIDDEN_CARGO = 1052;
+inline constexpr int IDC_TARGET_TYPE_TEXT = 1053;
+inline constexpr int IDC_GENERAL_WAVES = 1054;
+
+// Arrival Conditions page. The first and second condition are the two conditions of the pair
+// that the condition slot selector shows.
+inline constexpr int IDC_SECOND_CONDITION_AMOUNT = 1021;
+inline constexpr int IDC_CONDITIONS_AND = 1035;
+inline constexpr int IDC_CONDITIONS_OR = 1036;
+inline constexpr int IDC_USE_BOTH_STARTS = 1055;
+inline constexpr int IDC_CONDITION_SLOT = 1056;
+inline constexpr int IDC_FIRST_CONDITION_AMOUNT = 1057;
+inline constexpr int IDC_FIRST_CONDITION_TARGET = 1058;
+inline constexpr int IDC_FIRST_CONDITION_TRIGGER = 1059;
+inline constexpr int IDC_SECOND_CONDITION_TARGET = 1060;
+inline constexpr int IDC_SECOND_CONDITION_TRIGGER = 1061;
+inline constexpr int IDC_FIRST_CONDITION_DEPEND_TYPE = 1064;
+inline constexpr int IDC_SECOND_CONDITION_DEPEND_TYPE = 1065;
+inline constexpr int IDC_START_DELAY_MINUTES = 1070;
+inline constexpr int IDC_START_DELAY_SECONDS = 1071;
+
+// Arrival/Departure page: a flight group selector and a "Hyperspace"/"Mothership" radio pair
+// for each of the four ways in and out.
+inline constexpr int IDC_ARRIVAL_MOTHERSHIP = 1034;
+inline constexpr int IDC_ARRIVAL_BY_HYPERSPACE = 1035;
+inline constexpr int IDC_ARRIVAL_BY_MOTHERSHIP = 1036;
+inline constexpr int IDC_DEPARTURE_BY_HYPERSPACE = 1040;
+inline constexpr int IDC_DEPARTURE_BY_MOTHERSHIP = 1041;
+inline constexpr int IDC_DEPARTURE_MOTHERSHIP = 1042;
+inline constexpr int IDC_ALT_ARRIVAL_BY_HYPERSPACE = 1043;
+inline constexpr int IDC_ALT_ARRIVAL_BY_MOTHERSHIP = 1044;
+inline constexpr int IDC_ALT_ARRIVAL_MOTHERSHIP = 1045;
+inline constexpr int IDC_ALT_DEPARTURE_BY_HYPERSPACE = 1046;
+inline constexpr int IDC_ALT_DEPARTURE_BY_MOTHERSHIP = 1047;
+inline constexpr int IDC_ALT_DEPARTURE_MOTHERSHIP = 1048;
+
+// Waypoints page: row k shows position k of the record's waypoint arrays. The numbers follow
+// no single stride, so the rows are listed rather than computed.
+struct WaypointRowIds {
+    int enabled; // check box
+    int x;
+    int y;
+    int z;
+};
+inline constexpr int WAYPOINT_ROW_COUNT = 22;
+inline constexpr WaypointRowIds WAYPOINT_ROWS[WAYPOINT_ROW_COUNT] = {
+    {1038, 1057, 1058, 1059}, // Initial Start
+    {1039, 1061, 1062, 1063}, // Alternative Start 1
+    {1040, 1065, 1066, 1067}, // Alternative Start 2
+    {1041, 1069, 1070, 1071}, // Alternative Start 3
+    {1042, 1073, 1074, 1075}, // Waypoint 1
+    {1043, 1077, 1078, 1079}, // Waypoint 2
+    {1044, 1081, 1082, 1083}, // Waypoint 3
+    {1045, 1085, 1086, 1087}, // Waypoint 4
+    {1046, 1089, 1090, 1091}, // Waypoint 5
+    {1048, 1093, 1094, 1095}, // Waypoint 6
+    {1052, 1097, 1098, 1099}, // Waypoint 7
+    {1056, 1100, 1101, 1102}, // Waypoint 8
+    {1060, 1103, 1104, 1105}, // Rendezvous
+    {1064, 1106, 1107, 1108}, // Hyperspace
+    {1068, 1109, 1110, 1111}, // Team #1 Briefing
+    {1072, 1112, 1113, 1114}, // Team #2 Briefing
+    {1076, 1115, 1116, 1117}, // Team #3 Briefing
+    {1080, 1118, 1119, 1120}, // Team #4 Briefing
+    {1084, 1121, 1122, 1123}, // Team #5 Briefing
+    {1088, 1124, 1125, 1126}, // Team #6 Briefing
+    {1092, 1127, 1128, 1129}, // Team #7 Briefing
+    {1096, 1130, 1131, 1132}, // Team #8 Briefing
+};
+
+// Goals page.
+inline constexpr int IDC_GOAL_BONUS_IFF = 1044;
+inline constexpr int IDC_GOAL_AMOUNT = 1057;
+inline constexpr int IDC_GOAL_SLOT = 1062;
+inline constexpr int IDC_GOAL_TYPE = 1063; // the goal's `goal` byte
+inline constexpr int IDC_GOAL_BONUS_POINTS = 1072;
+
+// Orders page. Target n is paired with the Depend Type above it in the same row.
+inline constexpr int IDC_ORDER_DELAY = 1017;
+inline constexpr int IDC_ORDER_ATTEMPTS = 1018;
+inline constexpr int IDC_ORDER_TARGET3_DEPEND_TYPE = 1026;
+inline constexpr int IDC_ORDER_TARGET4_DEPEND_TYPE = 1027;
+inline constexpr int IDC_ORDER_TARGET1 = 1028;
+inline constexpr int IDC_ORDER_TARGET2 = 1029;
+inline constexpr int IDC_ORDER_TARGET3 = 1030;
+inline constexpr int IDC_ORDER_IGNORE_12 = 1038;
+inline constexpr int IDC_ORDER_IGNORE_34 = 1043;
+inline constexpr int IDC_ORDER_TARGET1_DEPEND_TYPE = 1064;
+inline constexpr int IDC_ORDER_TARGET2_DEPEND_TYPE = 1065;
+inline constexpr int IDC_ORDER_TARGET4 = 1066;
+inline constexpr int IDC_ORDER_SLOT = 1067;
+inline constexpr int IDC_ORDER_TYPE = 1068; // the order's `order` byte
+inline constexpr int IDC_ORDER_THROTTLE = 1074;
+
+// Selections page.
+inline constexpr int IDC_SHIP_SLOT = 1020;
+inline constexpr int IDC_MISSILE_SLOT = 1024;
+inline constexpr int IDC_BEAM_SLOT = 1025;
+inline constexpr int IDC_SELECTIONS_MISSILE = 1026;
+inline constexpr int IDC_SELECTIONS_BEAM = 1027;
+inline constexpr int IDC_COUNTERMEASURE_SLOT = 1030;
+inline constexpr int IDC_SELECTIONS_COUNTERMEASURE = 1031;
+inline constexpr int IDC_TEAM = 1034;
+inline constexpr int IDC_PLAYER_FLYABLE = 1035;
+inline constexpr int IDC_SELECTIONS_SHIP_TYPE = 1042;
+inline constexpr int IDC_SELECTIONS_WAVES = 1054;
+inline constexpr int IDC_SHIP_SET = 1069;
+inline constexpr int IDC_SELECTIONS_SHIP_COUNT = 1073;
+inline constexpr int IDC_ORDER_TAG = 1075;
 
 // Radio Message Editor.
 inline constexpr int IDC_MESSAGE_DELAY = 1017;

@@ -19,6 +19,20 @@ const WindowTemplate& WindowTemplateById(int id) {
         return DescriptionPageTemplate();
     case FLIGHT_GROUP_EDITOR:
         return FlightGroupEditorTemplate();
+    case GENERAL_PAGE:
+        return GeneralPageTemplate();
+    case ARRIVAL_CONDITIONS_PAGE:
+        return ArrivalConditionsPageTemplate();
+    case ARRIVAL_DEPARTURE_PAGE:
+        return ArrivalDeparturePageTemplate();
+    case WAYPOINTS_PAGE:
+        return WaypointsPageTemplate();
+    case GOALS_PAGE:
+        return GoalsPageTemplate();
+    case ORDERS_PAGE:
+        return OrdersPageTemplate();
+    case SELECTIONS_PAGE:
+        return SelectionsPageTemplate();
     case RADIO_MESSAGE_EDITOR:
         return RadioMessageEditorTemplate();
     case ABOUT_BOX:

@@ -11,6 +11,13 @@ const WindowTemplate& FlightGroupsPageTemplate();
 const WindowTemplate& RadioMessagesPageTemplate();
 const WindowTemplate& DescriptionPageTemplate();
 const WindowTemplate& FlightGroupEditorTemplate();
+const WindowTemplate& GeneralPageTemplate();
+const WindowTemplate& ArrivalConditionsPageTemplate();
+const WindowTemplate& ArrivalDeparturePageTemplate();
+const WindowTemplate& WaypointsPageTemplate();
+const WindowTemplate& GoalsPageTemplate();
+const WindowTemplate& OrdersPageTemplate();
+const WindowTemplate& SelectionsPageTemplate();
 const WindowTemplate& RadioMessageEditorTemplate();
 const WindowTemplate& AboutBoxTemplate();
 

@@ -4,10 +4,22 @@
 
 namespace sortiecraft::resources {
 
-// Every window template this windows are built from.
+// Every window template the program's windows are built from.
 inline constexpr int ALL_TEMPLATES[] = {
-    MAIN_DIALOG,         FLIGHT_GROUPS_PAGE,   RADIO_MESSAGES_PAGE, DESCRIPTION_PAGE,
-    FLIGHT_GROUP_EDITOR, RADIO_MESSAGE_EDITOR, ABOUT_BOX,
+    MAIN_DIALOG,
+    FLIGHT_GROUPS_PAGE,
+    RADIO_MESSAGES_PAGE,
+    DESCRIPTION_PAGE,
+    FLIGHT_GROUP_EDITOR,
+    GENERAL_PAGE,
+    ARRIVAL_CONDITIONS_PAGE,
+    ARRIVAL_DEPARTURE_PAGE,
+    WAYPOINTS_PAGE,
+    GOALS_PAGE,
+    ORDERS_PAGE,
+    SELECTIONS_PAGE,
+    RADIO_MESSAGE_EDITOR,
+    ABOUT_BOX,
 };
 
 } // namespace sortiecraft::resources

@@ -25,8 +25,8 @@ TEST(WindowTemplates, EachIdGivesItsOwnTemplateAndOthersAreRefused) {
     for (const int id : ALL_TEMPLATES) {
         EXPECT_EQ(WindowTemplateById(id).id, id);
     }
-    // 109 and 126 are the sound and the icon, 111 the first editor page, which comes later.
-    for (const int id : {0, NO_ID, ABOUT_SOUND, APPLICATION_ICON, 111}) {
+    // 109 and 126 are the sound and the icon; 108 and 119 lie between templates but name none.
+    for (const int id : {0, NO_ID, 108, ABOUT_SOUND, 119, APPLICATION_ICON}) {
         SCOPED_TRACE(id);
         EXPECT_THROW(WindowTemplateById(id), std::out_of_range);
     }
@@ -52,6 +52,16 @@ TEST(WindowTemplates, WindowsHaveTheirCaptionPlaceFontAndStartState) {
          false},
         {FLIGHT_GROUP_EDITOR, "Flight Group Editor", 0, 0, 310, 254, "MS Sans Serif", 8,
          WindowKind::TopLevel, false, false},
+        {GENERAL_PAGE, "", 10, 20, 299, 200, "MS Sans Serif", 8, WindowKind::Child, false, false},
+        {ARRIVAL_CONDITIONS_PAGE, "", 10, 20, 295, 202, "MS Sans Serif", 8, WindowKind::Child,
+         false, false},
+        {ARRIVAL_DEPARTURE_PAGE, "", 10, 20, 294, 199, "MS Sans Serif", 8, WindowKind::Child, false,
+         false},
+        {WAYPOINTS_PAGE, "", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child, false, false},
+        {GOALS_PAGE, "", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child, false, false},
+        {ORDERS_PAGE, "", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child, false, false},
+        {SELECTIONS_PAGE, "", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child, false,
+         false},
         {RADIO_MESSAGE_EDITOR, "Radio Message Editor", 0, 0, 269, 159, "MS Sans Serif", 8,
          WindowKind::TopLevel, false, true},
         {ABOUT_BOX, "About Sortiecraft", 0, 0, 187, 97, "MS Sans Serif", 10, WindowKind::TopLevel,
@@ -167,8 +177,8 @@ TEST(WindowTemplates, EachLabelNamesAControlOfItsOwnWindow) {
 }
 
 // Assistive technology announces a control by its label, or by its accessible name where no
-// label stands beside it. Buttons and frames speak their own text; plain texts are read as they
-// are.
+// label stands beside it. Frames speak their own text, and so do buttons unless a label names
+// them (a check box at the end of a labelled row); plain texts are read as they are.
 TEST(WindowTemplates, EveryControlCanBeAnnouncedByName) {
     for (const int id : ALL_TEMPLATES) {
         const WindowTemplate& window = WindowTemplateById(id);
@@ -178,8 +188,11 @@ TEST(WindowTemplates, EveryControlCanBeAnnouncedByName) {
             if (control.kind == ControlKind::Label) {
                 continue;
             }
-            if (IsButton(control.kind) || control.kind == ControlKind::GroupBox) {
+            if (control.kind == ControlKind::GroupBox) {
                 EXPECT_FALSE(control.text.empty());
+                continue;
+            }
+            if (IsButton(control.kind) && !control.text.empty()) {
                 continue;
             }
             const bool labelled = std::ranges::any_of(

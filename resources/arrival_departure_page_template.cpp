@@ -1,0 +1,60 @@
+#include "resources/control_builders.hpp"
+#include "resources/ids.hpp"
+#include "resources/window_templates.hpp"
+
+namespace sortiecraft::resources {
+
+const WindowTemplate& ArrivalDeparturePageTemplate() {
+    constexpr unsigned SELECTOR = STYLE_VSCROLL | STYLE_TAB_STOP;
+    constexpr unsigned FIRST_OF_PAIR = STYLE_TAB_STOP | STYLE_GROUP;
+    // Four like groups, arrivals on the left and departures on the right, each a flight group
+    // selector over its radio pair. The selector stands alone in its group, so the group's title
+    // is its name. Each selector after the first carries the group style as well, which ends
+    // the radio pair before it for keyboard navigation.
+    static constexpr ControlTemplate controls[] = {
+        GroupBox("Arrival", {5, 5, 139, 70}),
+        Field(IDC_ARRIVAL_MOTHERSHIP, ControlKind::DropDownList, {12, 18, 125, 100}, SELECTOR,
+              "Arrival"),
+        Button(IDC_ARRIVAL_BY_HYPERSPACE, "Hyperspace", {12, 38, 60, 10}, FIRST_OF_PAIR,
+               ControlKind::RadioButton),
+        Button(IDC_ARRIVAL_BY_MOTHERSHIP, "Mothership", {12, 52, 60, 10}, STYLE_NONE,
+               ControlKind::RadioButton),
+
+        GroupBox("Departure", {150, 5, 139, 70}),
+        Field(IDC_DEPARTURE_MOTHERSHIP, ControlKind::DropDownList, {157, 18, 125, 100},
+              SELECTOR | STYLE_GROUP, "Departure"),
+        Button(IDC_DEPARTURE_BY_HYPERSPACE, "Hyperspace", {157, 38, 60, 10}, FIRST_OF_PAIR,
+               ControlKind::RadioButton),
+        Button(IDC_DEPARTURE_BY_MOTHERSHIP, "Mothership", {157, 52, 60, 10}, STYLE_NONE,
+               ControlKind::RadioButton),
+
+        GroupBox("Alternative Arrival", {5, 85, 139, 70}),
+        Field(IDC_ALT_ARRIVAL_MOTHERSHIP, ControlKind::DropDownList, {12, 98, 125, 100},
+              SELECTOR | STYLE_GROUP, "Alternative Arrival"),
+        Button(IDC_ALT_ARRIVAL_BY_HYPERSPACE, "Hyperspace", {12, 118, 60, 10}, FIRST_OF_PAIR,
+               ControlKind::RadioButton),
+        Button(IDC_ALT_ARRIVAL_BY_MOTHERSHIP, "Mothership", {12, 132, 60, 10}, STYLE_NONE,
+               ControlKind::RadioButton),
+
+        GroupBox("Alternative Departure", {150, 85, 139, 70}),
+        Field(IDC_ALT_DEPARTURE_MOTHERSHIP, ControlKind::DropDownList, {157, 98, 125, 100},
+              SELECTOR | STYLE_GROUP, "Alternative Departure"),
+        Button(IDC_ALT_DEPARTURE_BY_HYPERSPACE, "Hyperspace", {157, 118, 60, 10}, FIRST_OF_PAIR,
+               ControlKind::RadioButton),
+        Button(IDC_ALT_DEPARTURE_BY_MOTHERSHIP, "Mothership", {157, 132, 60, 10}, STYLE_NONE,
+               ControlKind::RadioButton),
+    };
+    static constexpr WindowTemplate layout = {
+        .id = ARRIVAL_DEPARTURE_PAGE,
+        .caption = "",
+        .rect = {10, 20, 294, 199},
+        .font = {"MS Sans Serif", 8},
+        .kind = WindowKind::Child,
+        .visible = false,
+        .minimizeBox = false,
+        .controls = controls,
+    };
+    return layout;
+}
+
+} // namespace sortiecraft::resources

@@ -1,0 +1,43 @@
+#include "resources/control_builders.hpp"
+#include "resources/ids.hpp"
+#include "resources/window_templates.hpp"
+
+namespace sortiecraft::resources {
+
+const WindowTemplate& GoalsPageTemplate() {
+    constexpr unsigned SELECTOR = STYLE_VSCROLL | STYLE_TAB_STOP;
+    // The goal setting reads as a sentence, "[amount] of this Flight Group must [goal]"; the
+    // amount comes before any words that could name it, so it carries a name of its own, as does
+    // the goal slot selector, which stands alone in its group.
+    static constexpr ControlTemplate controls[] = {
+        GroupBox("Goal Selection", {5, 5, 289, 30}),
+        Field(IDC_GOAL_SLOT, ControlKind::DropDownCombo, {12, 17, 70, 100}, SELECTOR,
+              "Goal Selection"),
+
+        GroupBox("Goal Setting", {5, 40, 289, 30}),
+        Field(IDC_GOAL_AMOUNT, ControlKind::DropDownCombo, {12, 52, 60, 100}, SELECTOR,
+              "Goal Amount"),
+        Label("of this Flight Group must", {76, 54, 90, 8}, IDC_GOAL_TYPE),
+        Field(IDC_GOAL_TYPE, ControlKind::DropDownList, {169, 52, 115, 100}, SELECTOR),
+
+        GroupBox("Bonus", {5, 75, 289, 46}),
+        Label("Bonus Points:", {12, 89, 50, 8}, IDC_GOAL_BONUS_POINTS),
+        Field(IDC_GOAL_BONUS_POINTS, ControlKind::Edit, {65, 87, 30, 12},
+              STYLE_BORDER | STYLE_AUTO_HSCROLL | STYLE_TAB_STOP),
+        Label("Bonus IFF:", {12, 105, 50, 8}, IDC_GOAL_BONUS_IFF),
+        Field(IDC_GOAL_BONUS_IFF, ControlKind::DropDownCombo, {65, 103, 70, 100}, SELECTOR),
+    };
+    static constexpr WindowTemplate layout = {
+        .id = GOALS_PAGE,
+        .caption = "",
+        .rect = {10, 20, 299, 199},
+        .font = {"MS Sans Serif", 8},
+        .kind = WindowKind::Child,
+        .visible = false,
+        .minimizeBox = false,
+        .controls = controls,
+    };
+    return layout;
+}
+
+} // namespace sortiecraft::resources
