@@ -1,12 +1,14 @@
 #include "editors/flight_group_editor.hpp"
 
+#include "editors/flight_group_pages.hpp"
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
 #include "shell/list_operations.hpp"
 
-#include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sortiecraft::editors {
 
@@ -14,29 +16,85 @@ namespace {
 
 using namespace resources;
 
-constexpr std::array<std::string_view, 7> TAB_TEXTS = {
-    "General", "Arrival Conditions", "Arrival/Departure", "Waypoints", "Goals",
-    "Orders",  "Selections",
+struct PageEntry {
+    std::string_view tabText;
+    int templateId;
+    std::vector<Binding> (*bindings)();
+    // The control that takes the keyboard focus when the tab is shown; the later pages leave
+    // the focus where it was.
+    int focus;
+};
+
+const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
+    {"General", GENERAL_PAGE, GeneralPageBindings, IDC_DESIGNATION},
+    {"Arrival Conditions", ARRIVAL_CONDITIONS_PAGE, ArrivalConditionsPageBindings,
+     IDC_START_DELAY_MINUTES},
+    {"Arrival/Departure", ARRIVAL_DEPARTURE_PAGE, ArrivalDeparturePageBindings,
+     IDC_ARRIVAL_MOTHERSHIP},
+    {"Waypoints", WAYPOINTS_PAGE, WaypointsPageBindings, NO_ID},
+    {"Goals", GOALS_PAGE, GoalsPageBindings, NO_ID},
+    {"Orders", ORDERS_PAGE, OrdersPageBindings, NO_ID},
+    {"Selections", SELECTIONS_PAGE, SelectionsPageBindings, NO_ID},
 };
 
 } // namespace
+
+// Each page has a window of its own, so each needs a listener that says which page spoke.
+class FlightGroupEditor::PageListener : public platform::WindowListener {
+  public:
+    PageListener(FlightGroupEditor& editor, Page& page) : editor_(editor), page_(page) {}
+    void onDropDown(int controlId) override { editor_.pageDropDown(page_, controlId); }
+    void onSelectionChanged(int controlId) override {
+        editor_.pageSelectionChanged(page_, controlId);
+    }
+
+  private:
+    FlightGroupEditor& editor_;
+    Page& page_;
+};
+
+struct FlightGroupEditor::Page {
+    Page(FlightGroupEditor& editor, std::unique_ptr<platform::Window> pageWindow,
+         const MissionDocument& document, const PageEntry& entry)
+        : window(std::move(pageWindow)), bindings(*window, document, entry.bindings()),
+          listener(editor, *this), focus(entry.focus) {
+        window->setListener(&listener);
+    }
+    std::unique_ptr<platform::Window> window;
+    PageBindings bindings;
+    PageListener listener;
+    int focus;
+};
 
 FlightGroupEditor::FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document,
                                      platform::Window& flightGroupsPage)
     : document_(document), flightGroupsPage_(flightGroupsPage),
       window_(desktop.createWindow(WindowTemplateById(FLIGHT_GROUP_EDITOR), nullptr, NO_ID)) {
     platform::TabControl& tabs = window_->tabControl(IDC_EDITOR_TABS);
-    for (std::size_t tab = 0; tab < TAB_TEXTS.size(); ++tab) {
-        tabs.insertTab(static_cast<int>(tab), TAB_TEXTS[tab]);
+    for (std::size_t tab = 0; tab < pages_.size(); ++tab) {
+        tabs.insertTab(static_cast<int>(tab), PAGE_ENTRIES[tab].tabText);
     }
     // Pages are built after the tab strip, so that they lie above it.
+    FlightGroupPageWindows windows{};
+    for (std::size_t tab = 0; tab < pages_.size(); ++tab) {
+        const PageEntry& entry = PAGE_ENTRIES[tab];
+        pages_[tab] = std::make_unique<Page>(
+            *this, desktop.createWindow(WindowTemplateById(entry.templateId), window_.get(), NO_ID),
+            document_, entry);
+        windows[tab] = pages_[tab]->window.get();
+    }
+    FillChoiceLists(windows);
     window_->setListener(this);
 }
+
+FlightGroupEditor::~FlightGroupEditor() = default;
 
 void FlightGroupEditor::open(int index) {
     record_ = index;
     document_.editedFlightGroupIndex = index;
+    loadPages();
     window_->show();
+    showEditorPage();
 }
 
 void FlightGroupEditor::missionReplaced() {
@@ -61,11 +119,63 @@ void FlightGroupEditor::onClicked(int controlId) {
     }
 }
 
+void FlightGroupEditor::onTabChanged(int controlId) {
+    if (controlId == IDC_EDITOR_TABS) {
+        showEditorPage();
+    }
+}
+
 void FlightGroupEditor::onCloseRequested() {
     finish();
 }
 
+// Opening a slot selector's list stores the whole record while the old slot is still shown.
+void FlightGroupEditor::pageDropDown(Page& page, int controlId) {
+    if (record_ && page.bindings.isSlotSelector(controlId)) {
+        storePages();
+    }
+}
+
+void FlightGroupEditor::pageSelectionChanged(Page& page, int controlId) {
+    if (record_) {
+        page.bindings.selectionChanged(controlId, openFlightGroup());
+    }
+}
+
+void FlightGroupEditor::showEditorPage() {
+    for (const auto& page : pages_) {
+        page->window->hide();
+    }
+    const int tab = window_->tabControl(IDC_EDITOR_TABS).currentTab();
+    if (tab < 0 || tab >= FLIGHT_GROUP_PAGE_COUNT) {
+        return;
+    }
+    Page& shown = *pages_[static_cast<std::size_t>(tab)];
+    shown.window->show();
+    if (shown.focus != NO_ID) {
+        shown.window->setFocus(shown.focus);
+    }
+}
+
+void FlightGroupEditor::loadPages() {
+    const FlightGroup& record = openFlightGroup();
+    for (const auto& page : pages_) {
+        page->bindings.load(record);
+    }
+}
+
+void FlightGroupEditor::storePages() {
+    FlightGroup& record = openFlightGroup();
+    for (const auto& page : pages_) {
+        page->bindings.store(record);
+    }
+}
+
+// Done and the close box both keep what the user entered.
 void FlightGroupEditor::finish() {
+    if (record_) {
+        storePages();
+    }
     shell::RefreshFlightGroupList(flightGroupsPage_, document_);
     close();
 }
@@ -73,6 +183,10 @@ void FlightGroupEditor::finish() {
 void FlightGroupEditor::close() {
     record_.reset();
     window_->hide();
+}
+
+FlightGroup& FlightGroupEditor::openFlightGroup() {
+    return document_.flightGroups[static_cast<std::size_t>(*record_)];
 }
 
 } // namespace sortiecraft::editors

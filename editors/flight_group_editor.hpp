@@ -1,27 +1,36 @@
 #pragma once
 
+#include "editors/fill_choice_lists.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
 
+#include <array>
 #include <memory>
 #include <optional>
 
 namespace sortiecraft::editors {
 
-// The frame of the Flight Group Editor: a tab strip with one tab per page and Done. One window
-// for the whole run, shown on one flight group at a time.
+// The frame of the Flight Group Editor: a tab strip with one page per tab, and Done. One window
+// for the whole run, shown on one flight group at a time. The pages' controls are the working
+// copy; the record is written on Done, on closing, on opening a slot selector's list, and, for
+// the slot being left, on every slot change.
 class FlightGroupEditor : public platform::WindowListener {
   public:
-    // Builds the frame, hidden, with its tabs. flightGroupsPage is the page whose list Done
-    // rebuilds, so a new designation shows at once.
+    // Builds the frame, hidden, with its tabs and its seven pages, and fills the pages' fixed
+    // selectors. flightGroupsPage is the page whose list Done rebuilds, so a new designation
+    // shows at once.
     FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document,
                       platform::Window& flightGroupsPage);
+    ~FlightGroupEditor() override;
+    FlightGroupEditor(const FlightGroupEditor&) = delete;
+    FlightGroupEditor& operator=(const FlightGroupEditor&) = delete;
 
     platform::Window& window() { return *window_; }
 
-    // Shows the flight group at index. The tab strip keeps its tab, so the editor opens on the
-    // page it was last left on.
+    // Shows the flight group at index, every slot selector back on its first slot. The tab strip
+    // keeps its tab, so the editor opens on the page it was last left on. Whatever was typed for
+    // a flight group shown before is dropped.
     void open(int index);
 
     // The flight group the editor shows, or none while it is hidden.
@@ -34,16 +43,29 @@ class FlightGroupEditor : public platform::WindowListener {
     void recordDeleted(int index);
 
     void onClicked(int controlId) override;
+    void onTabChanged(int controlId) override;
     void onCloseRequested() override;
 
   private:
+    class PageListener;
+    struct Page;
+
+    // Where every page's notifications arrive.
+    void pageDropDown(Page& page, int controlId);
+    void pageSelectionChanged(Page& page, int controlId);
+
+    void showEditorPage();
+    void loadPages();
+    void storePages();
     void finish();
     void close();
+    FlightGroup& openFlightGroup();
 
     MissionDocument& document_;
     platform::Window& flightGroupsPage_;
     std::optional<int> record_;
     std::unique_ptr<platform::Window> window_;
+    std::array<std::unique_ptr<Page>, FLIGHT_GROUP_PAGE_COUNT> pages_;
 };
 
 } // namespace sortiecraft::editors

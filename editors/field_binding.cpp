@@ -1,0 +1,383 @@
+#include "editors/field_binding.hpp"
+
+#include "common/lenient_number.hpp"
+#include "lists/target_rows.hpp"
+#include "model/text_field.hpp"
+#include "shell/control_operations.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace sortiecraft::editors {
+
+namespace {
+
+// Edits are read as from a small fixed buffer: only this many characters count.
+constexpr std::size_t READ_LENGTH = 8;
+constexpr int COORDINATE_LIMIT = 5;
+
+std::string SlotName(const std::string& pattern, int slot) {
+    std::string name = pattern;
+    const std::size_t at = name.find("%d");
+    if (at != std::string::npos) {
+        name.replace(at, 2, std::to_string(slot));
+    }
+    return name;
+}
+
+// The field's value as the edits show it: a byte or an int16, signed.
+int SignedValue(std::span<const std::uint8_t> record, const FieldInfo& field) {
+    const std::uint8_t* at = record.data() + field.offset;
+    return field.size == 2 ? static_cast<std::int16_t>(ReadLeUint16(at))
+                           : static_cast<std::int8_t>(*at);
+}
+
+void WriteValue(std::span<std::uint8_t> record, const FieldInfo& field, std::int64_t value) {
+    std::uint8_t* at = record.data() + field.offset;
+    if (field.size == 2) {
+        WriteLeUint16(at, static_cast<std::uint16_t>(LowInt16(value)));
+    } else {
+        *at = LowByte(value);
+    }
+}
+
+std::string_view ReadPart(const std::string& text) {
+    return std::string_view(text).substr(0, READ_LENGTH);
+}
+
+void SetEdit(platform::Edit& edit, std::string_view text, int limit) {
+    edit.setText(text);
+    shell::LimitText(edit, limit);
+}
+
+void FillRows(platform::ComboBox& combo, const std::vector<std::string>& rows) {
+    shell::ClearComboBox(combo);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        combo.insertRow(static_cast<int>(row), rows[row]);
+    }
+}
+
+bool RadioShowsNonZero(const Binding& binding, platform::Window& page) {
+    const int nonZeroButton =
+        binding.radioRule == RadioRule::FirstIsNonZero ? binding.control : binding.partner;
+    return shell::IsButtonChecked(page.button(nonZeroButton));
+}
+
+Binding Make(BindingKind kind, int control, FieldRef field) {
+    Binding binding;
+    binding.kind = kind;
+    binding.control = control;
+    binding.field = std::move(field);
+    return binding;
+}
+
+} // namespace
+
+Binding TextEdit(int control, FieldRef field, int limit, int storeLength) {
+    Binding binding = Make(BindingKind::TextEdit, control, std::move(field));
+    binding.limit = limit;
+    binding.storeLength = storeLength;
+    return binding;
+}
+
+Binding NumberEdit(int control, FieldRef field, int limit) {
+    Binding binding = Make(BindingKind::NumberEdit, control, std::move(field));
+    binding.limit = limit;
+    return binding;
+}
+
+Binding CoordinateEdit(int control, FieldRef field, Axis axis, double scale) {
+    Binding binding = Make(BindingKind::CoordinateEdit, control, std::move(field));
+    binding.limit = COORDINATE_LIMIT;
+    binding.axis = axis;
+    binding.scale = scale;
+    return binding;
+}
+
+Binding Selector(int control, FieldRef field) {
+    return Make(BindingKind::Selector, control, std::move(field));
+}
+
+Binding TargetSelector(int control, FieldRef field, int dependTypeSelector, bool plainNames) {
+    Binding binding = Make(BindingKind::TargetSelector, control, std::move(field));
+    binding.partner = dependTypeSelector;
+    binding.plainNames = plainNames;
+    return binding;
+}
+
+Binding FlightGroupSelector(int control, FieldRef field) {
+    return Make(BindingKind::FlightGroupSelector, control, std::move(field));
+}
+
+Binding CheckBox(int control, FieldRef field, CheckRule rule) {
+    Binding binding = Make(BindingKind::CheckBox, control, std::move(field));
+    binding.checkRule = rule;
+    return binding;
+}
+
+Binding RadioPair(int first, int second, FieldRef field, RadioRule rule) {
+    Binding binding = Make(BindingKind::RadioPair, first, std::move(field));
+    binding.partner = second;
+    binding.radioRule = rule;
+    return binding;
+}
+
+Binding SlotSelector(int control, int slots) {
+    Binding binding = Make(BindingKind::SlotSelector, control, FieldRef(""));
+    binding.slots = slots;
+    return binding;
+}
+
+PageBindings::PageBindings(platform::Window& page, const MissionDocument& document,
+                           std::vector<Binding> bindings)
+    : page_(page), document_(document) {
+    bound_.reserve(bindings.size());
+    for (Binding& binding : bindings) {
+        bound_.push_back({std::move(binding), {}, {}, {}, false, 0});
+    }
+    for (Bound& bound : bound_) {
+        const Binding& binding = bound.binding;
+        if (binding.kind == BindingKind::SlotSelector) {
+            continue;
+        }
+        int slots = 1;
+        if (binding.slotSelector != NO_CONTROL) {
+            const Bound* selector = find(binding.slotSelector);
+            if (selector == nullptr || selector->binding.kind != BindingKind::SlotSelector) {
+                throw std::logic_error("control " + std::to_string(binding.control) +
+                                       " names no slot selector of its page");
+            }
+            slots = selector->binding.slots;
+        }
+        const std::vector<SlotField>& names = binding.field.slots;
+        if (names.size() != 1 && names.size() != static_cast<std::size_t>(slots)) {
+            throw std::logic_error("control " + std::to_string(binding.control) + " names " +
+                                   std::to_string(names.size()) + " fields for " +
+                                   std::to_string(slots) + " slots");
+        }
+        for (int slot = 0; slot < slots; ++slot) {
+            const SlotField& name =
+                names.size() == 1 ? names.front() : names.at(static_cast<std::size_t>(slot));
+            const std::string fieldName = SlotName(name.name, slot);
+            const FieldInfo* field = FindField(FlightGroupFields(), fieldName);
+            if (field == nullptr) {
+                throw std::logic_error("no flight group field named " + fieldName);
+            }
+            bound.fields.push_back(field);
+            bound.stored.push_back(name.stored);
+        }
+    }
+}
+
+void PageBindings::load(const FlightGroup& record) {
+    for (Bound& bound : bound_) {
+        if (bound.binding.kind == BindingKind::SlotSelector) {
+            page_.comboBox(bound.binding.control).setSelection(0);
+            bound.shownSlot = 0;
+        }
+    }
+    for (Bound& bound : bound_) {
+        if (bound.binding.kind != BindingKind::SlotSelector) {
+            show(bound, record);
+        }
+    }
+}
+
+void PageBindings::store(FlightGroup& record) {
+    for (Bound& bound : bound_) {
+        if (bound.binding.kind == BindingKind::SlotSelector) {
+            continue;
+        }
+        // A slot selector left with no row names no slot, so its group has nowhere to go.
+        const int selector = bound.binding.slotSelector;
+        if (selector != NO_CONTROL && shell::GetComboSelection(page_.comboBox(selector)) < 0) {
+            continue;
+        }
+        write(bound, record);
+    }
+}
+
+void PageBindings::selectionChanged(int control, FlightGroup& record) {
+    Bound* changed = find(control);
+    if (changed == nullptr) {
+        return;
+    }
+    if (changed->binding.kind == BindingKind::SlotSelector) {
+        const int row = shell::GetComboSelection(page_.comboBox(control));
+        if (row < 0 || row >= changed->binding.slots) {
+            return;
+        }
+        for (Bound& bound : bound_) {
+            if (bound.binding.slotSelector == control) {
+                write(bound, record);
+            }
+        }
+        changed->shownSlot = row;
+        for (Bound& bound : bound_) {
+            if (bound.binding.slotSelector == control) {
+                show(bound, record);
+            }
+        }
+        return;
+    }
+    for (Bound& target : bound_) {
+        if (target.binding.kind != BindingKind::TargetSelector ||
+            target.binding.partner != control) {
+            continue;
+        }
+        // A new Depend Type makes the old target meaningless. Both are written at the next
+        // store even when the rows happen to read as before.
+        platform::ComboBox& combo = page_.comboBox(target.binding.control);
+        FillRows(combo, TargetRows(document_, shell::GetComboSelection(page_.comboBox(control)),
+                                   target.binding.plainNames));
+        combo.setSelection(0);
+        target.rebuilt = true;
+        changed->rebuilt = true;
+    }
+}
+
+bool PageBindings::isSlotSelector(int control) const {
+    return std::any_of(bound_.begin(), bound_.end(), [control](const Bound& bound) {
+        return bound.binding.kind == BindingKind::SlotSelector && bound.binding.control == control;
+    });
+}
+
+void PageBindings::show(Bound& bound, const FlightGroup& record) {
+    const Binding& binding = bound.binding;
+    const FieldInfo& field = *bound.fields[static_cast<std::size_t>(slotOf(binding))];
+    const std::span<const std::uint8_t> bytes = RecordBytes(record);
+    const std::uint8_t byte = bytes[field.offset];
+    switch (binding.kind) {
+    case BindingKind::TextEdit:
+        SetEdit(page_.edit(binding.control), ReadFieldText(bytes, field), binding.limit);
+        break;
+    case BindingKind::NumberEdit:
+        SetEdit(page_.edit(binding.control), std::to_string(SignedValue(bytes, field)),
+                binding.limit);
+        break;
+    case BindingKind::CoordinateEdit:
+        SetEdit(page_.edit(binding.control),
+                FormatCoordinate(static_cast<std::int16_t>(SignedValue(bytes, field)), binding.axis,
+                                 binding.scale),
+                binding.limit);
+        break;
+    case BindingKind::Selector:
+        shell::SelectComboRow(page_.comboBox(binding.control), byte);
+        break;
+    case BindingKind::TargetSelector: {
+        platform::ComboBox& combo = page_.comboBox(binding.control);
+        FillRows(combo, TargetRows(document_, bytes[field.dependTypeOffset], binding.plainNames));
+        shell::SelectComboRow(combo, byte);
+        break;
+    }
+    case BindingKind::FlightGroupSelector: {
+        platform::ComboBox& combo = page_.comboBox(binding.control);
+        FillRows(combo, FlightGroupNameRows(document_));
+        shell::SelectComboRow(combo, byte);
+        break;
+    }
+    case BindingKind::CheckBox: {
+        const int value = SignedValue(bytes, field);
+        page_.button(binding.control)
+            .setChecked(binding.checkRule == CheckRule::NonZero ? value != 0 : value == 1);
+        break;
+    }
+    case BindingKind::RadioPair: {
+        const bool firstChecked = (byte != 0) == (binding.radioRule == RadioRule::FirstIsNonZero);
+        page_.button(binding.control).setChecked(firstChecked);
+        page_.button(binding.partner).setChecked(!firstChecked);
+        break;
+    }
+    case BindingKind::SlotSelector:
+        break;
+    }
+    bound.shown = snapshot(binding);
+    bound.rebuilt = false;
+}
+
+void PageBindings::write(Bound& bound, FlightGroup& record) {
+    const Binding& binding = bound.binding;
+    const std::string now = snapshot(binding);
+    if (now == bound.shown && !bound.rebuilt) {
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(slotOf(binding));
+    // What the control holds now is what the record holds after this store, so typing the
+    // earlier text back is a change again.
+    bound.shown = now;
+    bound.rebuilt = false;
+    if (!bound.stored[slot]) {
+        return;
+    }
+    const FieldInfo& field = *bound.fields[slot];
+    const std::span<std::uint8_t> bytes = RecordBytes(record);
+    switch (binding.kind) {
+    case BindingKind::TextEdit:
+        StoreTextField(reinterpret_cast<char*>(bytes.data() + field.offset),
+                       static_cast<std::size_t>(binding.storeLength) + 1,
+                       page_.edit(binding.control).text());
+        break;
+    case BindingKind::NumberEdit:
+        WriteValue(bytes, field, ParseLenientInteger(ReadPart(page_.edit(binding.control).text())));
+        break;
+    case BindingKind::CoordinateEdit:
+        WriteValue(bytes, field,
+                   ParseCoordinate(ReadPart(page_.edit(binding.control).text()), binding.axis,
+                                   binding.scale));
+        break;
+    case BindingKind::Selector:
+    case BindingKind::TargetSelector:
+    case BindingKind::FlightGroupSelector:
+        WriteValue(bytes, field, shell::GetComboSelection(page_.comboBox(binding.control)));
+        break;
+    case BindingKind::CheckBox:
+        WriteValue(bytes, field, shell::IsButtonChecked(page_.button(binding.control)) ? 1 : 0);
+        break;
+    case BindingKind::RadioPair:
+        WriteValue(bytes, field, RadioShowsNonZero(binding, page_) ? 1 : 0);
+        break;
+    case BindingKind::SlotSelector:
+        break;
+    }
+}
+
+std::string PageBindings::snapshot(const Binding& binding) const {
+    switch (binding.kind) {
+    case BindingKind::TextEdit:
+    case BindingKind::NumberEdit:
+    case BindingKind::CoordinateEdit:
+        return page_.edit(binding.control).text();
+    case BindingKind::CheckBox:
+        return shell::IsButtonChecked(page_.button(binding.control)) ? "1" : "0";
+    case BindingKind::RadioPair:
+        return std::string(shell::IsButtonChecked(page_.button(binding.control)) ? "1" : "0") +
+               (shell::IsButtonChecked(page_.button(binding.partner)) ? "1" : "0");
+    default:
+        return std::to_string(shell::GetComboSelection(page_.comboBox(binding.control)));
+    }
+}
+
+int PageBindings::slotOf(const Binding& binding) const {
+    if (binding.slotSelector == NO_CONTROL) {
+        return 0;
+    }
+    const auto selector =
+        std::find_if(bound_.begin(), bound_.end(), [&binding](const Bound& bound) {
+            return bound.binding.kind == BindingKind::SlotSelector &&
+                   bound.binding.control == binding.slotSelector;
+        });
+    return selector->shownSlot;
+}
+
+PageBindings::Bound* PageBindings::find(int control) {
+    const auto found = std::find_if(bound_.begin(), bound_.end(), [control](const Bound& bound) {
+        return bound.binding.control == control;
+    });
+    return found != bound_.end() ? &*found : nullptr;
+}
+
+} // namespace sortiecraft::editors

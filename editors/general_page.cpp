@@ -1,0 +1,36 @@
+#include "editors/flight_group_pages.hpp"
+#include "resources/ids.hpp"
+
+namespace sortiecraft::editors {
+
+namespace {
+
+// The edits take one character more than the field keeps, so a typed 19th character is cut.
+constexpr int NAME_LIMIT = 19;
+constexpr int NAME_STORE_LENGTH = 18;
+
+} // namespace
+
+std::vector<Binding> GeneralPageBindings() {
+    using namespace resources;
+    return {
+        TextEdit(IDC_DESIGNATION, "designation", NAME_LIMIT, NAME_STORE_LENGTH),
+        TextEdit(IDC_PRIMARY_CARGO, "primaryCargo", NAME_LIMIT, NAME_STORE_LENGTH),
+        TextEdit(IDC_HIDDEN_CARGO, "hiddenCargo", NAME_LIMIT, NAME_STORE_LENGTH),
+        TextEdit(IDC_TARGET_TYPE_TEXT, "targetTypeText", NAME_LIMIT, NAME_STORE_LENGTH),
+        Selector(IDC_GENERAL_SHIP_TYPE, "shipType"),
+        NumberEdit(IDC_GENERAL_SHIP_COUNT, "shipCount", 1),
+        // Waves are shown as held in memory, one higher than in the file.
+        NumberEdit(IDC_GENERAL_WAVES, "waves", 2),
+        Selector(IDC_STATUS, "status"),
+        Selector(IDC_GENERAL_IFF, "iff"),
+        Selector(IDC_COLOUR, "colour"),
+        Selector(IDC_FORMATION, "formation"),
+        Selector(IDC_GENERAL_MISSILE, "missile"),
+        Selector(IDC_GENERAL_BEAM, "beam"),
+        Selector(IDC_GENERAL_COUNTERMEASURE, "countermeasure"),
+        Selector(IDC_AI_RANK, "aiRank"),
+    };
+}
+
+} // namespace sortiecraft::editors

@@ -1,0 +1,23 @@
+#include "editors/flight_group_pages.hpp"
+#include "resources/ids.hpp"
+
+#include <string>
+
+namespace sortiecraft::editors {
+
+std::vector<Binding> WaypointsPageBindings() {
+    using namespace resources;
+    std::vector<Binding> bindings;
+    for (int k = 0; k < WAYPOINT_ROW_COUNT; ++k) {
+        const WaypointRowIds& row = WAYPOINT_ROWS[k];
+        const std::string index = "[" + std::to_string(k) + "]";
+        const double scale = WaypointScale(k);
+        bindings.push_back(CheckBox(row.enabled, "waypointEnabled" + index, CheckRule::NonZero));
+        bindings.push_back(CoordinateEdit(row.x, "waypointX" + index, Axis::X, scale));
+        bindings.push_back(CoordinateEdit(row.y, "waypointY" + index, Axis::Y, scale));
+        bindings.push_back(CoordinateEdit(row.z, "waypointZ" + index, Axis::Z, scale));
+    }
+    return bindings;
+}
+
+} // namespace sortiecraft::editors

@@ -1,0 +1,1011 @@
+#include "model/field_table.hpp"
+#include "model/flight_group.hpp"
+#include "model/text_field.hpp"
+#include "shell_fixture.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+// The Goals, Orders and Selections pages of the Flight Group Editor, driven as a user drives them
+// and judged by the raw bytes of the record: each control reaches exactly the bytes the record
+// layout gives it, and a control the user leaves alone leaves its bytes alone.
+namespace sortiecraft::shell {
+namespace {
+
+using namespace resources;
+using Bytes = std::vector<std::uint8_t>;
+
+// The flight group the tests edit. Flight group 0 sits before it, so a store into the wrong
+// record shows, and Depend Type "Flight Group" lists two names.
+constexpr int EDITED = 1;
+
+// Goal i and order i start at these offsets of the record.
+constexpr std::size_t GoalAt(std::size_t i) {
+    return 501 + 78 * i;
+}
+constexpr std::size_t OrderAt(std::size_t i) {
+    return 162 + 82 * i;
+}
+
+constexpr std::uint8_t U8(int value) {
+    return static_cast<std::uint8_t>(value);
+}
+
+struct Patch {
+    std::size_t offset;
+    Bytes bytes;
+};
+
+Bytes Patched(Bytes record, const std::vector<Patch>& patches) {
+    for (const Patch& patch : patches) {
+        std::memcpy(record.data() + patch.offset, patch.bytes.data(), patch.bytes.size());
+    }
+    return record;
+}
+
+// A text as the editor stores it: its characters and a terminator.
+Bytes Terminated(const std::string& text) {
+    Bytes bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return bytes;
+}
+
+// Every byte at which the records differ, so a failure names the offsets.
+std::string Differences(const Bytes& expected, const Bytes& actual) {
+    std::string differences;
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+        if (expected[at] != actual[at]) {
+            differences += "byte " + std::to_string(at) + ": expected " +
+                           std::to_string(expected[at]) + ", found " + std::to_string(actual[at]) +
+                           "\n";
+        }
+    }
+    return differences;
+}
+
+enum class Act { Pick, Type, Click };
+
+struct UserAction {
+    Act act;
+    int row = 0;
+    std::string text;
+};
+UserAction Pick(int row) {
+    return {Act::Pick, row, {}};
+}
+UserAction Type(std::string text) {
+    return {Act::Type, 0, std::move(text)};
+}
+UserAction Click() {
+    return {Act::Click, 0, {}};
+}
+
+void Perform(headless::HeadlessWindow& page, int control, const UserAction& action) {
+    switch (action.act) {
+    case Act::Pick:
+        page.userPickRow(control, action.row);
+        break;
+    case Act::Type:
+        page.userReplaceText(control, action.text);
+        break;
+    case Act::Click:
+        page.userClick(control);
+        break;
+    }
+}
+
+// What a control of that kind shows: a selector its text, an edit its text, a check box its state.
+std::string Shown(headless::HeadlessWindow& page, int control, Act kind) {
+    switch (kind) {
+    case Act::Pick:
+        return page.comboBox(control).editText();
+    case Act::Type:
+        return page.edit(control).text();
+    case Act::Click:
+        return page.button(control).isChecked() ? "checked" : "clear";
+    }
+    return {};
+}
+
+class PagesTest : public ShellTest {
+  protected:
+    // Every field of the three pages holds a value of its own, in its list and unlike its
+    // neighbours', so a byte written to the wrong place or a row shown from the wrong slot shows.
+    void SetUp() override {
+        addFlightGroups(2);
+        FlightGroup& record = flightGroup();
+        for (int i = 0; i < FLIGHT_GOAL_COUNT; ++i) {
+            FlightGoal& goal = record.goals[i];
+            goal.amount = U8(i + 1);
+            goal.goal = U8(i + 1);
+            goal.bonusPoints.set(static_cast<std::int16_t>(100 * (i + 1)));
+            goal.bonusIff = U8(i);
+        }
+        for (int i = 0; i < FLIGHT_ORDER_COUNT; ++i) {
+            FlightOrder& order = record.orders[i];
+            order.order = U8(i + 1);
+            order.throttle = U8(50 + i);
+            order.delay = U8(5 + i);
+            order.attempts = U8(3 + i);
+            order.target1DependType = 2; // a ship type
+            order.target1 = U8(i + 1);
+            order.target2DependType = 5; // an IFF
+            order.target2 = U8(i + 2);
+            order.target3DependType = 21; // a team
+            order.target3 = U8(i + 3);
+            order.target4DependType = 1; // a flight group
+            order.target4 = 1;
+        }
+        record.shipSet = 2;
+        for (int k = 0; k < SELECTION_SLOT_COUNT; ++k) {
+            record.selectionShipTypes[k] = U8(k + 1);
+            record.selectionShipCounts[k] = U8(k + 1);
+            record.selectionWaves[k] = U8(k + 2);
+        }
+        for (int k = 0; k < 8; ++k) {
+            record.selectionMissiles[k] = U8(k + 1);
+        }
+        for (int k = 0; k < 4; ++k) {
+            record.selectionBeams[k] = U8(k + 1);
+        }
+        record.selectionCounters[0] = 1;
+        record.selectionCounters[1] = 2;
+        record.team = 3;
+        record.playerFlyable = 1;
+        StoreTextField(record.orderTag(), ORDER_TAG_SIZE, "Red Leader");
+        fixture_ = record;
+    }
+
+    FlightGroup& flightGroup(int slot = EDITED) {
+        return document().flightGroups[static_cast<std::size_t>(slot)];
+    }
+    Bytes bytes(int slot = EDITED) {
+        const auto record = RecordBytes(flightGroup(slot));
+        return {record.begin(), record.end()};
+    }
+    void restoreFixture() { flightGroup() = fixture_; }
+
+    headless::HeadlessWindow& page(int pageId) { return desktop.window(pageId); }
+    // Opens the edited flight group on the page's tab, as a user would before working on it.
+    headless::HeadlessWindow& openOn(int pageId) {
+        editFlightGroup(EDITED);
+        flightGroupEditor().userSwitchTab(IDC_EDITOR_TABS, pageId - GENERAL_PAGE);
+        return page(pageId);
+    }
+    void done() { flightGroupEditor().userClick(IDC_EDITOR_DONE); }
+
+  private:
+    FlightGroup fixture_{};
+};
+
+struct StoreCase {
+    const char* what;
+    int page;
+    int slotSelector; // NO_ID for a control of the flight group as a whole
+    int slot;
+    int control;
+    UserAction action;
+    std::vector<Patch> expected;
+    std::string shownAfter; // when the flight group is opened again on that slot
+};
+
+// One change on a page and Done: exactly the expected bytes differ afterwards, and the reopened
+// page shows what was stored. The expected bytes come from the record layout: goal i at
+// 501 + 78 i (amount +0, goal +1, bonus points +3 as a little-endian int16, bonus IFF +5), order i
+// at 162 + 82 i (order +0, throttle +1, delay +2, attempts +3, Depend Types 3 and 4 at +6 and +7,
+// targets 3 and 4 at +8 and +9, ignore34 +10, Depend Type 1 +12, target 1 +13, Depend Type 2
+// +14, target 2 +15, ignore12 +16), the selection arrays at 1328, 1336, 1342, 1347, 1357, 1367.
+TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
+    const std::string tag45 = "Forty-five characters of order tag, typed in.";
+    ASSERT_EQ(tag45.size(), 45u);
+    const std::string tag39 = tag45.substr(0, 39);
+    const StoreCase cases[] = {
+        {"goal 2 amount",
+         GOALS_PAGE,
+         IDC_GOAL_SLOT,
+         1,
+         IDC_GOAL_AMOUNT,
+         Pick(5),
+         {{579, {5}}},
+         "All But 1"},
+        {"goal 1 goal",
+         GOALS_PAGE,
+         IDC_GOAL_SLOT,
+         0,
+         IDC_GOAL_TYPE,
+         Pick(12),
+         {{502, {12}}},
+         "Complete Mission"},
+        // 40000 - 65536 = -25536 = 0x9C40.
+        {"goal 8 bonus beyond an int16",
+         GOALS_PAGE,
+         IDC_GOAL_SLOT,
+         7,
+         IDC_GOAL_BONUS_POINTS,
+         Type("40000"),
+         {{GoalAt(7) + 3, {0x40, 0x9C}}},
+         "-25536"},
+        // -300 = 0xFED4.
+        {"goal 3 negative bonus",
+         GOALS_PAGE,
+         IDC_GOAL_SLOT,
+         2,
+         IDC_GOAL_BONUS_POINTS,
+         Type("-300"),
+         {{GoalAt(2) + 3, {0xD4, 0xFE}}},
+         "-300"},
+        {"goal 5 bonus IFF",
+         GOALS_PAGE,
+         IDC_GOAL_SLOT,
+         4,
+         IDC_GOAL_BONUS_IFF,
+         Pick(7),
+         {{GoalAt(4) + 5, {7}}},
+         "Neutral 5"},
+        {"order 1 order",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         0,
+         IDC_ORDER_TYPE,
+         Pick(40),
+         {{162, {40}}},
+         "Unknown (40)"},
+        // 300 keeps its low 8 bits: 300 - 256 = 44.
+        {"order 2 throttle beyond a byte",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         1,
+         IDC_ORDER_THROTTLE,
+         Type("300"),
+         {{245, {44}}},
+         "44"},
+        {"order 3 delay",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         2,
+         IDC_ORDER_DELAY,
+         Type("-2"),
+         {{OrderAt(2) + 2, {0xFE}}},
+         "-2"},
+        {"order 4 attempts",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         3,
+         IDC_ORDER_ATTEMPTS,
+         Type("12"),
+         {{OrderAt(3) + 3, {12}}},
+         "12"},
+        {"order 1 ignore 1&2",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         0,
+         IDC_ORDER_IGNORE_12,
+         Click(),
+         {{OrderAt(0) + 16, {1}}},
+         "checked"},
+        {"order 2 ignore 3&4",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         1,
+         IDC_ORDER_IGNORE_34,
+         Click(),
+         {{OrderAt(1) + 10, {1}}},
+         "checked"},
+        {"order 1 target 1",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         0,
+         IDC_ORDER_TARGET1,
+         Pick(9),
+         {{OrderAt(0) + 13, {9}}},
+         "TIE Defender"},
+        {"order 2 target 2",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         1,
+         IDC_ORDER_TARGET2,
+         Pick(7),
+         {{OrderAt(1) + 15, {7}}},
+         "Neutral 5"},
+        {"order 3 target 3",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         2,
+         IDC_ORDER_TARGET3,
+         Pick(0),
+         {{OrderAt(2) + 8, {0}}},
+         "Team #1"},
+        {"order 4 target 4",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         3,
+         IDC_ORDER_TARGET4,
+         Pick(0),
+         {{OrderAt(3) + 9, {0}}},
+         "New Flightgroup 1"},
+        // A new Depend Type stores its target too, on the first row of the rebuilt list.
+        {"order 1 Depend Type 1",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         0,
+         IDC_ORDER_TARGET1_DEPEND_TYPE,
+         Pick(5),
+         {{OrderAt(0) + 12, {5, 0}}},
+         "IFF Code"},
+        {"order 2 Depend Type 2",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         1,
+         IDC_ORDER_TARGET2_DEPEND_TYPE,
+         Pick(2),
+         {{OrderAt(1) + 14, {2, 0}}},
+         "Ship Type"},
+        {"order 3 Depend Type 3",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         2,
+         IDC_ORDER_TARGET3_DEPEND_TYPE,
+         Pick(0),
+         {{OrderAt(2) + 6, {0}}, {OrderAt(2) + 8, {0}}},
+         "None"},
+        {"order 4 Depend Type 4",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         3,
+         IDC_ORDER_TARGET4_DEPEND_TYPE,
+         Pick(2),
+         {{OrderAt(3) + 7, {2}}, {OrderAt(3) + 9, {0}}},
+         "Ship Type"},
+        {"ship set",
+         SELECTIONS_PAGE,
+         NO_ID,
+         0,
+         IDC_SHIP_SET,
+         Pick(4),
+         {{1346, {4}}},
+         "Ships Defined"},
+        {"ship 3 type",
+         SELECTIONS_PAGE,
+         IDC_SHIP_SLOT,
+         2,
+         IDC_SELECTIONS_SHIP_TYPE,
+         Pick(88),
+         {{1349, {88}}},
+         "Obstacle"},
+        {"ship 4 count",
+         SELECTIONS_PAGE,
+         IDC_SHIP_SLOT,
+         3,
+         IDC_SELECTIONS_SHIP_COUNT,
+         Type("7"),
+         {{1360, {7}}},
+         "7"},
+        {"ship 2 waves",
+         SELECTIONS_PAGE,
+         IDC_SHIP_SLOT,
+         1,
+         IDC_SELECTIONS_WAVES,
+         Type("99"),
+         {{1368, {99}}},
+         "99"},
+        {"missile 8",
+         SELECTIONS_PAGE,
+         IDC_MISSILE_SLOT,
+         7,
+         IDC_SELECTIONS_MISSILE,
+         Pick(0),
+         {{1335, {0}}},
+         "None"},
+        {"beam 4",
+         SELECTIONS_PAGE,
+         IDC_BEAM_SLOT,
+         3,
+         IDC_SELECTIONS_BEAM,
+         Pick(0),
+         {{1339, {0}}},
+         "None"},
+        {"counter 2",
+         SELECTIONS_PAGE,
+         IDC_COUNTERMEASURE_SLOT,
+         1,
+         IDC_SELECTIONS_COUNTERMEASURE,
+         Pick(0),
+         {{1343, {0}}},
+         "None"},
+        {"team", SELECTIONS_PAGE, NO_ID, 0, IDC_TEAM, Pick(7), {{88, {7}}}, "Team #8"},
+        {"flyable", SELECTIONS_PAGE, NO_ID, 0, IDC_PLAYER_FLYABLE, Pick(0), {{100, {0}}}, "No"},
+        {"order tag of 45",
+         SELECTIONS_PAGE,
+         NO_ID,
+         0,
+         IDC_ORDER_TAG,
+         Type(tag45),
+         {{181, Terminated(tag39)}},
+         tag39},
+    };
+    for (const StoreCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        restoreFixture();
+        const Bytes before = bytes();
+        const Bytes other = bytes(0);
+        headless::HeadlessWindow& shown = openOn(c.page);
+        if (c.slotSelector != NO_ID) {
+            shown.userPickRow(c.slotSelector, c.slot);
+        }
+        Perform(shown, c.control, c.action);
+        done();
+        EXPECT_EQ(Differences(Patched(before, c.expected), bytes()), "");
+        EXPECT_EQ(Differences(other, bytes(0)), "");
+
+        openOn(c.page);
+        if (c.slotSelector != NO_ID) {
+            shown.userPickRow(c.slotSelector, c.slot);
+        }
+        EXPECT_EQ(Shown(shown, c.control, c.action.act), c.shownAfter);
+        done();
+    }
+}
+
+// Loading shows every slot from its own bytes; walking the slots up and down with the keyboard
+// rebuilds each target list from scratch and, with nothing changed, stores nothing.
+TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
+    const Bytes before = bytes();
+    headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
+    EXPECT_EQ(goals.comboBox(IDC_GOAL_SLOT).editText(), "Goal 1");
+    for (int i = 0; i < FLIGHT_GOAL_COUNT; ++i) {
+        SCOPED_TRACE("goal " + std::to_string(i + 1));
+        EXPECT_EQ(goals.comboBox(IDC_GOAL_AMOUNT).selection(), i + 1);
+        EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).selection(), i + 1);
+        EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), std::to_string(100 * (i + 1)));
+        EXPECT_EQ(goals.comboBox(IDC_GOAL_BONUS_IFF).selection(), i);
+        goals.userPressArrow(IDC_GOAL_SLOT, 1);
+    }
+
+    headless::HeadlessWindow& orders = page(ORDERS_PAGE);
+    flightGroupEditor().userSwitchTab(IDC_EDITOR_TABS, ORDERS_PAGE - GENERAL_PAGE);
+    for (const int step : {1, -1}) {
+        for (int n = 0; n < FLIGHT_ORDER_COUNT; ++n) {
+            const int i = step > 0 ? n : FLIGHT_ORDER_COUNT - 1 - n;
+            SCOPED_TRACE("order " + std::to_string(i + 1));
+            ASSERT_EQ(orders.comboBox(IDC_ORDER_SLOT).selection(), i);
+            EXPECT_EQ(orders.comboBox(IDC_ORDER_TYPE).selection(), i + 1);
+            EXPECT_EQ(orders.edit(IDC_ORDER_THROTTLE).text(), std::to_string(50 + i));
+            EXPECT_EQ(orders.edit(IDC_ORDER_DELAY).text(), std::to_string(5 + i));
+            EXPECT_EQ(orders.edit(IDC_ORDER_ATTEMPTS).text(), std::to_string(3 + i));
+            const struct {
+                int dependType, target, shownDependType, rows, row;
+            } targets[] = {
+                {IDC_ORDER_TARGET1_DEPEND_TYPE, IDC_ORDER_TARGET1, 2, 89, i + 1},
+                {IDC_ORDER_TARGET2_DEPEND_TYPE, IDC_ORDER_TARGET2, 5, 8, i + 2},
+                {IDC_ORDER_TARGET3_DEPEND_TYPE, IDC_ORDER_TARGET3, 21, 8, i + 3},
+                {IDC_ORDER_TARGET4_DEPEND_TYPE, IDC_ORDER_TARGET4, 1, 2, 1},
+            };
+            for (const auto& target : targets) {
+                EXPECT_EQ(orders.comboBox(target.dependType).selection(), target.shownDependType);
+                EXPECT_EQ(orders.comboBox(target.target).rowCount(), target.rows);
+                EXPECT_EQ(orders.comboBox(target.target).selection(), target.row);
+            }
+            EXPECT_FALSE(orders.button(IDC_ORDER_IGNORE_12).isChecked());
+            EXPECT_FALSE(orders.button(IDC_ORDER_IGNORE_34).isChecked());
+            orders.userPressArrow(IDC_ORDER_SLOT, step);
+        }
+    }
+    // Plain names: the first target of order 1 is ship type 1.
+    EXPECT_EQ(orders.comboBox(IDC_ORDER_TARGET1).editText(), "X-Wing");
+
+    headless::HeadlessWindow& selections = page(SELECTIONS_PAGE);
+    EXPECT_EQ(selections.comboBox(IDC_SHIP_SET).selection(), 2);
+    EXPECT_EQ(selections.comboBox(IDC_TEAM).selection(), 3);
+    EXPECT_EQ(selections.comboBox(IDC_PLAYER_FLYABLE).selection(), 1);
+    EXPECT_EQ(selections.edit(IDC_ORDER_TAG).text(), "Red Leader");
+    const struct {
+        int slotSelector, slots, control, firstRow;
+    } groups[] = {
+        {IDC_SHIP_SLOT, 4, IDC_SELECTIONS_SHIP_TYPE, 1},
+        {IDC_MISSILE_SLOT, 8, IDC_SELECTIONS_MISSILE, 1},
+        {IDC_BEAM_SLOT, 4, IDC_SELECTIONS_BEAM, 1},
+        {IDC_COUNTERMEASURE_SLOT, 2, IDC_SELECTIONS_COUNTERMEASURE, 1},
+    };
+    for (const auto& group : groups) {
+        for (int k = 0; k < group.slots; ++k) {
+            SCOPED_TRACE("selector " + std::to_string(group.slotSelector) + " slot " +
+                         std::to_string(k));
+            EXPECT_EQ(selections.comboBox(group.slotSelector).selection(), k);
+            EXPECT_EQ(selections.comboBox(group.control).selection(), group.firstRow + k);
+            if (group.slotSelector == IDC_SHIP_SLOT) {
+                EXPECT_EQ(selections.edit(IDC_SELECTIONS_SHIP_COUNT).text(), std::to_string(k + 1));
+                EXPECT_EQ(selections.edit(IDC_SELECTIONS_WAVES).text(), std::to_string(k + 2));
+            }
+            selections.userPressArrow(group.slotSelector, 1);
+        }
+        // The last slot is the last row: the arrow key goes no further.
+        EXPECT_EQ(selections.comboBox(group.slotSelector).selection(), group.slots - 1);
+    }
+    done();
+    EXPECT_EQ(Differences(before, bytes()), "");
+}
+
+// A new flight group shows "No Goal" (row 10, not row 0) for each of its eight goals, and each
+// order's targets as the single row "None".
+TEST_F(PagesTest, ANewFlightGroupShowsNoGoalForEveryGoal) {
+    editFlightGroup(0);
+    headless::HeadlessWindow& goals = page(GOALS_PAGE);
+    for (int i = 0; i < FLIGHT_GOAL_COUNT; ++i) {
+        SCOPED_TRACE("goal " + std::to_string(i + 1));
+        EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).selection(), 10);
+        EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).editText(), "No Goal");
+        goals.userPressArrow(IDC_GOAL_SLOT, 1);
+    }
+    headless::HeadlessWindow& orders = page(ORDERS_PAGE);
+    for (const int target :
+         {IDC_ORDER_TARGET1, IDC_ORDER_TARGET2, IDC_ORDER_TARGET3, IDC_ORDER_TARGET4}) {
+        EXPECT_EQ(Rows(orders.comboBox(target)), std::vector<std::string>{"None"});
+        EXPECT_EQ(orders.comboBox(target).selection(), 0);
+    }
+    done();
+}
+
+// Typing into an editable selector of these pages: text that reads as a row picks that row, as
+// a pick would (a Depend Type rebuilds its target list); other text adds no row, keeps the row
+// and leaves the byte alone.
+TEST_F(PagesTest, TypingARowsTextPicksItAndOtherTextChangesNothing) {
+    const struct {
+        const char* what;
+        int page, control;
+        std::string typed;
+        int selection;
+        std::vector<Patch> expected;
+    } cases[] = {
+        {"amount", GOALS_PAGE, IDC_GOAL_AMOUNT, "25%", 3, {{GoalAt(0), {3}}}},
+        {"bonus IFF", GOALS_PAGE, IDC_GOAL_BONUS_IFF, "Imperial", 1, {{GoalAt(0) + 5, {1}}}},
+        {"order", ORDERS_PAGE, IDC_ORDER_TYPE, "Escort", 10, {{OrderAt(0), {10}}}},
+        {"target", ORDERS_PAGE, IDC_ORDER_TARGET1, "B-Wing", 4, {{OrderAt(0) + 13, {4}}}},
+        {"Depend Type",
+         ORDERS_PAGE,
+         IDC_ORDER_TARGET1_DEPEND_TYPE,
+         "IFF Code",
+         5,
+         {{OrderAt(0) + 12, {5, 0}}}},
+        {"no such order", ORDERS_PAGE, IDC_ORDER_TYPE, "Attack everything", 1, {}},
+        {"no such goal", GOALS_PAGE, IDC_GOAL_SLOT, "Goal 9", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restoreFixture();
+        const Bytes before = bytes();
+        headless::HeadlessWindow& shown = openOn(c.page);
+        const int rows = shown.comboBox(c.control).rowCount();
+        shown.userTypeComboText(c.control, c.typed);
+        EXPECT_EQ(shown.comboBox(c.control).selection(), c.selection);
+        EXPECT_EQ(shown.comboBox(c.control).rowCount(), rows);
+        done();
+        EXPECT_EQ(Differences(Patched(before, c.expected), bytes()), "");
+    }
+}
+
+struct KeyboardCase {
+    const char* what;
+    int page;
+    int slotSelector;
+    bool byTypedName; // the slot's name typed into the selector's edit field, not the arrow key
+    int control;
+    UserAction action;
+    std::vector<Patch> expected; // in the first slot
+    std::string nextShown;       // the control, showing the second slot
+};
+
+// Fault 2: a slot changed with the keyboard, the list never opened, keeps the edits made to the
+// slot it leaves. They reach the record at the change, the new slot shows its own bytes, and
+// coming back shows the edit again.
+TEST_F(PagesTest, ChangingASlotByKeyboardKeepsTheSlotItLeaves) {
+    const KeyboardCase cases[] = {
+        // 1234 = 0x04D2.
+        {"goal",
+         GOALS_PAGE,
+         IDC_GOAL_SLOT,
+         false,
+         IDC_GOAL_BONUS_POINTS,
+         Type("1234"),
+         {{GoalAt(0) + 3, {0xD2, 0x04}}},
+         "200"},
+        {"goal by name",
+         GOALS_PAGE,
+         IDC_GOAL_SLOT,
+         true,
+         IDC_GOAL_AMOUNT,
+         Pick(12),
+         {{GoalAt(0), {12}}},
+         "50%"},
+        {"order",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         false,
+         IDC_ORDER_THROTTLE,
+         Type("77"),
+         {{OrderAt(0) + 1, {77}}},
+         "51"},
+        {"order by name",
+         ORDERS_PAGE,
+         IDC_ORDER_SLOT,
+         true,
+         IDC_ORDER_IGNORE_34,
+         Click(),
+         {{OrderAt(0) + 10, {1}}},
+         "clear"},
+        {"ship",
+         SELECTIONS_PAGE,
+         IDC_SHIP_SLOT,
+         false,
+         IDC_SELECTIONS_SHIP_TYPE,
+         Pick(9),
+         {{1347, {9}}},
+         "Y-Wing"},
+        {"missile",
+         SELECTIONS_PAGE,
+         IDC_MISSILE_SLOT,
+         false,
+         IDC_SELECTIONS_MISSILE,
+         Pick(8),
+         {{1328, {8}}},
+         "Heavy Rocket"},
+        {"beam",
+         SELECTIONS_PAGE,
+         IDC_BEAM_SLOT,
+         false,
+         IDC_SELECTIONS_BEAM,
+         Pick(0),
+         {{1336, {0}}},
+         "Jammer Beam"},
+        {"counter",
+         SELECTIONS_PAGE,
+         IDC_COUNTERMEASURE_SLOT,
+         false,
+         IDC_SELECTIONS_COUNTERMEASURE,
+         Pick(0),
+         {{1342, {0}}},
+         "Flare"},
+    };
+    for (const KeyboardCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        restoreFixture();
+        const Bytes expected = Patched(bytes(), c.expected);
+        headless::HeadlessWindow& shown = openOn(c.page);
+        Perform(shown, c.control, c.action);
+        const std::string edited = Shown(shown, c.control, c.action.act);
+        if (c.byTypedName) {
+            shown.userTypeComboText(c.slotSelector, shown.comboBox(c.slotSelector).rowText(1));
+        } else {
+            shown.userPressArrow(c.slotSelector, 1);
+        }
+        ASSERT_EQ(shown.comboBox(c.slotSelector).selection(), 1);
+        EXPECT_EQ(Differences(expected, bytes()), "") << "stored when the slot changed";
+        EXPECT_EQ(Shown(shown, c.control, c.action.act), c.nextShown);
+
+        shown.userPressArrow(c.slotSelector, -1);
+        EXPECT_EQ(Shown(shown, c.control, c.action.act), edited);
+        done();
+        EXPECT_EQ(Differences(expected, bytes()), "");
+    }
+}
+
+// Opening any slot selector's list stores the whole record before the slot changes, the other
+// pages' unsaved changes included; the slot picked from the list then shows its own bytes.
+TEST_F(PagesTest, OpeningASlotListStoresTheWholeRecord) {
+    const struct {
+        int page, slotSelector, control;
+        std::string secondSlotShows;
+    } selectors[] = {
+        {GOALS_PAGE, IDC_GOAL_SLOT, IDC_GOAL_BONUS_POINTS, "200"},
+        {ORDERS_PAGE, IDC_ORDER_SLOT, IDC_ORDER_THROTTLE, "51"},
+        {SELECTIONS_PAGE, IDC_SHIP_SLOT, IDC_SELECTIONS_WAVES, "3"},
+        {SELECTIONS_PAGE, IDC_MISSILE_SLOT, NO_ID, {}},
+        {SELECTIONS_PAGE, IDC_BEAM_SLOT, NO_ID, {}},
+        {SELECTIONS_PAGE, IDC_COUNTERMEASURE_SLOT, NO_ID, {}},
+    };
+    for (const auto& s : selectors) {
+        SCOPED_TRACE(s.slotSelector);
+        restoreFixture();
+        headless::HeadlessWindow& shown = openOn(s.page);
+        page(GENERAL_PAGE).userReplaceText(IDC_DESIGNATION, "Dropped");
+        page(SELECTIONS_PAGE).userPickRow(IDC_TEAM, 6);
+        shown.userOpenDropDown(s.slotSelector);
+        EXPECT_EQ(ReadText(flightGroup().designation), "Dropped");
+        EXPECT_EQ(flightGroup().team, 6);
+        shown.userPickRow(s.slotSelector, 1);
+        if (s.control != NO_ID) {
+            EXPECT_EQ(shown.edit(s.control).text(), s.secondSlotShows);
+        }
+        done();
+    }
+}
+
+// The documented goal case: with the list of "Goal 1" opened, picking "Goal 2" stores goal 1
+// (bytes 501-506) and shows bytes 579-584; what is then chosen for goal 2 lands in 579.
+TEST_F(PagesTest, PickingGoal2FromTheListStoresGoal1AndShowsGoal2) {
+    headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
+    goals.userPickRow(IDC_GOAL_AMOUNT, 0);
+    goals.userOpenDropDown(IDC_GOAL_SLOT);
+    EXPECT_EQ(flightGroup().goals[0].amount, 0);
+    goals.userPickRow(IDC_GOAL_SLOT, 1);
+    EXPECT_EQ(goals.comboBox(IDC_GOAL_AMOUNT).selection(), 2);
+    EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).selection(), 2);
+    EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), "200");
+    EXPECT_EQ(goals.comboBox(IDC_GOAL_BONUS_IFF).selection(), 1);
+    goals.userPickRow(IDC_GOAL_AMOUNT, 11);
+    done();
+    EXPECT_EQ(bytes()[579], 11);
+    EXPECT_EQ(bytes()[501], 0);
+}
+
+// The documented ship case: picking "Ship 3" from the opened list stores "Ship 1" into element 0
+// and shows element 2 of the three arrays. Only four ships are offered; elements 4 to 9 are never
+// shown and never written.
+TEST_F(PagesTest, PickingShip3StoresShip1AndShowsElement2) {
+    const Bytes before = bytes();
+    headless::HeadlessWindow& selections = openOn(SELECTIONS_PAGE);
+    selections.userPickRow(IDC_SELECTIONS_SHIP_TYPE, 20);
+    selections.userReplaceText(IDC_SELECTIONS_SHIP_COUNT, "5");
+    selections.userReplaceText(IDC_SELECTIONS_WAVES, "6");
+    selections.userPickRow(IDC_SHIP_SLOT, 2);
+    EXPECT_EQ(selections.comboBox(IDC_SELECTIONS_SHIP_TYPE).selection(), 3);
+    EXPECT_EQ(selections.edit(IDC_SELECTIONS_SHIP_COUNT).text(), "3");
+    EXPECT_EQ(selections.edit(IDC_SELECTIONS_WAVES).text(), "4");
+    EXPECT_EQ(selections.comboBox(IDC_SHIP_SLOT).rowCount(), 4);
+    selections.userPressArrow(IDC_SHIP_SLOT, 1);
+    selections.userPressArrow(IDC_SHIP_SLOT, 1);
+    EXPECT_EQ(selections.comboBox(IDC_SHIP_SLOT).selection(), 3);
+    for (int row = 0; row < 4; ++row) {
+        selections.userPickRow(IDC_SELECTIONS_SHIP_TYPE, 88);
+        selections.userPressArrow(IDC_SHIP_SLOT, -1);
+    }
+    done();
+    // The walk back gave each of the four ships Obstacle (88), each stored as it was left; ship 1
+    // keeps the count and waves typed first.
+    EXPECT_EQ(
+        Differences(Patched(before, {{1347, {88, 88, 88, 88}}, {1357, {5}}, {1367, {6}}}), bytes()),
+        "");
+}
+
+// The ignore boxes are checked only for a byte of exactly 1. A box the user leaves as it was
+// shown, also by checking and clearing it again, keeps its byte; a changed one stores 1 or 0.
+TEST_F(PagesTest, IgnoreBoxesKeepAByteTheUserDidNotChange) {
+    const struct {
+        std::uint8_t stored;
+        bool shownChecked;
+        int clicks;
+        std::uint8_t after;
+    } cases[] = {
+        {2, false, 0, 2}, {2, false, 1, 1}, {2, false, 2, 2}, {255, false, 0, 255},
+        {1, true, 0, 1},  {1, true, 1, 0},  {0, false, 1, 1}, {0, false, 0, 0},
+    };
+    const struct {
+        int control;
+        std::size_t offset; // in order 2
+    } boxes[] = {{IDC_ORDER_IGNORE_12, OrderAt(1) + 16}, {IDC_ORDER_IGNORE_34, OrderAt(1) + 10}};
+    for (const auto& box : boxes) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("box " + std::to_string(box.control) + ", byte " +
+                         std::to_string(c.stored) + ", clicks " + std::to_string(c.clicks));
+            restoreFixture();
+            RecordBytes(flightGroup())[box.offset] = c.stored;
+            const Bytes before = bytes();
+            headless::HeadlessWindow& orders = openOn(ORDERS_PAGE);
+            orders.userPressArrow(IDC_ORDER_SLOT, 1);
+            EXPECT_EQ(orders.button(box.control).isChecked(), c.shownChecked);
+            for (int click = 0; click < c.clicks; ++click) {
+                orders.userClick(box.control);
+            }
+            done();
+            EXPECT_EQ(Differences(Patched(before, {{box.offset, {c.after}}}), bytes()), "");
+        }
+    }
+}
+
+// A Depend Type picked by the user refills only its own target selector, with plain names, and
+// selects the first row; the record keeps its bytes until the next store.
+TEST_F(PagesTest, EachDependTypeRebuildsItsOwnTargetList) {
+    const struct {
+        int row;
+        int rows;
+        std::string first;
+        std::string last;
+    } kinds[] = {
+        {0, 1, "None", "None"},
+        {1, 2, "New Flightgroup 1", "New Flightgroup 2"},
+        {2, 89, "None", "Obstacle"},
+        {5, 8, "Rebel", "Neutral 5"},
+        {21, 8, "Team #1", "Team #8"},
+        {3, 100, "Unknown (0)", "Unknown (99)"},
+        {23, 100, "Unknown (0)", "Unknown (99)"},
+    };
+    const struct {
+        int dependType, target;
+    } pairs[] = {
+        {IDC_ORDER_TARGET1_DEPEND_TYPE, IDC_ORDER_TARGET1},
+        {IDC_ORDER_TARGET2_DEPEND_TYPE, IDC_ORDER_TARGET2},
+        {IDC_ORDER_TARGET3_DEPEND_TYPE, IDC_ORDER_TARGET3},
+        {IDC_ORDER_TARGET4_DEPEND_TYPE, IDC_ORDER_TARGET4},
+    };
+    const Bytes before = bytes();
+    headless::HeadlessWindow& orders = openOn(ORDERS_PAGE);
+    for (const auto& pair : pairs) {
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE("Depend Type " + std::to_string(pair.dependType) + " row " +
+                         std::to_string(kind.row));
+            std::vector<std::vector<std::string>> others;
+            for (const auto& other : pairs) {
+                others.push_back(Rows(orders.comboBox(other.target)));
+            }
+            orders.userPickRow(pair.dependType, kind.row);
+            const std::vector<std::string> rows = Rows(orders.comboBox(pair.target));
+            ASSERT_EQ(static_cast<int>(rows.size()), kind.rows);
+            EXPECT_EQ(rows.front(), kind.first);
+            EXPECT_EQ(rows.back(), kind.last);
+            EXPECT_EQ(orders.comboBox(pair.target).selection(), 0);
+            for (std::size_t other = 0; other < std::size(pairs); ++other) {
+                if (pairs[other].target != pair.target) {
+                    EXPECT_EQ(Rows(orders.comboBox(pairs[other].target)), others[other]);
+                }
+            }
+            EXPECT_EQ(Differences(before, bytes()), "");
+        }
+    }
+    // The plain ship types repeat "None" where the list does.
+    orders.userPickRow(IDC_ORDER_TARGET3_DEPEND_TYPE, 2);
+    const std::vector<std::string> ships = Rows(orders.comboBox(IDC_ORDER_TARGET3));
+    for (const std::size_t none : {0u, 10u, 11u, 31u, 36u, 39u}) {
+        EXPECT_EQ(ships[none], "None") << none;
+    }
+    done();
+}
+
+// Each edit takes at most its limit of typed characters; text put there by loading is shown
+// whole, however long.
+TEST_F(PagesTest, TypingStopsAtEachLimit) {
+    const struct {
+        int page, control, limit;
+    } edits[] = {
+        {GOALS_PAGE, IDC_GOAL_BONUS_POINTS, 5},
+        {ORDERS_PAGE, IDC_ORDER_THROTTLE, 3},
+        {ORDERS_PAGE, IDC_ORDER_DELAY, 2},
+        {ORDERS_PAGE, IDC_ORDER_ATTEMPTS, 2},
+        {SELECTIONS_PAGE, IDC_SELECTIONS_SHIP_COUNT, 1},
+        {SELECTIONS_PAGE, IDC_SELECTIONS_WAVES, 2},
+        {SELECTIONS_PAGE, IDC_ORDER_TAG, 60},
+    };
+    std::string digits;
+    for (int i = 0; i < 7; ++i) {
+        digits += "1234567890";
+    }
+    editFlightGroup(EDITED);
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.control);
+        page(e.page).userReplaceText(e.control, digits);
+        EXPECT_EQ(page(e.page).edit(e.control).text(),
+                  digits.substr(0, static_cast<std::size_t>(e.limit)));
+    }
+    done();
+}
+
+// A record whose fields on these pages hold what the pages cannot show as it is: an ignore byte
+// of 2, a goal byte 200, bytes beyond their lists, a target beyond its list, an order tag of 40
+// characters with no terminator. Opening it, walking every slot by keyboard and by list, and Done
+// leave every byte of the record as it was.
+TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
+    FlightGroup& record = flightGroup();
+    record.goals[0].goal = 200;
+    record.goals[1].amount = 255;
+    record.goals[2].bonusIff = 99;
+    record.goals[3].bonusPoints.set(-32768);
+    record.goals[4].goal = 24; // one past "Carry Away"
+    record.orders[0].ignore12 = 2;
+    record.orders[1].ignore34 = 2;
+    record.orders[0].ignore34 = 255;
+    record.orders[2].order = 51; // one past "Unknown (50)"
+    record.orders[3].throttle = 200;
+    record.orders[0].target1DependType = 5; // eight IFF rows
+    record.orders[0].target1 = 20;
+    record.orders[1].target3DependType = 30; // a hundred "Unknown" rows
+    record.orders[1].target3 = 150;
+    record.orders[2].target4 = 9; // two flight groups
+    record.orders[3].target2DependType = 200;
+    std::memset(record.orderTag(), 'T', ORDER_TAG_SIZE);
+    RecordBytes(record)[ORDER_TAG_OFFSET + ORDER_TAG_SIZE] = 'Z';
+    record.shipSet = 77;
+    record.selectionShipTypes[0] = 200;
+    record.selectionShipCounts[1] = 250;
+    record.selectionWaves[2] = 255;
+    std::memset(record.selectionShipTypes + 4, 0xEE, 6);
+    record.selectionMissiles[7] = 0x80;
+    record.selectionBeams[3] = 9;
+    record.selectionCounters[1] = 3;
+    record.team = 8;
+    record.playerFlyable = 2;
+    const Bytes before = bytes();
+
+    headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
+    headless::HeadlessWindow& orders = page(ORDERS_PAGE);
+    headless::HeadlessWindow& selections = page(SELECTIONS_PAGE);
+    EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).selection(), -1);
+    EXPECT_FALSE(orders.button(IDC_ORDER_IGNORE_12).isChecked());
+    EXPECT_FALSE(orders.button(IDC_ORDER_IGNORE_34).isChecked());
+    EXPECT_EQ(orders.comboBox(IDC_ORDER_TARGET1).selection(), -1);
+    EXPECT_EQ(selections.edit(IDC_ORDER_TAG).text(), std::string(40, 'T'));
+    EXPECT_EQ(selections.comboBox(IDC_SHIP_SET).selection(), -1);
+
+    const struct {
+        headless::HeadlessWindow& window;
+        int slotSelector, slots;
+    } selectors[] = {
+        {goals, IDC_GOAL_SLOT, FLIGHT_GOAL_COUNT},
+        {orders, IDC_ORDER_SLOT, FLIGHT_ORDER_COUNT},
+        {selections, IDC_SHIP_SLOT, 4},
+        {selections, IDC_MISSILE_SLOT, 8},
+        {selections, IDC_BEAM_SLOT, 4},
+        {selections, IDC_COUNTERMEASURE_SLOT, 2},
+    };
+    for (const auto& s : selectors) {
+        for (int row = 1; row < s.slots; ++row) {
+            s.window.userPressArrow(s.slotSelector, 1);
+        }
+        for (int row = s.slots - 1; row >= 0; --row) {
+            s.window.userPickRow(s.slotSelector, row);
+        }
+    }
+    // Shown as signed values, as the number edits show every byte.
+    orders.userPickRow(IDC_ORDER_SLOT, 3);
+    EXPECT_EQ(orders.edit(IDC_ORDER_THROTTLE).text(), "-56");
+    selections.userPickRow(IDC_SHIP_SLOT, 1);
+    EXPECT_EQ(selections.edit(IDC_SELECTIONS_SHIP_COUNT).text(), "-6");
+    goals.userPickRow(IDC_GOAL_SLOT, 3);
+    EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), "-32768");
+    done();
+    EXPECT_EQ(Differences(before, bytes()), "");
+}
+
+// An untouched order tag of 39 characters is kept as loaded. A typed tag is written with its
+// terminator, and the bytes after that keep theirs, even where the field held no terminator.
+TEST_F(PagesTest, AnOrderTagIsWrittenOnlyWhenTyped) {
+    const std::string fits(39, 'k');
+    StoreTextField(flightGroup().orderTag(), ORDER_TAG_SIZE, fits);
+    Bytes before = bytes();
+    openOn(SELECTIONS_PAGE);
+    done();
+    EXPECT_EQ(Differences(before, bytes()), "");
+
+    std::memset(flightGroup().orderTag(), 'x', ORDER_TAG_SIZE);
+    before = bytes();
+    headless::HeadlessWindow& selections = openOn(SELECTIONS_PAGE);
+    selections.userReplaceText(IDC_ORDER_TAG, "Short");
+    done();
+    EXPECT_EQ(Differences(Patched(before, {{181, Terminated("Short")}}), bytes()), "");
+}
+
+// A slot selector that shows no row stores nothing of its group: on the Goals and Orders pages
+// that is the whole page; on the Selections page the other groups are stored as usual.
+TEST_F(PagesTest, ASlotSelectorWithNoRowStoresNothingOfItsGroup) {
+    const Bytes before = bytes();
+    headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
+    headless::HeadlessWindow& orders = page(ORDERS_PAGE);
+    headless::HeadlessWindow& selections = page(SELECTIONS_PAGE);
+    goals.userReplaceText(IDC_GOAL_BONUS_POINTS, "9");
+    goals.userPickRow(IDC_GOAL_TYPE, 0);
+    orders.userReplaceText(IDC_ORDER_THROTTLE, "9");
+    orders.userClick(IDC_ORDER_IGNORE_12);
+    selections.userPickRow(IDC_SELECTIONS_SHIP_TYPE, 0);
+    selections.userPickRow(IDC_SELECTIONS_MISSILE, 0);
+    selections.userPickRow(IDC_TEAM, 0);
+    // No user action leaves a slot selector without a row; the program can.
+    goals.comboBox(IDC_GOAL_SLOT).setSelection(-1);
+    orders.comboBox(IDC_ORDER_SLOT).setSelection(-1);
+    selections.comboBox(IDC_SHIP_SLOT).setSelection(-1);
+    done();
+    EXPECT_EQ(Differences(Patched(before, {{88, {0}}, {1328, {0}}}), bytes()), "");
+}
+
+} // namespace
+} // namespace sortiecraft::shell
