@@ -22,5 +22,10 @@ int main(int argc, char* argv[]) {
     if (!screenshot.isEmpty()) {
         sortiecraft::app::SaveScreenshotWhenShown(screenshot);
     }
+    const QString pages = qEnvironmentVariable("SORTIECRAFT_SCREENSHOT_PAGES");
+    if (!pages.isEmpty()) {
+        sortiecraft::app::SaveEditorPagesWhenShown(
+            editor, qEnvironmentVariable("SORTIECRAFT_SCREENSHOT_MISSION"), pages);
+    }
     return QApplication::exec();
 }

@@ -1,27 +1,79 @@
 #include "app/screenshot.hpp"
 
+#include "editors/flight_group_editor.hpp"
+#include "model/mission_file.hpp"
+#include "platform/qt/qt_window.hpp"
+#include "resources/ids.hpp"
+#include "shell/application.hpp"
+
 #include <QApplication>
+#include <QDir>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <iostream>
 
 namespace sortiecraft::app {
+namespace {
+
+// "Arrival/Departure" gives "arrival-departure": a name every file system and URL takes.
+QString FileNamePart(const QString& tabText) {
+    static const QRegularExpression separators(QStringLiteral("[^a-z0-9]+"));
+    return tabText.toLower().replace(separators, QStringLiteral("-"));
+}
+
+bool SavePicture(QWidget* window, const QString& path) {
+    const bool saved = window->grab().save(path, "PNG");
+    if (!saved) {
+        std::cerr << "sortiecraft: could not write " << path.toStdString() << '\n';
+    }
+    return saved;
+}
+
+bool SaveEditorPages(shell::Application& editor, const QString& missionPath,
+                     const QString& folder) {
+    const LoadResult loaded = LoadMission(editor.document(), missionPath.toStdString());
+    if (loaded.status != LoadStatus::Loaded || editor.document().flightGroupCount == 0) {
+        std::cerr << "sortiecraft: " << missionPath.toStdString()
+                  << " is no mission with a flight group to show: " << loaded.message << '\n';
+        return false;
+    }
+    editor.flightGroupEditor().open(0);
+    auto& frame = dynamic_cast<qt::QtWindow&>(editor.flightGroupEditor().window());
+    auto* tabs = qobject_cast<QTabWidget*>(frame.controlWidget(resources::IDC_EDITOR_TABS));
+    bool saved = true;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        // The tab widget reports the change to the editor as it reports a click on the tab.
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        const QString name =
+            QStringLiteral("flight-group-editor-%1.png").arg(FileNamePart(tabs->tabText(tab)));
+        saved = SavePicture(frame.widget(), QDir(folder).filePath(name)) && saved;
+    }
+    return saved;
+}
+
+} // namespace
 
 void SaveScreenshotWhenShown(const QString& path) {
     QTimer::singleShot(0, qApp, [path] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QLatin1String("main_window") && window->isVisible()) {
-                const bool saved = window->grab().save(path, "PNG");
-                if (!saved) {
-                    std::cerr << "sortiecraft: could not write " << path.toStdString() << '\n';
-                }
-                QApplication::exit(saved ? 0 : 1);
+                QApplication::exit(SavePicture(window, path) ? 0 : 1);
                 return;
             }
         }
         std::cerr << "sortiecraft: no main window was shown to take a picture of\n";
         QApplication::exit(1);
+    });
+}
+
+void SaveEditorPagesWhenShown(shell::Application& editor, const QString& missionPath,
+                              const QString& folder) {
+    QTimer::singleShot(0, qApp, [&editor, missionPath, folder] {
+        QApplication::exit(SaveEditorPages(editor, missionPath, folder) ? 0 : 1);
     });
 }
 

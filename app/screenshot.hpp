@@ -2,11 +2,23 @@
 
 #include <QString>
 
+namespace sortiecraft::shell {
+class Application;
+} // namespace sortiecraft::shell
+
 namespace sortiecraft::app {
 
 // Once the event loop runs, saves a picture of the shown main window as a PNG file at path and
 // ends the program: 0 when the file was written, 1 when it could not be. Lets scripts take the
 // README's picture on a virtual display without any screen-capture tool.
 void SaveScreenshotWhenShown(const QString& path);
+
+// Once the event loop runs, reads the mission file at missionPath, opens its first flight group
+// in the Flight Group Editor and shows each tab in turn, as a click on the tab does, saving a
+// picture of the editor window as folder/flight-group-editor-<tab>.png ("arrival-conditions"
+// for "Arrival Conditions"). Then ends the program: 0 when every picture was written, 1 when the
+// mission could not be read or a file could not be written. Lets anyone see each page's layout.
+void SaveEditorPagesWhenShown(shell::Application& editor, const QString& missionPath,
+                              const QString& folder);
 
 } // namespace sortiecraft::app

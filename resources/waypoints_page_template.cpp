@@ -62,8 +62,8 @@ constexpr int LEFT_ROWS = 12;
 constexpr int FIRST_ROW_Y = 18;
 constexpr int ROW_STEP = 15;
 constexpr int CHECK_BOX_WIDTH = 10;
-constexpr int COORDINATE_WIDTH = 21;
-constexpr int GAP = 2;
+constexpr int COORDINATE_WIDTH = 23;
+constexpr int GAP = 1;
 
 struct Column {
     int labelX;

@@ -1,7 +1,5 @@
 #include "platform/headless/headless_combo_box.hpp"
 
-#include <stdexcept>
-
 namespace sortiecraft::headless {
 
 HeadlessComboBox::HeadlessComboBox(int id, bool editable)
@@ -21,19 +19,19 @@ std::string HeadlessComboBox::editText() const {
     return selected < 0 ? std::string() : rowText(selected);
 }
 
-void HeadlessComboBox::typeEditText(std::string_view text) {
-    if (!editable_) {
-        throw std::logic_error("selector " + std::to_string(id()) +
-                               " has no edit field to type in");
+bool HeadlessComboBox::takeTypedText(std::string_view text) {
+    editText_ = text;
+    const int selected = selection();
+    if (selected >= 0 && rowText(selected) == text) {
+        return false;
     }
-    int match = -1;
-    for (int row = 0; row < rowCount() && match < 0; ++row) {
+    for (int row = 0; row < rowCount(); ++row) {
         if (rowText(row) == text) {
-            match = row;
+            HeadlessRows::setSelection(row);
+            return true;
         }
     }
-    HeadlessRows::setSelection(match);
-    editText_ = text;
+    return false;
 }
 
 } // namespace sortiecraft::headless

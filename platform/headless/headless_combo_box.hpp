@@ -20,9 +20,11 @@ class HeadlessComboBox : public HeadlessRows<platform::ComboBox> {
     bool isOpen() const { return open_; }
     void setOpen(bool open) { open_ = open; }
 
-    // The user's typing into the edit field: a text that equals a row selects that row, any
-    // other text leaves none selected.
-    void typeEditText(std::string_view text);
+    // The edit field of an editable selector holds text after one of the user's keystrokes. Text
+    // that reads exactly as a row selects that row (the selected one if it reads so, else the
+    // first); any other text leaves the selection as it was. Typing never adds a row. Returns
+    // whether the selection changed, which is what the user is told about.
+    bool takeTypedText(std::string_view text);
 
   private:
     bool editable_;

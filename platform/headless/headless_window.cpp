@@ -3,6 +3,7 @@
 #include "platform/headless/window_registry.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -218,7 +219,17 @@ void HeadlessWindow::userPressArrow(int comboId, int delta) {
 }
 
 void HeadlessWindow::userTypeComboText(int comboId, std::string_view text) {
-    find<HeadlessComboBox>(comboId, "selector").typeEditText(text);
+    HeadlessComboBox& combo = find<HeadlessComboBox>(comboId, "selector");
+    if (!combo.isEditable()) {
+        throw std::logic_error(name() + ": selector " + std::to_string(comboId) +
+                               " has no edit field to type in");
+    }
+    // The first keystroke replaces the selected text, so the field never reads empty on the way.
+    for (std::size_t typed = 1; typed <= text.size(); ++typed) {
+        if (combo.takeTypedText(text.substr(0, typed))) {
+            notify(&platform::WindowListener::onSelectionChanged, comboId);
+        }
+    }
 }
 
 void HeadlessWindow::userClick(int buttonId) {

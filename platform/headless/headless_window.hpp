@@ -71,8 +71,10 @@ class HeadlessWindow : public platform::Window {
     // Moves the selection by delta within the rows (from none: to row 0); onSelectionChanged
     // when it moved.
     void userPressArrow(int comboId, int delta);
-    // Editable selectors: sets the edit text; a text that equals a row selects that row, any
-    // other leaves none selected. Typing raises no notification of this interface.
+    // Editable selectors: selects the whole edit text and types over it, one keystroke per
+    // character. Whenever the text then reads exactly as a row, that row is selected, with
+    // onSelectionChanged when the selection moved; other text leaves the selection alone.
+    // Typing nothing leaves the field as it was.
     void userTypeComboText(int comboId, std::string_view text);
     // A check box toggles; a radio button checks itself and unchecks the others of its group;
     // then onClicked.

@@ -4,10 +4,12 @@
 #include "platform/qt/group_frame_widget.hpp"
 #include "platform/qt/line_edit_control.hpp"
 #include "platform/qt/list_box_control.hpp"
+#include "platform/qt/mnemonic_text.hpp"
 #include "platform/qt/multi_line_edit_control.hpp"
 #include "platform/qt/selector_control.hpp"
 #include "platform/qt/static_text_control.hpp"
 #include "platform/qt/tab_control.hpp"
+#include "platform/qt/tab_strip_style.hpp"
 #include "platform/qt/text_conversion.hpp"
 
 #include <QCheckBox>
@@ -156,7 +158,8 @@ QWidget* ControlFactory::radioButton(const ControlTemplate& control) {
 }
 
 QWidget* ControlFactory::label(const ControlTemplate& control) {
-    auto* label = new QLabel(ToQString(control.text), parent());
+    const bool namesControl = control.labelFor != resources::NO_ID;
+    auto* label = new QLabel(LabelText(control.text, namesControl), parent());
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(
@@ -165,7 +168,7 @@ QWidget* ControlFactory::label(const ControlTemplate& control) {
     if (HasStyle(control, resources::STYLE_SUNKEN)) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
-    return add<StaticTextControl>(control, label);
+    return add<StaticTextControl>(control, label, control.text, namesControl);
 }
 
 QWidget* ControlFactory::lineEdit(const ControlTemplate& control) {
@@ -180,7 +183,8 @@ QWidget* ControlFactory::multiLineEdit(const ControlTemplate& control) {
 }
 
 // Only the user's picks reach the listener: activated is raised for a row picked from the list
-// or moved to with an arrow key, never for a row the program selects.
+// or moved to with an arrow key, never for a row the program selects; typing that selects a row
+// is announced the same way.
 QWidget* ControlFactory::selector(const ControlTemplate& control) {
     auto* selector =
         new SelectorWidget(parent(), [&listener = window_.listener(), id = control.id] {
@@ -189,6 +193,16 @@ QWidget* ControlFactory::selector(const ControlTemplate& control) {
     if (control.kind == ControlKind::DropDownCombo) {
         selector->setEditable(true);
         selector->setInsertPolicy(QComboBox::NoInsert);
+        // Completion would put text into the field that the user did not type, and match rows
+        // in any letter case; the field holds exactly what was typed.
+        selector->setCompleter(nullptr);
+        QObject::connect(
+            selector->lineEdit(), &QLineEdit::textEdited, selector,
+            [&listener = window_.listener(), id = control.id, selector](const QString& text) {
+                if (selector->selectRowReading(text)) {
+                    listener.notify(&WindowListener::onSelectionChanged, id);
+                }
+            });
     }
     QObject::connect(selector, &QComboBox::activated, selector,
                      [&listener = window_.listener(), id = control.id] {
@@ -212,6 +226,9 @@ QWidget* ControlFactory::listBox(const ControlTemplate& control) {
 
 QWidget* ControlFactory::tabs(const ControlTemplate& control) {
     auto* tabs = new QTabWidget(parent());
+    auto* style = new TabStripStyle;
+    style->setParent(tabs->tabBar());
+    tabs->tabBar()->setStyle(style);
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs,
                      [&listener = window_.listener(), id = control.id] {
                          listener.notify(&WindowListener::onTabChanged, id);

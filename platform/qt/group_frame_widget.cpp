@@ -13,8 +13,12 @@ GroupFrameWidget::GroupFrameWidget(const QString& title, QWidget* parent)
 void GroupFrameWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
+    // The title reads its ampersands as a button's text does: "&&" is one ampersand on screen.
+    const int mnemonics = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)
+                              ? Qt::TextShowMnemonic
+                              : Qt::TextHideMnemonic;
     const QRect titleArea(metrics.averageCharWidth(), 0,
-                          title().isEmpty() ? 0 : metrics.horizontalAdvance(title()) + 4,
+                          title().isEmpty() ? 0 : metrics.size(mnemonics, title()).width() + 4,
                           metrics.height());
 
     // An etched line; the style's own group frame would move down again below the title. The
@@ -22,8 +26,8 @@ void GroupFrameWidget::paintEvent(QPaintEvent* /*event*/) {
     painter.setClipRegion(QRegion(rect()).subtracted(titleArea));
     qDrawShadeRect(&painter, rect().adjusted(0, metrics.height() / 2, 0, 0), palette(), true, 1);
     painter.setClipping(false);
-    style()->drawItemText(&painter, titleArea, Qt::AlignCenter, palette(), isEnabled(), title(),
-                          QPalette::WindowText);
+    style()->drawItemText(&painter, titleArea, Qt::AlignCenter | mnemonics, palette(), isEnabled(),
+                          title(), QPalette::WindowText);
 }
 
 } // namespace sortiecraft::qt

@@ -12,6 +12,19 @@ void SelectorWidget::showPopup() {
     QComboBox::showPopup();
 }
 
+bool SelectorWidget::selectRowReading(const QString& text) {
+    if (currentIndex() >= 0 && itemText(currentIndex()) == text) {
+        return false;
+    }
+    for (int row = 0; row < count(); ++row) {
+        if (itemText(row) == text) {
+            setCurrentIndex(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 SelectorControl::SelectorControl(SelectorWidget* selector)
     : QtControl(selector), selector_(selector) {}
 

@@ -16,6 +16,11 @@ class SelectorWidget final : public QComboBox {
 
     void showPopup() override;
 
+    // The user's typing left text in the edit field of an editable selector. Text that reads
+    // exactly as a row selects that row (the selected one if it reads so, else the first); any
+    // other text leaves the selection as it was. Returns whether the selection changed.
+    bool selectRowReading(const QString& text);
+
   private:
     std::function<void()> beforeOpening_;
 };

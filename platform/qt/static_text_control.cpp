@@ -1,17 +1,17 @@
 #include "platform/qt/static_text_control.hpp"
 
-#include "platform/qt/text_conversion.hpp"
+#include "platform/qt/mnemonic_text.hpp"
 
 namespace sortiecraft::qt {
 
-StaticTextControl::StaticTextControl(QLabel* label) : QtControl(label), label_(label) {}
-
-void StaticTextControl::setText(std::string_view text) {
-    label_->setText(ToQString(text));
+StaticTextControl::StaticTextControl(QLabel* label, std::string_view text, bool namesControl)
+    : QtControl(label), label_(label), namesControl_(namesControl) {
+    setText(text);
 }
 
-std::string StaticTextControl::text() const {
-    return ToBytes(label_->text());
+void StaticTextControl::setText(std::string_view text) {
+    text_ = text;
+    label_->setText(LabelText(text, namesControl_));
 }
 
 } // namespace sortiecraft::qt

@@ -5,6 +5,7 @@
 #include "platform/qt/text_conversion.hpp"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <vector>
 
 namespace sortiecraft::qt {
@@ -34,6 +35,20 @@ void ConnectLabels(const resources::WindowTemplate& layout, const std::vector<QW
     }
 }
 
+// A page lies on a tab strip when the strip hosts it, or when it is placed over a strip of the
+// window that hosts it, as the Flight Group Editor's pages lie over its tabs.
+bool LiesOnTabStrip(QWidget* host, const QRect& placed) {
+    if (host->inherits("QTabWidget")) {
+        return true;
+    }
+    for (const QTabWidget* tabs : host->findChildren<QTabWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (tabs->geometry().contains(placed)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<QtWindow> BuildTemplateWindow(const resources::WindowTemplate& layout,
@@ -52,8 +67,8 @@ std::unique_ptr<QtWindow> BuildTemplateWindow(const resources::WindowTemplate& l
     } else {
         root->setGeometry(units.rect(layout.rect));
     }
-    // A dialog has a background of its own; a page lets the pane of its tab control show.
-    root->setAutoFillBackground(host == nullptr || !host->inherits("QTabWidget"));
+    // A dialog has a background of its own; a page lets the pane of its tab strip show.
+    root->setAutoFillBackground(topLevel || !LiesOnTabStrip(host, root->geometry()));
 
     ControlFactory factory(*window, units);
     std::vector<QWidget*> widgets;

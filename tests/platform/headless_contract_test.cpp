@@ -12,6 +12,9 @@ class HeadlessDriver : public BackendDriver {
     void type(platform::Window& window, int editId, std::string_view text) override {
         user(window).userType(editId, text);
     }
+    void typeComboText(platform::Window& window, int comboId, std::string_view text) override {
+        user(window).userTypeComboText(comboId, text);
+    }
     void openDropDown(platform::Window& window, int comboId) override {
         user(window).userOpenDropDown(comboId);
     }

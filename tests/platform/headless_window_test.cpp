@@ -36,24 +36,6 @@ TEST_F(HeadlessWindowTest, ReplacingTextSelectsAllThenTypesByTheSameRules) {
     EXPECT_EQ(form.edit(IDC_DIGITS_EDIT).text(), "12");
 }
 
-TEST_F(HeadlessWindowTest, TypingInAnEditableSelectorSelectsTheRowWithThatText) {
-    platform::ComboBox& cargo = form.comboBox(IDC_EDITABLE_SELECTOR);
-    Fill(cargo, {"Food", "Gold", "Gold bars"});
-    struct Case {
-        const char* typed;
-        int selected;
-    };
-    constexpr Case cases[] = {{"Gold", 1}, {"Gol", -1}, {"Gold bars", 2}, {"gold", -1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        form.userTypeComboText(IDC_EDITABLE_SELECTOR, c.typed);
-        EXPECT_EQ(cargo.selection(), c.selected);
-        EXPECT_EQ(cargo.editText(), c.typed);
-    }
-    EXPECT_EQ(recorder.heard(), Heards{});
-    EXPECT_THROW(form.userTypeComboText(IDC_SELECTOR, "Gold"), std::logic_error);
-}
-
 TEST_F(HeadlessWindowTest, AnOpenListStaysOpenUntilARowIsPicked) {
     Fill(form.comboBox(IDC_SELECTOR), {"X-Wing", "Y-Wing"});
     form.userOpenDropDown(IDC_SELECTOR);
@@ -101,6 +83,8 @@ TEST_F(HeadlessWindowTest, RowsTabsAndChecksThatCannotExistAreMistakes) {
         {"switch to a missing tab", [&] { form.userSwitchTab(IDC_TABS, 1); }},
         {"make a missing tab current", [&] { form.tabControl(IDC_TABS).setCurrentTab(-1); }},
         {"check a push button", [&] { form.button(IDC_PUSH_BUTTON).setChecked(true); }},
+        {"type into a selector without an edit field",
+         [&] { form.userTypeComboText(IDC_SELECTOR, "X-Wing"); }},
         {"focus a missing control", [&] { form.setFocus(9999); }},
     };
     for (const Case& c : cases) {

@@ -1,3 +1,4 @@
+#include "drawn_text.hpp"
 #include "found_widgets.hpp"
 #include "platform/qt/qt_desktop.hpp"
 #include "resources/templates.hpp"
@@ -40,21 +41,13 @@ QWidget* WindowWidget(int templateId) {
     throw std::logic_error("No window " + name.toStdString());
 }
 
-QLabel* LabelWithText(QWidget* window, std::string_view text) {
-    for (QLabel* label : window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (label->text().toStdString() == text) {
-            return label;
-        }
-    }
-    throw std::logic_error("No label \"" + std::string(text) + '"');
-}
-
-// Whether assistive technology hears that the label labels the widget: the relation AT-SPI
-// reports as labelled-by.
-bool IsLabelledBy(QWidget* widget, QLabel* label) {
+// Whether assistive technology hears the widget labelled by a label that reads text: the
+// relation AT-SPI reports as labelled-by.
+bool IsLabelledBy(QWidget* widget, std::string_view text) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     for (const auto& [other, relation] : accessible->relations(QAccessible::Label)) {
-        if (other->object() == label) {
+        const auto* label = qobject_cast<const QLabel*>(other->object());
+        if (label != nullptr && label->text().toStdString() == text) {
             return true;
         }
     }
@@ -73,8 +66,8 @@ TEST_F(ProductWindows, EveryControlCarriesItsIdAndIsAnnouncedByItsLabelOrItsOwnN
                           control.accessibleName);
             }
             if (control.kind == ControlKind::Label && control.labelFor != NO_ID) {
-                EXPECT_TRUE(IsLabelledBy(ControlOf<QWidget>(window, control.labelFor),
-                                         LabelWithText(window, control.text)));
+                EXPECT_TRUE(
+                    IsLabelledBy(ControlOf<QWidget>(window, control.labelFor), control.text));
             }
         }
     }
@@ -104,6 +97,57 @@ TEST_F(ProductWindows, ControlsAndPagesLieInsideWhatHoldsThem) {
         const QRect placed = WindowWidget(page)->geometry();
         EXPECT_TRUE(tabs->rect().contains(placed));
         EXPECT_GT(placed.top(), tabs->tabBar()->geometry().bottom());
+    }
+}
+
+// The templates write "&&" for an ampersand on the screen ("Ignore 1&&2", "Team && Player
+// Options"), whatever kind of control carries the text.
+TEST_F(ProductWindows, ADoubledAmpersandInATemplateShowsAsOne) {
+    int checked = 0;
+    for (const int templateId : ALL_TEMPLATES) {
+        SCOPED_TRACE(templateId);
+        // The backend builds a window's controls in template order, each a direct child.
+        const QList<QWidget*> widgets =
+            WindowWidget(templateId)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto controls = WindowTemplateById(templateId).controls;
+        ASSERT_GE(static_cast<std::size_t>(widgets.size()), controls.size());
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+            const std::string_view text = controls[index].text;
+            if (text.find("&&") == std::string_view::npos) {
+                continue;
+            }
+            SCOPED_TRACE(text);
+            std::string shown(text);
+            for (std::size_t at = shown.find("&&"); at != std::string::npos;
+                 at = shown.find("&&", at + 1)) {
+                shown.erase(at, 1);
+            }
+            EXPECT_EQ(DrawnText(widgets[static_cast<qsizetype>(index)]).toStdString(), shown);
+            ++checked;
+        }
+    }
+    // "Ignore 1&&2", "Ignore 3&&4" and "Team && Player Options" at least.
+    EXPECT_GE(checked, 3);
+}
+
+// The Flight Group Editor's seven tabs were laid out for the platform's narrow tab padding; a
+// tab out of sight behind scroll buttons is a page nobody finds.
+TEST_F(ProductWindows, EveryTabOfAStripIsInSight) {
+    for (const int templateId : {MAIN_DIALOG, FLIGHT_GROUP_EDITOR}) {
+        SCOPED_TRACE(templateId);
+        QWidget* window = WindowWidget(templateId);
+        window->window()->show();
+        for (const ControlTemplate& control : WindowTemplateById(templateId).controls) {
+            if (control.kind != ControlKind::TabControl) {
+                continue;
+            }
+            QTabBar* bar = ControlOf<QTabWidget>(window, control.id)->tabBar();
+            ASSERT_GT(bar->count(), 0);
+            for (int tab = 0; tab < bar->count(); ++tab) {
+                SCOPED_TRACE(bar->tabText(tab).toStdString());
+                EXPECT_TRUE(bar->rect().contains(bar->tabRect(tab)));
+            }
+        }
     }
 }
 

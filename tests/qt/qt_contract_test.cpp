@@ -24,6 +24,11 @@ class QtDriver : public BackendDriver {
         qt_test::TypeAtEnd(ControlOf<QWidget>(WidgetOf(window), editId),
                            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }
+    void typeComboText(platform::Window& window, int comboId, std::string_view text) override {
+        qt_test::TypeComboText(
+            ControlOf<QComboBox>(WidgetOf(window), comboId),
+            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    }
     void openDropDown(platform::Window& window, int comboId) override {
         qt_test::OpenDropDown(ControlOf<QComboBox>(WidgetOf(window), comboId));
     }

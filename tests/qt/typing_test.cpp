@@ -1,4 +1,5 @@
 #include "contract/contract_templates.hpp"
+#include "contract/recording_listener.hpp"
 #include "found_widgets.hpp"
 #include "platform/qt/qt_desktop.hpp"
 #include "scripted_dialogs.hpp"
@@ -6,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -104,6 +106,42 @@ TEST_F(Typing, TabLeavesAMultiLineEditForTheNextControl) {
     QTest::keyClick(control(IDC_NOTES_EDIT), Qt::Key_Tab);
     EXPECT_EQ(form_->edit(IDC_NOTES_EDIT).text(), "a");
     EXPECT_EQ(form_->focusedControl(), IDC_SELECTOR);
+}
+
+// Return and leaving the field are where Qt's own editable combo box adds rows and matches
+// text in any letter case; here they change nothing that typing left.
+TEST_F(Typing, ReturnOrLeavingAnEditableSelectorKeepsWhatTypingLeft) {
+    using Heards = std::vector<Notification>;
+    struct Case {
+        const char* typed;
+        int selected;
+        Heards heard;
+    };
+    const Case cases[] = {
+        {"Silk", 1, {}},
+        {"gold", 1, {}},
+        {"Spice", 2, {{Heard::SelectionChanged, IDC_EDITABLE_SELECTOR, 2}}},
+    };
+    RecordingListener recorder(*form_, FormTemplate());
+    form_->setListener(&recorder);
+    platform::ComboBox& cargo = form_->comboBox(IDC_EDITABLE_SELECTOR);
+    for (const char* row : {"Food", "Gold", "Spice"}) {
+        cargo.insertRow(cargo.rowCount(), row);
+    }
+    auto* selector = qobject_cast<QComboBox*>(control(IDC_EDITABLE_SELECTOR));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        cargo.setSelection(1);
+        form_->setFocus(IDC_EDITABLE_SELECTOR);
+        recorder.forget();
+        TypeComboText(selector, QString::fromLatin1(c.typed));
+        QTest::keyClick(selector->lineEdit(), Qt::Key_Return);
+        form_->setFocus(IDC_LIMITED_EDIT);
+        EXPECT_EQ(cargo.rowCount(), 3);
+        EXPECT_EQ(cargo.selection(), c.selected);
+        EXPECT_EQ(cargo.editText(), c.typed);
+        EXPECT_EQ(recorder.heard(), c.heard);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "widget_user.hpp"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -41,6 +42,15 @@ void TypeAtStart(QWidget* edit, const QString& text) {
 void TypeOver(QWidget* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     TypeLines(edit, text);
+}
+
+void TypeComboText(QComboBox* selector, const QString& text) {
+    QLineEdit* field = selector->lineEdit();
+    if (field == nullptr) {
+        throw std::logic_error("The selector has no edit field to type in");
+    }
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
 }
 
 void OpenDropDown(QComboBox* selector) {

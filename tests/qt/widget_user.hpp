@@ -19,6 +19,8 @@ void TypeAtEnd(QWidget* edit, const QString& text);
 void TypeAtStart(QWidget* edit, const QString& text);
 // Selects the whole text of an edit and types over it.
 void TypeOver(QWidget* edit, const QString& text);
+// Selects the whole text in an editable selector's edit field and types over it.
+void TypeComboText(QComboBox* selector, const QString& text);
 // Opens a selector's list from the keyboard (Alt+Down).
 void OpenDropDown(QComboBox* selector);
 // Clicks the row in the selector's list, opening the list first when it is closed.

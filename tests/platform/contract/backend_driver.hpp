@@ -19,6 +19,9 @@ class BackendDriver {
     // so the backend raises whatever notification that action raises on it.
     // Types the characters, one keystroke each, at the end of the edit's text.
     virtual void type(platform::Window& window, int editId, std::string_view text) = 0;
+    // Selects the whole text in the edit field of an editable selector and types over it, one
+    // keystroke per character.
+    virtual void typeComboText(platform::Window& window, int comboId, std::string_view text) = 0;
     // Opens a closed selector's list and leaves it open.
     virtual void openDropDown(platform::Window& window, int comboId) = 0;
     // Picks the row from the selector's list, opening it first when it is closed.
