@@ -69,6 +69,7 @@ struct FlightGroupEditor::Page {
 FlightGroupEditor::FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document,
                                      platform::Window& flightGroupsPage)
     : document_(document), flightGroupsPage_(flightGroupsPage),
+      record_(document.editedFlightGroupIndex),
       window_(desktop.createWindow(WindowTemplateById(FLIGHT_GROUP_EDITOR), nullptr, NO_ID)) {
     platform::TabControl& tabs = window_->tabControl(IDC_EDITOR_TABS);
     for (std::size_t tab = 0; tab < pages_.size(); ++tab) {
@@ -90,8 +91,7 @@ FlightGroupEditor::FlightGroupEditor(platform::Desktop& desktop, MissionDocument
 FlightGroupEditor::~FlightGroupEditor() = default;
 
 void FlightGroupEditor::open(int index) {
-    record_ = index;
-    document_.editedFlightGroupIndex = index;
+    record_.open(index);
     loadPages();
     window_->show();
     showEditorPage();
@@ -102,15 +102,9 @@ void FlightGroupEditor::missionReplaced() {
 }
 
 void FlightGroupEditor::recordDeleted(int index) {
-    if (!record_ || index > *record_) {
-        return;
-    }
-    if (index == *record_) {
+    if (!record_.recordDeleted(index)) {
         close();
-        return;
     }
-    record_ = *record_ - 1;
-    document_.editedFlightGroupIndex = *record_;
 }
 
 void FlightGroupEditor::onClicked(int controlId) {
@@ -181,7 +175,7 @@ void FlightGroupEditor::finish() {
 }
 
 void FlightGroupEditor::close() {
-    record_.reset();
+    record_.close();
     window_->hide();
 }
 

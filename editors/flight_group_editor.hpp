@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/edited_record.hpp"
 #include "editors/fill_choice_lists.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
@@ -34,7 +35,7 @@ class FlightGroupEditor : public platform::WindowListener {
     void open(int index);
 
     // The flight group the editor shows, or none while it is hidden.
-    std::optional<int> openRecord() const { return record_; }
+    std::optional<int> openRecord() const { return record_.slot(); }
 
     // The editor must never write over a flight group other than the one it opened: when the
     // mission is replaced, or its flight group deleted, it closes without storing; when an
@@ -63,7 +64,7 @@ class FlightGroupEditor : public platform::WindowListener {
 
     MissionDocument& document_;
     platform::Window& flightGroupsPage_;
-    std::optional<int> record_;
+    EditedRecord record_;
     std::unique_ptr<platform::Window> window_;
     std::array<std::unique_ptr<Page>, FLIGHT_GROUP_PAGE_COUNT> pages_;
 };

@@ -41,13 +41,13 @@ void StoreSelection(const platform::ComboBox& combo, bool touched, std::uint8_t&
 RadioMessageEditor::RadioMessageEditor(platform::Desktop& desktop, MissionDocument& document,
                                        platform::Window& radioMessagesPage)
     : document_(document), radioMessagesPage_(radioMessagesPage),
+      record_(document.editedMessageIndex),
       window_(desktop.createWindow(WindowTemplateById(RADIO_MESSAGE_EDITOR), nullptr, NO_ID)) {
     window_->setListener(this);
 }
 
 void RadioMessageEditor::open(int index) {
-    record_ = index;
-    document_.editedMessageIndex = index;
+    record_.open(index);
     load(openMessage());
     window_->show();
 }
@@ -57,15 +57,9 @@ void RadioMessageEditor::missionReplaced() {
 }
 
 void RadioMessageEditor::recordDeleted(int index) {
-    if (!record_ || index > *record_) {
-        return;
-    }
-    if (index == *record_) {
+    if (!record_.recordDeleted(index)) {
         close();
-        return;
     }
-    record_ = *record_ - 1;
-    document_.editedMessageIndex = *record_;
 }
 
 void RadioMessageEditor::onClicked(int controlId) {
@@ -162,7 +156,7 @@ void RadioMessageEditor::finish() {
 }
 
 void RadioMessageEditor::close() {
-    record_.reset();
+    record_.close();
     window_->hide();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/edited_record.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
@@ -24,7 +25,7 @@ class RadioMessageEditor : public platform::WindowListener {
     void open(int index);
 
     // The message the editor shows, or none while it is hidden.
-    std::optional<int> openRecord() const { return record_; }
+    std::optional<int> openRecord() const { return record_.slot(); }
 
     // The editor must never write over a message other than the one it opened: when the
     // mission is replaced, or its message deleted, it closes without storing; when an earlier
@@ -46,7 +47,7 @@ class RadioMessageEditor : public platform::WindowListener {
 
     MissionDocument& document_;
     platform::Window& radioMessagesPage_;
-    std::optional<int> record_;
+    EditedRecord record_;
     // Whether the user changed a selector's row since the message was loaded. An untouched
     // selector that shows no row keeps the byte it could not show.
     bool triggerTouched_ = false;
