@@ -1,4 +1,5 @@
 #include "app/display_check.hpp"
+#include "app/open_at_start.hpp"
 #include "app/screenshot.hpp"
 #include "platform/qt/qt_desktop.hpp"
 #include "shell/application.hpp"
@@ -15,8 +16,19 @@ int main(int argc, char* argv[]) {
     // logic quits.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    sortiecraft::qt::QtDesktop desktop;
+    // SORTIECRAFT_OPEN_MISSION opens a file at start through the Open command, and
+    // SORTIECRAFT_OPEN_FLIGHT_GROUP then opens the Flight Group Editor on that flight group.
+    const QString openMission = qEnvironmentVariable("SORTIECRAFT_OPEN_MISSION");
+    sortiecraft::qt::QtDesktop desktop =
+        openMission.isEmpty()
+            ? sortiecraft::qt::QtDesktop()
+            : sortiecraft::qt::QtDesktop(
+                  std::make_unique<sortiecraft::app::PresetOpenDialogs>(openMission));
     sortiecraft::shell::Application editor(desktop);
+    if (!openMission.isEmpty()) {
+        sortiecraft::app::OpenAtStart(editor,
+                                      qEnvironmentVariable("SORTIECRAFT_OPEN_FLIGHT_GROUP"));
+    }
 
     const QString screenshot = qEnvironmentVariable("SORTIECRAFT_SCREENSHOT");
     if (!screenshot.isEmpty()) {

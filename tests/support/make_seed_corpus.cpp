@@ -1,6 +1,8 @@
 // Writes the seed corpus for the mission fuzzer: a few files that reach every section of the
-// reader, so the fuzzer starts from valid structure instead of having to find it.
+// reader, so the fuzzer starts from valid structure instead of having to find it. The largest
+// mission among them is also the file the start-up benchmark opens.
 
+#include "support/largest_mission.hpp"
 #include "support/mission_bytes.hpp"
 #include "support/realistic_mission.hpp"
 #include "support/temporary_folder.hpp"
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
         WriteFileBytes(folder / "small_mission.tie", SmallMission());
         WriteFileBytes(folder / "realistic_mission.tie", RealisticMissionBytes());
         WriteFileBytes(folder / "truncated_mission.tie", TruncatedMission());
+        WriteFileBytes(folder / "largest_mission.tie", LargestMissionBytes());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -1,0 +1,85 @@
+// The Flight Group Editor on the largest mission, on the headless backend: the window logic's own
+// cost, with no toolkit under it. qt_editor_benchmarks.cpp measures the same on real widgets.
+#include "editors/flight_group_editor.hpp"
+#include "largest_mission_file.hpp"
+#include "platform/headless/headless_desktop.hpp"
+#include "resources/ids.hpp"
+#include "shell/application.hpp"
+#include "shell/list_operations.hpp"
+
+#include <benchmark/benchmark.h>
+#include <stdexcept>
+
+namespace sortiecraft::bench {
+namespace {
+
+using namespace sortiecraft::resources;
+
+constexpr int LAST_FLIGHT_GROUP = 127;
+constexpr int DEPEND_TYPE_NONE = 0;
+constexpr int DEPEND_TYPE_FLIGHT_GROUP = 1;
+
+// The editor with the largest mission opened through the File menu, as a user opens it.
+struct OpenedMission {
+    OpenedMission() : app(desktop) {
+        desktop.answerNextFileDialog(TheLargestMissionFile().path);
+        desktop.mainWindow().userChooseMenu(ID_OPEN_MISSION);
+        if (app.document().flightGroupCount != 128) {
+            throw std::runtime_error("the largest mission did not open");
+        }
+    }
+
+    headless::HeadlessDesktop desktop;
+    shell::Application app;
+};
+
+void BM_HeadlessOpenFlightGroupEditor(benchmark::State& state) {
+    OpenedMission mission;
+    for (auto _ : state) {
+        mission.app.flightGroupEditor().open(LAST_FLIGHT_GROUP);
+    }
+}
+BENCHMARK(BM_HeadlessOpenFlightGroupEditor)->Unit(benchmark::kMicrosecond);
+
+// Done stores the pages, rebuilds the flight group list and hides the editor; the open before
+// each Done is not timed.
+void BM_HeadlessStoreFlightGroupPages(benchmark::State& state) {
+    OpenedMission mission;
+    editors::FlightGroupEditor& editor = mission.app.flightGroupEditor();
+    for (auto _ : state) {
+        state.PauseTiming();
+        editor.open(LAST_FLIGHT_GROUP);
+        state.ResumeTiming();
+        editor.onClicked(IDC_EDITOR_DONE);
+    }
+}
+BENCHMARK(BM_HeadlessStoreFlightGroupPages)->Unit(benchmark::kMicrosecond);
+
+// The first arrival condition's Depend Type set to "Flight Group", which rebuilds its target
+// selector with a row per flight group; the untimed step sets it back to "None" first.
+void BM_HeadlessDependTypeToFlightGroup(benchmark::State& state) {
+    OpenedMission mission;
+    mission.app.flightGroupEditor().open(LAST_FLIGHT_GROUP);
+    headless::HeadlessWindow& page = mission.desktop.window(ARRIVAL_CONDITIONS_PAGE);
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.userPickRow(IDC_FIRST_CONDITION_DEPEND_TYPE, DEPEND_TYPE_NONE);
+        state.ResumeTiming();
+        page.userPickRow(IDC_FIRST_CONDITION_DEPEND_TYPE, DEPEND_TYPE_FLIGHT_GROUP);
+    }
+}
+BENCHMARK(BM_HeadlessDependTypeToFlightGroup)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessRefreshFlightGroupList(benchmark::State& state) {
+    OpenedMission mission;
+    headless::HeadlessWindow& page = mission.desktop.window(FLIGHT_GROUPS_PAGE);
+    for (auto _ : state) {
+        shell::RefreshFlightGroupList(page, mission.app.document());
+    }
+}
+BENCHMARK(BM_HeadlessRefreshFlightGroupList)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace sortiecraft::bench
+
+BENCHMARK_MAIN();
