@@ -36,8 +36,7 @@ int main(int argc, char* argv[]) {
     }
     const QString pages = qEnvironmentVariable("SORTIECRAFT_SCREENSHOT_PAGES");
     if (!pages.isEmpty()) {
-        sortiecraft::app::SaveEditorPagesWhenShown(
-            editor, qEnvironmentVariable("SORTIECRAFT_SCREENSHOT_MISSION"), pages);
+        sortiecraft::app::SaveEditorPagesWhenShown(editor, pages);
     }
     return QApplication::exec();
 }

@@ -1,7 +1,6 @@
 #include "app/screenshot.hpp"
 
 #include "editors/flight_group_editor.hpp"
-#include "model/mission_file.hpp"
 #include "platform/qt/qt_window.hpp"
 #include "resources/ids.hpp"
 #include "shell/application.hpp"
@@ -32,15 +31,12 @@ bool SavePicture(QWidget* window, const QString& path) {
     return saved;
 }
 
-bool SaveEditorPages(shell::Application& editor, const QString& missionPath,
-                     const QString& folder) {
-    const LoadResult loaded = LoadMission(editor.document(), missionPath.toStdString());
-    if (loaded.status != LoadStatus::Loaded || editor.document().flightGroupCount == 0) {
-        std::cerr << "sortiecraft: " << missionPath.toStdString()
-                  << " is no mission with a flight group to show: " << loaded.message << '\n';
+// The editor shows the flight group that SORTIECRAFT_OPEN_FLIGHT_GROUP opened at start.
+bool SaveEditorPages(shell::Application& editor, const QString& folder) {
+    if (!editor.flightGroupEditor().openRecord()) {
+        std::cerr << "sortiecraft: no flight group is open in the editor to take pictures of\n";
         return false;
     }
-    editor.flightGroupEditor().open(0);
     auto& frame = dynamic_cast<qt::QtWindow&>(editor.flightGroupEditor().window());
     auto* tabs = qobject_cast<QTabWidget*>(frame.controlWidget(resources::IDC_EDITOR_TABS));
     bool saved = true;
@@ -70,10 +66,9 @@ void SaveScreenshotWhenShown(const QString& path) {
     });
 }
 
-void SaveEditorPagesWhenShown(shell::Application& editor, const QString& missionPath,
-                              const QString& folder) {
-    QTimer::singleShot(0, qApp, [&editor, missionPath, folder] {
-        QApplication::exit(SaveEditorPages(editor, missionPath, folder) ? 0 : 1);
+void SaveEditorPagesWhenShown(shell::Application& editor, const QString& folder) {
+    QTimer::singleShot(0, qApp, [&editor, folder] {
+        QApplication::exit(SaveEditorPages(editor, folder) ? 0 : 1);
     });
 }
 

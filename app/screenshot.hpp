@@ -13,12 +13,12 @@ namespace sortiecraft::app {
 // README's picture on a virtual display without any screen-capture tool.
 void SaveScreenshotWhenShown(const QString& path);
 
-// Once the event loop runs, reads the mission file at missionPath, opens its first flight group
-// in the Flight Group Editor and shows each tab in turn, as a click on the tab does, saving a
-// picture of the editor window as folder/flight-group-editor-<tab>.png ("arrival-conditions"
-// for "Arrival Conditions"). Then ends the program: 0 when every picture was written, 1 when the
-// mission could not be read or a file could not be written. Lets anyone see each page's layout.
-void SaveEditorPagesWhenShown(shell::Application& editor, const QString& missionPath,
-                              const QString& folder);
+// Once the event loop runs, shows each tab of the Flight Group Editor in turn, as a click on
+// the tab does, on the flight group opened at start (SORTIECRAFT_OPEN_MISSION and
+// SORTIECRAFT_OPEN_FLIGHT_GROUP), saving a picture of the editor window as
+// folder/flight-group-editor-<tab>.png ("arrival-conditions" for "Arrival Conditions"). Then
+// ends the program: 0 when every picture was written, 1 when no flight group was open or a file
+// could not be written. Lets anyone see each page's layout.
+void SaveEditorPagesWhenShown(shell::Application& editor, const QString& folder);
 
 } // namespace sortiecraft::app
