@@ -59,16 +59,8 @@ const WindowTemplate& ArrivalConditionsPageTemplate() {
         Field(IDC_SECOND_CONDITION_DEPEND_TYPE, ControlKind::DropDownCombo, {83, 177, 100, 20},
               SELECTOR, "Second Condition Depend Type"),
     };
-    static constexpr WindowTemplate layout = {
-        .id = ARRIVAL_CONDITIONS_PAGE,
-        .caption = "",
-        .rect = {10, 20, 295, 202},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::Child,
-        .visible = false,
-        .minimizeBox = false,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout =
+        HiddenPage(ARRIVAL_CONDITIONS_PAGE, {10, 20, 295, 202}, controls);
     return layout;
 }
 

@@ -44,16 +44,8 @@ const WindowTemplate& ArrivalDeparturePageTemplate() {
         Button(IDC_ALT_DEPARTURE_BY_MOTHERSHIP, "Mothership", {157, 132, 60, 10}, STYLE_NONE,
                ControlKind::RadioButton),
     };
-    static constexpr WindowTemplate layout = {
-        .id = ARRIVAL_DEPARTURE_PAGE,
-        .caption = "",
-        .rect = {10, 20, 294, 199},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::Child,
-        .visible = false,
-        .minimizeBox = false,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout =
+        HiddenPage(ARRIVAL_DEPARTURE_PAGE, {10, 20, 294, 199}, controls);
     return layout;
 }
 

@@ -2,6 +2,7 @@
 
 #include "resources/window_template.hpp"
 
+#include <span>
 #include <string_view>
 
 // Builders for the lines of a window template, one per sort of control, so that each template
@@ -57,6 +58,18 @@ constexpr ControlTemplate Field(int id, ControlKind kind, Rect rect, unsigned st
     control.style = style;
     control.accessibleName = accessibleName;
     return control;
+}
+
+// A page that a tab shows: a hidden child window at its tab's place, in the pages' font.
+constexpr WindowTemplate HiddenPage(int id, Rect rect, std::span<const ControlTemplate> controls) {
+    WindowTemplate layout;
+    layout.id = id;
+    layout.rect = rect;
+    layout.font = {"MS Sans Serif", 8};
+    layout.kind = WindowKind::Child;
+    layout.visible = false;
+    layout.controls = controls;
+    return layout;
 }
 
 } // namespace sortiecraft::resources

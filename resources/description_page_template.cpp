@@ -18,16 +18,8 @@ const WindowTemplate& DescriptionPageTemplate() {
         Button(IDC_CLEAR_DESCRIPTION, "Clear", {185, 140, 34, 13}, STYLE_TAB_STOP),
     };
     // Shown only when its tab is chosen.
-    static constexpr WindowTemplate layout = {
-        .id = DESCRIPTION_PAGE,
-        .caption = "",
-        .rect = {10, 20, 227, 157},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::Child,
-        .visible = false,
-        .minimizeBox = false,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout =
+        HiddenPage(DESCRIPTION_PAGE, {10, 20, 227, 157}, controls);
     return layout;
 }
 

@@ -47,16 +47,7 @@ const WindowTemplate& GeneralPageTemplate() {
         Label("AI:", {172, 132, 36, 8}, IDC_AI_RANK),
         Field(IDC_AI_RANK, ControlKind::DropDownList, {211, 130, 76, 100}, SELECTOR),
     };
-    static constexpr WindowTemplate layout = {
-        .id = GENERAL_PAGE,
-        .caption = "",
-        .rect = {10, 20, 299, 200},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::Child,
-        .visible = false,
-        .minimizeBox = false,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout = HiddenPage(GENERAL_PAGE, {10, 20, 299, 200}, controls);
     return layout;
 }
 

@@ -27,16 +27,7 @@ const WindowTemplate& GoalsPageTemplate() {
         Label("Bonus IFF:", {12, 105, 50, 8}, IDC_GOAL_BONUS_IFF),
         Field(IDC_GOAL_BONUS_IFF, ControlKind::DropDownCombo, {65, 103, 70, 100}, SELECTOR),
     };
-    static constexpr WindowTemplate layout = {
-        .id = GOALS_PAGE,
-        .caption = "",
-        .rect = {10, 20, 299, 199},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::Child,
-        .visible = false,
-        .minimizeBox = false,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout = HiddenPage(GOALS_PAGE, {10, 20, 299, 199}, controls);
     return layout;
 }
 

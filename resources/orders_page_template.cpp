@@ -55,16 +55,7 @@ const WindowTemplate& OrdersPageTemplate() {
         Field(IDC_ORDER_TARGET4, ControlKind::DropDownCombo, {201, 164, 86, 100}, SELECTOR,
               "Target 4"),
     };
-    static constexpr WindowTemplate layout = {
-        .id = ORDERS_PAGE,
-        .caption = "",
-        .rect = {10, 20, 299, 199},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::Child,
-        .visible = false,
-        .minimizeBox = false,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout = HiddenPage(ORDERS_PAGE, {10, 20, 299, 199}, controls);
     return layout;
 }
 

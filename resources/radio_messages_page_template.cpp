@@ -18,16 +18,8 @@ const WindowTemplate& RadioMessagesPageTemplate() {
         Text(IDC_COUNT_TEXT, "Static", {20, 126, 87, 10}),
     };
     // Shown only when its tab is chosen.
-    static constexpr WindowTemplate layout = {
-        .id = RADIO_MESSAGES_PAGE,
-        .caption = "",
-        .rect = {10, 20, 258, 162},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::Child,
-        .visible = false,
-        .minimizeBox = false,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout =
+        HiddenPage(RADIO_MESSAGES_PAGE, {10, 20, 258, 162}, controls);
     return layout;
 }
 

@@ -51,16 +51,8 @@ const WindowTemplate& SelectionsPageTemplate() {
         Field(IDC_SELECTIONS_COUNTERMEASURE, ControlKind::DropDownList, {214, 135, 74, 100},
               SELECTOR),
     };
-    static constexpr WindowTemplate layout = {
-        .id = SELECTIONS_PAGE,
-        .caption = "",
-        .rect = {10, 20, 299, 199},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::Child,
-        .visible = false,
-        .minimizeBox = false,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout =
+        HiddenPage(SELECTIONS_PAGE, {10, 20, 299, 199}, controls);
     return layout;
 }
 

@@ -122,16 +122,8 @@ constexpr auto CONTROLS = MakeControls();
 } // namespace
 
 const WindowTemplate& WaypointsPageTemplate() {
-    static constexpr WindowTemplate layout = {
-        .id = WAYPOINTS_PAGE,
-        .caption = "",
-        .rect = {10, 20, 299, 199},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::Child,
-        .visible = false,
-        .minimizeBox = false,
-        .controls = CONTROLS,
-    };
+    static constexpr WindowTemplate layout =
+        HiddenPage(WAYPOINTS_PAGE, {10, 20, 299, 199}, CONTROLS);
     return layout;
 }
 
