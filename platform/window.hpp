@@ -2,6 +2,7 @@
 
 #include "platform/controls.hpp"
 
+#include <functional>
 #include <string_view>
 
 namespace sortiecraft::platform {
@@ -9,7 +10,7 @@ namespace sortiecraft::platform {
 // What the window logic hears from a window. Only what the user does is reported; changes the
 // program makes to controls raise nothing.
 class WindowListener {
-public:
+  public:
     virtual ~WindowListener() = default;
     virtual void onClicked(int /*controlId*/) {}
     // A selector's list is about to open; its old row is still selected.
@@ -28,7 +29,7 @@ public:
 // controls are found by their numeric ids; asking for an id the template does not have, or for
 // the wrong kind of control, is a programming error and throws std::logic_error.
 class Window {
-public:
+  public:
     virtual ~Window() = default;
 
     virtual ComboBox& comboBox(int id) = 0;
@@ -47,6 +48,12 @@ public:
 
     // One listener per window; the window does not own it.
     virtual void setListener(WindowListener* listener) = 0;
+
+    // Runs the task once, from the event loop, after the window has first been drawn on screen;
+    // once it has been, at the next turn of the loop. Work that can wait for the first sight of
+    // a window is put here so that it does not delay that sight. A window destroyed before then
+    // drops its tasks unrun.
+    virtual void runWhenDrawn(std::function<void()> task) = 0;
 };
 
 } // namespace sortiecraft::platform

@@ -6,8 +6,8 @@
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
 #include "shell/about_box.hpp"
-#include "shell/control_operations.hpp"
 #include "shell/description_page.hpp"
+#include "shell/editor_windows.hpp"
 #include "shell/flight_groups_page.hpp"
 #include "shell/list_operations.hpp"
 #include "shell/main_dialog.hpp"
@@ -32,8 +32,9 @@ constexpr std::array<std::string_view, 3> MAIN_TAB_TEXTS = {"Flightgroups", "Rad
 
 } // namespace
 
-// Every window is built here, once, in a fixed order; afterwards windows are only shown and
-// hidden.
+// The main window and its pages are built here, once, in a fixed order, and the main window is
+// shown; the hidden windows are built when it has been drawn. Afterwards windows are only shown
+// and hidden.
 Application::Application(platform::Desktop& desktop)
     : desktop_(desktop), document_(std::make_unique<MissionDocument>()) {
     mainWindow_ = desktop_.createMainWindow(MainWindow());
@@ -51,28 +52,32 @@ Application::Application(platform::Desktop& desktop)
     radioMessagesWindow_ = createPage(RADIO_MESSAGES_PAGE);
     descriptionWindow_ = createPage(DESCRIPTION_PAGE);
 
-    flightGroupEditor_ =
-        std::make_unique<editors::FlightGroupEditor>(desktop_, *document_, *flightGroupsWindow_);
-    RefreshFlightGroupList(*flightGroupsWindow_, *document_);
-    radioMessageEditor_ =
-        std::make_unique<editors::RadioMessageEditor>(desktop_, *document_, *radioMessagesWindow_);
-    aboutBox_ = std::make_unique<AboutBox>(desktop_);
-    FillRadioMessageEditorLists(radioMessageEditor_->window());
-    RefreshRadioMessageList(*radioMessagesWindow_, *document_);
+    editorWindows_ = std::make_unique<EditorWindows>(desktop_, *document_, *flightGroupsWindow_,
+                                                     *radioMessagesWindow_);
+    refreshLists();
 
     flightGroupsPage_ = std::make_unique<FlightGroupsPage>(*flightGroupsWindow_, desktop_,
-                                                           *document_, *flightGroupEditor_);
+                                                           *document_, *editorWindows_);
     radioMessagesPage_ = std::make_unique<RadioMessagesPage>(*radioMessagesWindow_, desktop_,
-                                                             *document_, *radioMessageEditor_);
+                                                             *document_, *editorWindows_);
     descriptionPage_ = std::make_unique<DescriptionPage>(*descriptionWindow_, desktop_, *document_);
     mainDialog_ =
         std::make_unique<MainDialog>(*mainDialogWindow_, *flightGroupsWindow_,
                                      *radioMessagesWindow_, *descriptionWindow_, *document_);
     mainWindow_->setListener(this);
     mainWindow_->show();
+    mainWindow_->runWhenDrawn([this] { editorWindows_->build(); });
 }
 
 Application::~Application() = default;
+
+editors::FlightGroupEditor& Application::flightGroupEditor() {
+    return editorWindows_->flightGroupEditor();
+}
+
+editors::RadioMessageEditor& Application::radioMessageEditor() {
+    return editorWindows_->radioMessageEditor();
+}
 
 void Application::onMenuCommand(int commandId) {
     switch (commandId) {
@@ -150,7 +155,7 @@ void Application::writeMission() {
 
 void Application::showAbout() {
     desktop_.playSound(AboutSound());
-    aboutBox_->show();
+    editorWindows_->aboutBox().show();
 }
 
 // New and Open start from an empty mission. The current path stays, so a later save goes to the
@@ -159,8 +164,8 @@ void Application::newMission() {
     ClearFlightGroupList(*flightGroupsWindow_);
     ClearRadioMessageList(*radioMessagesWindow_);
     ResetMission(*document_);
-    flightGroupEditor_->missionReplaced();
-    radioMessageEditor_->missionReplaced();
+    flightGroupEditor().missionReplaced();
+    radioMessageEditor().missionReplaced();
     refreshLists();
     descriptionPage_->showEmpty();
 }

@@ -13,15 +13,16 @@ class RadioMessageEditor;
 
 namespace sortiecraft::shell {
 
-class AboutBox;
 class DescriptionPage;
+class EditorWindows;
 class FlightGroupsPage;
 class MainDialog;
 class RadioMessagesPage;
 
-// The editor as a whole: the one mission, every window built once at start, and the menu
-// commands of the main window. Constructing it builds the windows and shows the main window;
-// the desktop's event loop does the rest.
+// The editor as a whole: the one mission, every window built once, and the menu commands of the
+// main window. Constructing it builds the main window with its pages and shows it; the windows
+// that start hidden follow once the main window is drawn (EditorWindows), and the desktop's
+// event loop does the rest.
 class Application : public platform::WindowListener {
   public:
     explicit Application(platform::Desktop& desktop);
@@ -30,8 +31,8 @@ class Application : public platform::WindowListener {
     Application& operator=(const Application&) = delete;
 
     MissionDocument& document() { return *document_; }
-    editors::FlightGroupEditor& flightGroupEditor() { return *flightGroupEditor_; }
-    editors::RadioMessageEditor& radioMessageEditor() { return *radioMessageEditor_; }
+    editors::FlightGroupEditor& flightGroupEditor();
+    editors::RadioMessageEditor& radioMessageEditor();
 
     void onMenuCommand(int commandId) override;
     // Closing the main window ends the program, as Quit does; nothing asks about unsaved changes.
@@ -49,9 +50,7 @@ class Application : public platform::WindowListener {
     platform::Desktop& desktop_;
     std::unique_ptr<MissionDocument> document_;
 
-    std::unique_ptr<editors::FlightGroupEditor> flightGroupEditor_;
-    std::unique_ptr<editors::RadioMessageEditor> radioMessageEditor_;
-    std::unique_ptr<AboutBox> aboutBox_;
+    std::unique_ptr<EditorWindows> editorWindows_;
     std::unique_ptr<FlightGroupsPage> flightGroupsPage_;
     std::unique_ptr<RadioMessagesPage> radioMessagesPage_;
     std::unique_ptr<DescriptionPage> descriptionPage_;

@@ -1,5 +1,6 @@
 #include "shell/flight_groups_page.hpp"
 
+#include "editors/flight_group_editor.hpp"
 #include "resources/ids.hpp"
 #include "shell/list_operations.hpp"
 #include "shell/message_texts.hpp"
@@ -9,8 +10,8 @@ namespace sortiecraft::shell {
 using namespace resources;
 
 FlightGroupsPage::FlightGroupsPage(platform::Window& page, platform::Desktop& desktop,
-                                   MissionDocument& document, editors::FlightGroupEditor& editor)
-    : page_(page), desktop_(desktop), document_(document), editor_(editor) {
+                                   MissionDocument& document, EditorWindows& editors)
+    : page_(page), desktop_(desktop), document_(document), editors_(editors) {
     page_.setFocus(IDC_ADD_FLIGHT_GROUP);
     page_.setListener(this);
 }
@@ -27,13 +28,13 @@ void FlightGroupsPage::onClicked(int controlId) {
         if (selectedRow() < 0) {
             ShowError(desktop_, NO_FLIGHT_GROUP_SELECTED_MESSAGE);
         } else {
-            editor_.open(selectedRow());
+            editors_.flightGroupEditor().open(selectedRow());
         }
         break;
     case IDC_DELETE_FLIGHT_GROUP:
         if (const int row = selectedRow(); row >= 0) {
             DeleteFlightGroup(document_, row);
-            editor_.recordDeleted(row);
+            editors_.flightGroupEditor().recordDeleted(row);
             RefreshFlightGroupList(page_, document_);
         }
         break;
@@ -44,7 +45,7 @@ void FlightGroupsPage::onClicked(int controlId) {
 
 void FlightGroupsPage::onDoubleClicked(int controlId) {
     if (controlId == IDC_FLIGHT_GROUP_LIST && selectedRow() >= 0) {
-        editor_.open(selectedRow());
+        editors_.flightGroupEditor().open(selectedRow());
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editors/flight_group_editor.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
+#include "shell/editor_windows.hpp"
 
 namespace sortiecraft::shell {
 
@@ -11,7 +11,7 @@ namespace sortiecraft::shell {
 class FlightGroupsPage : public platform::WindowListener {
   public:
     FlightGroupsPage(platform::Window& page, platform::Desktop& desktop, MissionDocument& document,
-                     editors::FlightGroupEditor& editor);
+                     EditorWindows& editors);
 
     void onClicked(int controlId) override;
     void onDoubleClicked(int controlId) override;
@@ -22,7 +22,7 @@ class FlightGroupsPage : public platform::WindowListener {
     platform::Window& page_;
     platform::Desktop& desktop_;
     MissionDocument& document_;
-    editors::FlightGroupEditor& editor_;
+    EditorWindows& editors_;
 };
 
 } // namespace sortiecraft::shell

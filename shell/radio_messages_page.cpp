@@ -1,5 +1,6 @@
 #include "shell/radio_messages_page.hpp"
 
+#include "editors/radio_message_editor.hpp"
 #include "resources/ids.hpp"
 #include "shell/list_operations.hpp"
 #include "shell/message_texts.hpp"
@@ -9,8 +10,8 @@ namespace sortiecraft::shell {
 using namespace resources;
 
 RadioMessagesPage::RadioMessagesPage(platform::Window& page, platform::Desktop& desktop,
-                                     MissionDocument& document, editors::RadioMessageEditor& editor)
-    : page_(page), desktop_(desktop), document_(document), editor_(editor) {
+                                     MissionDocument& document, EditorWindows& editors)
+    : page_(page), desktop_(desktop), document_(document), editors_(editors) {
     page_.setListener(this);
 }
 
@@ -26,13 +27,13 @@ void RadioMessagesPage::onClicked(int controlId) {
     // Without a selected message, Edit and Delete have nothing to act on and do nothing.
     case IDC_EDIT_RADIO_MESSAGE:
         if (row >= 0) {
-            editor_.open(row);
+            editors_.radioMessageEditor().open(row);
         }
         break;
     case IDC_DELETE_RADIO_MESSAGE:
         if (row >= 0) {
             DeleteRadioMessage(document_, row);
-            editor_.recordDeleted(row);
+            editors_.radioMessageEditor().recordDeleted(row);
             RefreshRadioMessageList(page_, document_);
         }
         break;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editors/radio_message_editor.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
+#include "shell/editor_windows.hpp"
 
 namespace sortiecraft::shell {
 
@@ -11,7 +11,7 @@ namespace sortiecraft::shell {
 class RadioMessagesPage : public platform::WindowListener {
   public:
     RadioMessagesPage(platform::Window& page, platform::Desktop& desktop, MissionDocument& document,
-                      editors::RadioMessageEditor& editor);
+                      EditorWindows& editors);
 
     void onClicked(int controlId) override;
 
@@ -19,7 +19,7 @@ class RadioMessagesPage : public platform::WindowListener {
     platform::Window& page_;
     platform::Desktop& desktop_;
     MissionDocument& document_;
-    editors::RadioMessageEditor& editor_;
+    EditorWindows& editors_;
 };
 
 } // namespace sortiecraft::shell

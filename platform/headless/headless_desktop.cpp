@@ -2,8 +2,10 @@
 
 #include "platform/headless/window_registry.hpp"
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace sortiecraft::headless {
 
@@ -36,6 +38,18 @@ HeadlessDesktop::createWindow(const resources::WindowTemplate& layout, platform:
     auto window = std::make_unique<HeadlessWindow>(layout, owner, registry_);
     registry_->addWindow(layout.id, *window);
     return window;
+}
+
+void HeadlessDesktop::drawWindows() {
+    std::vector<std::function<void()>> tasks;
+    for (HeadlessWindow* window : registry_->all()) {
+        for (std::function<void()>& task : window->takeTasksOfDrawing()) {
+            tasks.push_back(std::move(task));
+        }
+    }
+    for (const std::function<void()>& task : tasks) {
+        task();
+    }
 }
 
 void HeadlessDesktop::showMessage(std::string_view text, std::string_view caption,

@@ -56,6 +56,11 @@ class HeadlessDesktop : public platform::Desktop {
     // The window built from that template; throws std::logic_error if there is none.
     HeadlessWindow& window(int templateId);
 
+    // A turn of the event loop that draws the screen: the windows on screen run the tasks that
+    // wait for their drawing. The tasks are all taken before any runs, so a task that builds or
+    // shows windows leaves their drawing to the next turn, as a real event loop does.
+    void drawWindows();
+
     // Queues the answer of the next file dialog; std::nullopt cancels it. A dialog with no
     // queued answer throws std::logic_error: the test forgot to script it.
     void answerNextFileDialog(std::optional<std::string> path);

@@ -176,6 +176,18 @@ bool HeadlessWindow::isOnScreen() const {
     return visible_ && (parent_ == nullptr || parent_->isOnScreen());
 }
 
+void HeadlessWindow::runWhenDrawn(std::function<void()> task) {
+    waitingForDrawing_.push_back(std::move(task));
+}
+
+std::vector<std::function<void()>> HeadlessWindow::takeTasksOfDrawing() {
+    drawn_ = drawn_ || isOnScreen();
+    if (!drawn_) {
+        return {};
+    }
+    return std::exchange(waitingForDrawing_, {});
+}
+
 void HeadlessWindow::userType(int editId, std::string_view text) {
     find<HeadlessEdit>(editId, "edit").type(text);
 }

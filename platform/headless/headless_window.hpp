@@ -9,11 +9,13 @@
 #include "platform/window.hpp"
 #include "resources/window_template.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace sortiecraft::headless {
 
@@ -47,12 +49,16 @@ class HeadlessWindow : public platform::Window {
     int focusedControl() const override { return focused_; }
 
     void setListener(platform::WindowListener* listener) override { listener_ = listener; }
+    void runWhenDrawn(std::function<void()> task) override;
 
     // The template the window was built from; nullptr for the main window.
     const resources::WindowTemplate* layout() const { return layout_; }
     std::string title() const { return title_; }
     // Whether a person would see the window: it and every window it sits in are shown.
     bool isOnScreen() const;
+    // The tasks waiting for this window's drawing, taken out in the order they were given; none
+    // until the window has been on screen once, as a window is not drawn before.
+    std::vector<std::function<void()>> takeTasksOfDrawing();
 
     // The user's side. Each raises the notification a real user action raises, after changing
     // the control the way the toolkit would; a disabled or hidden control is still usable here.
@@ -110,7 +116,9 @@ class HeadlessWindow : public platform::Window {
     std::map<int, Control> controls_;
     std::map<int, bool> menuCommands_; // command id -> enabled
     platform::WindowListener* listener_ = nullptr;
+    std::vector<std::function<void()>> waitingForDrawing_;
     bool visible_ = false;
+    bool drawn_ = false;
     int focused_ = -1;
 };
 

@@ -40,4 +40,15 @@ HeadlessWindow& WindowRegistry::window(int templateId) const {
     return *found->second;
 }
 
+std::vector<HeadlessWindow*> WindowRegistry::all() const {
+    std::vector<HeadlessWindow*> windows;
+    if (main_ != nullptr) {
+        windows.push_back(main_);
+    }
+    for (const auto& entry : windows_) {
+        windows.push_back(entry.second);
+    }
+    return windows;
+}
+
 } // namespace sortiecraft::headless

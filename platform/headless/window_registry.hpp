@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 namespace sortiecraft::headless {
 
@@ -17,6 +18,8 @@ class WindowRegistry {
 
     HeadlessWindow& mainWindow() const;
     HeadlessWindow& window(int templateId) const;
+    // Every window alive, the main window first.
+    std::vector<HeadlessWindow*> all() const;
 
   private:
     HeadlessWindow* main_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace sortiecraft::qt {
 namespace {
@@ -125,6 +126,13 @@ int QtWindow::focusedControl() const {
 
 void QtWindow::setListener(platform::WindowListener* listener) {
     listener_.set(listener);
+}
+
+void QtWindow::runWhenDrawn(std::function<void()> task) {
+    if (drawnTasks_ == nullptr) {
+        drawnTasks_ = new DrawnTasks(root_);
+    }
+    drawnTasks_->add(std::move(task));
 }
 
 QWidget* QtWindow::controlWidget(int id) const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/qt/drawn_tasks.hpp"
 #include "platform/qt/listener_slot.hpp"
 #include "platform/qt/qt_control.hpp"
 #include "platform/window.hpp"
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -35,6 +37,7 @@ class QtWindow final : public platform::Window {
     void setFocus(int controlId) override;
     int focusedControl() const override;
     void setListener(platform::WindowListener* listener) override;
+    void runWhenDrawn(std::function<void()> task) override;
 
     QWidget* widget() const { return root_; }
     QWidget* content() const { return content_; }
@@ -50,6 +53,8 @@ class QtWindow final : public platform::Window {
     QPointer<QWidget> root_;
     QWidget* content_;
     ListenerSlot listener_;
+    // Made on the first runWhenDrawn; a child of root_, which owns it.
+    DrawnTasks* drawnTasks_ = nullptr;
     std::map<int, std::unique_ptr<QtControl>> controls_;
 };
 

@@ -1,27 +1,35 @@
 #pragma once
 
-#include <QByteArray>
-#include <QSoundEffect>
-#include <QTemporaryFile>
+#include "platform/qt/sound_module_abi.hpp"
+
+#include <QString>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 namespace sortiecraft::qt {
 
-// Plays a WAVE file held in memory. Qt plays sounds from files, so the bytes go to a temporary
-// file once and are played from there as often as asked. Without an audio device the effect
-// reports an error and stays silent; nothing here waits for it.
+// Plays a WAVE file held in memory through the sound module, which it opens at the first play
+// and never unloads. Without the module the sound stays silent, and one warning says why.
 class SoundPlayer {
   public:
-    void play(std::span<const std::uint8_t> wave);
+    // Looks for the module beside the program.
+    SoundPlayer();
+    explicit SoundPlayer(QString moduleDirectory);
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Whether the bytes reached the sound module; it plays them without waiting.
+    bool play(std::span<const std::uint8_t> wave);
 
   private:
-    bool load(const QByteArray& wave);
+    bool open();
 
-    QByteArray loaded_;
-    std::unique_ptr<QTemporaryFile> file_;
-    std::unique_ptr<QSoundEffect> effect_;
+    QString moduleDirectory_;
+    bool triedToOpen_ = false;
+    SortiecraftSoundPlay play_ = nullptr;
+    SortiecraftSoundDestroy destroy_ = nullptr;
+    SortiecraftSoundPlayer* player_ = nullptr;
 };
 
 } // namespace sortiecraft::qt

@@ -37,6 +37,7 @@ class HeadlessDriver : public BackendDriver {
         user(window).userSwitchTab(tabsId, tab);
     }
     void requestClose(platform::Window& window) override { user(window).userClose(); }
+    void drawWindows() override { desktop_.drawWindows(); }
 
   private:
     static headless::HeadlessWindow& user(platform::Window& window) {

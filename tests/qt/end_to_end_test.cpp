@@ -51,7 +51,8 @@ class EditorSession : public testing::Test {
           flightGroups_(ChildWindow(main_, FLIGHT_GROUPS_PAGE)),
           radioMessages_(ChildWindow(main_, RADIO_MESSAGES_PAGE)),
           description_(ChildWindow(main_, DESCRIPTION_PAGE)),
-          messageEditor_(TopLevel(QStringLiteral("window_%1").arg(RADIO_MESSAGE_EDITOR))) {}
+          messageEditor_(TopLevelOnceDrawn(QStringLiteral("window_%1").arg(RADIO_MESSAGE_EDITOR))) {
+    }
 
     void choose(int commandId) {
         ChooseMenuItem(main_->menuBar(),

@@ -117,7 +117,7 @@ class FlightGroupPagesSession : public testing::Test {
         : dialogs_(new ScriptedDialogs), desktop_(std::unique_ptr<ScriptedDialogs>(dialogs_)),
           application_(desktop_), main_(qobject_cast<QMainWindow*>(TopLevel("main_window"))),
           flightGroups_(ChildWindow(main_, FLIGHT_GROUPS_PAGE)),
-          editor_(TopLevel(QStringLiteral("window_%1").arg(FLIGHT_GROUP_EDITOR))) {}
+          editor_(TopLevelOnceDrawn(QStringLiteral("window_%1").arg(FLIGHT_GROUP_EDITOR))) {}
 
     void choose(int commandId) {
         ChooseMenuItem(main_->menuBar(),

@@ -1,6 +1,7 @@
 #include "found_widgets.hpp"
 
 #include "platform/qt/qt_window.hpp"
+#include "widget_user.hpp"
 
 #include <QApplication>
 
@@ -17,6 +18,11 @@ QWidget* TopLevel(const QString& name) {
         }
     }
     throw std::logic_error("No top-level window " + name.toStdString());
+}
+
+QWidget* TopLevelOnceDrawn(const QString& name) {
+    LetTheWindowsDraw();
+    return TopLevel(name);
 }
 
 QWidget* ChildWindow(QWidget* parent, int templateId) {

@@ -14,6 +14,8 @@ QWidget* WidgetOf(platform::Window& window);
 
 // A top-level widget by its object name ("main_window", "window_118").
 QWidget* TopLevel(const QString& name);
+// The same, once the shown windows have been drawn: the windows that start hidden are built then.
+QWidget* TopLevelOnceDrawn(const QString& name);
 
 // A window built into another one, such as a page, by its template id.
 QWidget* ChildWindow(QWidget* parent, int templateId);

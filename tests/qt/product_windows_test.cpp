@@ -5,6 +5,7 @@
 #include "scripted_dialogs.hpp"
 #include "shell/application.hpp"
 #include "tests/resources/all_templates.hpp"
+#include "widget_user.hpp"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,10 +20,13 @@ namespace {
 
 using namespace resources;
 
-// The editor's windows as the Qt desktop builds them for the Application.
+// The editor's windows as the Qt desktop builds them for the Application, once its main window
+// has been drawn and so every window exists.
 class ProductWindows : public testing::Test {
   protected:
-    ProductWindows() : desktop_(std::make_unique<ScriptedDialogs>()), application_(desktop_) {}
+    ProductWindows() : desktop_(std::make_unique<ScriptedDialogs>()), application_(desktop_) {
+        LetTheWindowsDraw();
+    }
 
     qt::QtDesktop desktop_;
     shell::Application application_;

@@ -53,6 +53,7 @@ class QtDriver : public BackendDriver {
     void requestClose(platform::Window& window) override {
         qt_test::RequestClose(WidgetOf(window));
     }
+    void drawWindows() override { qt_test::LetTheWindowsDraw(); }
 
   private:
     qt::QtDesktop desktop_;

@@ -1,6 +1,7 @@
 #include "widget_user.hpp"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
@@ -27,6 +28,17 @@ void TypeLines(QWidget* edit, const QString& text) {
 
 // Ctrl+End and Ctrl+Home reach the end and start of a multi-line edit; End and Home those of a
 // single-line one, which takes no Ctrl.
+void LetTheWindowsDraw() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !QTest::qWaitForWindowExposed(window)) {
+            throw std::runtime_error("The window " + window->objectName().toStdString() +
+                                     " was never drawn");
+        }
+    }
+    // The drawing queued the tasks that waited for it; this pass runs them.
+    QCoreApplication::processEvents();
+}
+
 void TypeAtEnd(QWidget* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_End);

@@ -13,6 +13,9 @@ namespace sortiecraft::qt_test {
 // A user at the keyboard and mouse, acting on real widgets through the events a person's
 // actions produce, so the widgets react and notify exactly as they do on a desktop.
 
+// Lets the event loop run until the shown windows have been drawn and what their drawing queued
+// has run, as it has by the time a person can act on them.
+void LetTheWindowsDraw();
 // Types the characters one keystroke each at the end of an edit's text.
 void TypeAtEnd(QWidget* edit, const QString& text);
 // Types the characters one keystroke each at the start of an edit's text.

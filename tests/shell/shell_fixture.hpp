@@ -12,9 +12,12 @@
 namespace sortiecraft::shell {
 
 // A fresh program on a headless desktop for each test, with shortcuts to its windows and to the
-// user actions the tests repeat.
+// user actions the tests repeat. The main window has been drawn once, as it is by the time a
+// person can act on it, so every window exists.
 class ShellTest : public testing::Test {
   protected:
+    ShellTest() { desktop.drawWindows(); }
+
     headless::HeadlessDesktop desktop;
     Application app{desktop};
 

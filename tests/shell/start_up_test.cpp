@@ -1,4 +1,8 @@
+#include "editors/flight_group_editor.hpp"
+#include "lists/choice_lists.hpp"
 #include "shell_fixture.hpp"
+
+#include <stdexcept>
 
 namespace sortiecraft::shell {
 namespace {
@@ -22,7 +26,8 @@ TEST_F(ShellTest, StartUpShowsTheMainWindowOnAnEmptyMission) {
     EXPECT_EQ(flightGroupsPage().focusedControl(), IDC_ADD_FLIGHT_GROUP);
 }
 
-// Every window exists from the start; only the main dialog and the Flightgroups page show.
+// Every window exists once the main window has been drawn; only the main dialog and the
+// Flightgroups page show.
 TEST_F(ShellTest, StartUpBuildsEveryWindowOnceWithOnlyTheFirstPageShown) {
     const struct {
         int templateId;
@@ -37,6 +42,42 @@ TEST_F(ShellTest, StartUpBuildsEveryWindowOnceWithOnlyTheFirstPageShown) {
         EXPECT_EQ(desktop.window(window.templateId).isVisible(), window.visible);
     }
     EXPECT_TRUE(flightGroupsPage().isOnScreen());
+}
+
+// The main window shows without waiting for the windows that start hidden: they are built once it
+// has been drawn.
+TEST(StartUpOrder, TheHiddenWindowsAreBuiltOnceTheMainWindowHasBeenDrawn) {
+    const int hidden[] = {FLIGHT_GROUP_EDITOR, RADIO_MESSAGE_EDITOR, ABOUT_BOX};
+    headless::HeadlessDesktop desktop;
+    Application app(desktop);
+    EXPECT_TRUE(desktop.mainWindow().isVisible());
+    EXPECT_TRUE(desktop.window(FLIGHT_GROUPS_PAGE).isOnScreen());
+    for (const int templateId : hidden) {
+        EXPECT_THROW(desktop.window(templateId), std::logic_error) << templateId;
+    }
+
+    desktop.drawWindows();
+    for (const int templateId : hidden) {
+        EXPECT_FALSE(desktop.window(templateId).isVisible()) << templateId;
+    }
+}
+
+// A person quick enough to ask for an editor before the main window is drawn gets it at once; the
+// drawing afterwards builds nothing a second time (the desktop refuses to build a template twice).
+TEST(StartUpOrder, AnEditorAskedForBeforeTheDrawingIsBuiltThenAndNotAgain) {
+    headless::HeadlessDesktop desktop;
+    Application app(desktop);
+    headless::HeadlessWindow& page = desktop.window(FLIGHT_GROUPS_PAGE);
+    page.userClick(IDC_ADD_FLIGHT_GROUP);
+    page.userSelectListRow(IDC_FLIGHT_GROUP_LIST, 0);
+    page.userClick(IDC_EDIT_FLIGHT_GROUP);
+    EXPECT_TRUE(desktop.window(FLIGHT_GROUP_EDITOR).isVisible());
+
+    EXPECT_NO_THROW(desktop.drawWindows());
+    EXPECT_EQ(app.flightGroupEditor().openRecord(), 0);
+    EXPECT_EQ(Rows(desktop.window(GENERAL_PAGE).comboBox(IDC_GENERAL_SHIP_TYPE)).size(),
+              ShipTypeList.size())
+        << "the fixed lists are filled once";
 }
 
 TEST_F(ShellTest, StartUpFillsTheEditorsFixedParts) {

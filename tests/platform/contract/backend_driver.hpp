@@ -35,6 +35,10 @@ class BackendDriver {
     virtual void switchTab(platform::Window& window, int tabsId, int tab) = 0;
     // The close box of a top-level window.
     virtual void requestClose(platform::Window& window) = 0;
+
+    // Lets the event loop run until the shown windows have been drawn and what that drawing
+    // queued has run.
+    virtual void drawWindows() = 0;
 };
 
 } // namespace sortiecraft::contract

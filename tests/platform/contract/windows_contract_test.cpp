@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace sortiecraft::contract {
 namespace {
@@ -47,6 +48,33 @@ TEST_P(PlatformContract, WindowsStartAsTheirTemplateSaysAndKeepTheirControlsWhil
     EXPECT_EQ(page->edit(IDC_PAGE_EDIT).text(), "kept");
     form().hide();
     EXPECT_FALSE(form().isVisible());
+}
+
+TEST_P(PlatformContract, TasksWaitForTheWindowsFirstDrawingAndRunOnce) {
+    std::vector<std::string> ran;
+    form().runWhenDrawn([&ran] { ran.emplace_back("first"); });
+    driver().drawWindows();
+    EXPECT_TRUE(ran.empty()) << "a hidden window is not drawn";
+
+    form().show();
+    form().runWhenDrawn([&ran] { ran.emplace_back("second"); });
+    driver().drawWindows();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+
+    // Once drawn, a window runs a new task at the next turn; the old ones do not run again.
+    form().runWhenDrawn([&ran] { ran.emplace_back("later"); });
+    driver().drawWindows();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "later"}));
+}
+
+TEST_P(PlatformContract, AWindowDestroyedBeforeItIsDrawnDropsItsTasks) {
+    bool ran = false;
+    driver().desktop().createWindow(PageTemplate(), &form(), IDC_TABS)->runWhenDrawn([&ran] {
+        ran = true;
+    });
+    form().show();
+    driver().drawWindows();
+    EXPECT_FALSE(ran);
 }
 
 TEST_P(PlatformContract, FocusIsOnTheControlTheProgramLastNamed) {

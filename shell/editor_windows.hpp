@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/mission_document.hpp"
+#include "platform/desktop.hpp"
+#include "platform/window.hpp"
+
+#include <memory>
+
+namespace sortiecraft::editors {
+class FlightGroupEditor;
+class RadioMessageEditor;
+} // namespace sortiecraft::editors
+
+namespace sortiecraft::shell {
+
+class AboutBox;
+
+// The windows that start hidden and open on request: the Flight Group Editor, the Radio Message
+// Editor and the About box. Together they hold most of the program's controls, so building them
+// before the main window shows would keep the user waiting for windows nobody sees yet; they are
+// built after the main window is first drawn, or the moment one is asked for, if that is sooner.
+// Either way they are built once, with their fixed lists, and live until the program ends.
+class EditorWindows {
+  public:
+    // The pages are those whose lists the editors rebuild on Done.
+    EditorWindows(platform::Desktop& desktop, MissionDocument& document,
+                  platform::Window& flightGroupsPage, platform::Window& radioMessagesPage);
+    ~EditorWindows();
+    EditorWindows(const EditorWindows&) = delete;
+    EditorWindows& operator=(const EditorWindows&) = delete;
+
+    // Builds the windows unless they are built already.
+    void build();
+
+    editors::FlightGroupEditor& flightGroupEditor();
+    editors::RadioMessageEditor& radioMessageEditor();
+    AboutBox& aboutBox();
+
+  private:
+    platform::Desktop& desktop_;
+    MissionDocument& document_;
+    platform::Window& flightGroupsPage_;
+    platform::Window& radioMessagesPage_;
+
+    std::unique_ptr<editors::FlightGroupEditor> flightGroupEditor_;
+    std::unique_ptr<editors::RadioMessageEditor> radioMessageEditor_;
+    std::unique_ptr<AboutBox> aboutBox_;
+};
+
+} // namespace sortiecraft::shell
