@@ -1,4 +1,5 @@
 #include "app/display_check.hpp"
+#include "app/font_warm_up.hpp"
 #include "app/open_at_start.hpp"
 #include "app/screenshot.hpp"
 #include "platform/qt/qt_desktop.hpp"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
         sortiecraft::app::ReportMissingDisplay();
         return 1;
     }
+    const std::jthread fontWarmUp = sortiecraft::app::WarmUpFontConfiguration();
     QApplication application(argc, argv);
     // Closing a window is a request the window logic answers; the program ends only when the
     // logic quits.
