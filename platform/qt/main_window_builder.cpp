@@ -73,7 +73,9 @@ std::unique_ptr<QtWindow> BuildMainWindow(const resources::MainWindowSpec& spec)
 
     frame->setObjectName(QStringLiteral("main_window"));
     frame->setWindowTitle(ToQString(spec.title));
-    frame->setWindowIcon(IconFromIco(spec.icon));
+    // Nobody looks at the icon before the window itself: decoding it waits until the window has
+    // been drawn.
+    window->runWhenDrawn([frame, icon = spec.icon] { frame->setWindowIcon(IconFromIco(icon)); });
     AddMenus(*frame, spec, window->listener());
     // The size is the whole window's, menu bar included.
     frame->setFixedSize(spec.width, spec.height);

@@ -45,6 +45,8 @@ TEST_F(MainWindowTest, HasTheTitleAndTheFixedOuterSizeOfItsSpec) {
     EXPECT_EQ(frame_->size(), size);
     EXPECT_EQ(frame_->minimumSize(), size);
     EXPECT_EQ(frame_->maximumSize(), size);
+    // The icon is decoded once the window has been drawn, off the path to its first sight.
+    LetTheWindowsDraw();
     EXPECT_FALSE(frame_->windowIcon().isNull());
 }
 
