@@ -1,6 +1,7 @@
 #include "platform/qt/qt_desktop.hpp"
 
 #include "platform/qt/main_window_builder.hpp"
+#include "platform/qt/program_style.hpp"
 #include "platform/qt/qt_window.hpp"
 #include "platform/qt/widget_dialogs.hpp"
 #include "platform/qt/window_builder.hpp"
@@ -12,7 +13,9 @@ namespace sortiecraft::qt {
 
 QtDesktop::QtDesktop() : QtDesktop(std::make_unique<WidgetDialogs>()) {}
 
-QtDesktop::QtDesktop(std::unique_ptr<DesktopDialogs> dialogs) : dialogs_(std::move(dialogs)) {}
+QtDesktop::QtDesktop(std::unique_ptr<DesktopDialogs> dialogs) : dialogs_(std::move(dialogs)) {
+    ProgramStyle::Install();
+}
 
 std::unique_ptr<platform::Window>
 QtDesktop::createMainWindow(const resources::MainWindowSpec& spec) {
