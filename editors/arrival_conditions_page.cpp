@@ -12,9 +12,8 @@ constexpr int DELAY_LIMIT = 2;
 
 // One byte of the first (A) or second (B) condition in each of the three condition pairs.
 FieldRef ConditionField(const std::string& condition, const std::string& byte) {
-    return {{"start1" + condition + "." + byte},
-            {"start2" + condition + "." + byte},
-            {"depart" + condition + "." + byte}};
+    return {"start1" + condition + "." + byte, "start2" + condition + "." + byte,
+            "depart" + condition + "." + byte};
 }
 
 } // namespace
@@ -40,11 +39,9 @@ std::vector<Binding> ArrivalConditionsPageBindings() {
         Selector(IDC_SECOND_CONDITION_DEPEND_TYPE, ConditionField("B", "dependType"))
             .inSlotOf(SLOT),
         Selector(IDC_SECOND_CONDITION_TRIGGER, ConditionField("B", "trigger")).inSlotOf(SLOT),
-        // The Depart pair has no AND/OR byte of its own; it shows the "Start 1" byte so the pair
-        // never reads as empty, and keeps its hands off it.
+        // The game joins a pair with OR only for 1; any other byte means AND.
         RadioPair(IDC_CONDITIONS_AND, IDC_CONDITIONS_OR,
-                  {{"start1AndOr"}, {"start2AndOr"}, ShownOnly("start1AndOr")},
-                  RadioRule::FirstIsNonZero)
+                  {"start1AndOr", "start2AndOr", "departAndOr"}, CheckRule::ExactlyOne)
             .inSlotOf(SLOT),
     };
 }

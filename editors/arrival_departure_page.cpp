@@ -7,7 +7,7 @@ namespace sortiecraft::editors {
 // "Mothership", and a changed pair stores 0 or 1 by the same reading.
 std::vector<Binding> ArrivalDeparturePageBindings() {
     using namespace resources;
-    constexpr RadioRule METHOD = RadioRule::SecondIsNonZero;
+    constexpr CheckRule METHOD = CheckRule::NonZero;
     return {
         FlightGroupSelector(IDC_ARRIVAL_MOTHERSHIP, "arrivalMothership"),
         FlightGroupSelector(IDC_DEPARTURE_MOTHERSHIP, "departureMothership"),

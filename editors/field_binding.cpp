@@ -1,6 +1,7 @@
 #include "editors/field_binding.hpp"
 
 #include "common/lenient_number.hpp"
+#include "lists/choice_lists.hpp"
 #include "lists/target_rows.hpp"
 #include "model/text_field.hpp"
 #include "shell/control_operations.hpp"
@@ -29,22 +30,6 @@ std::string SlotName(const std::string& pattern, int slot) {
     return name;
 }
 
-// The field's value as the edits show it: a byte or an int16, signed.
-int SignedValue(std::span<const std::uint8_t> record, const FieldInfo& field) {
-    const std::uint8_t* at = record.data() + field.offset;
-    return field.size == 2 ? static_cast<std::int16_t>(ReadLeUint16(at))
-                           : static_cast<std::int8_t>(*at);
-}
-
-void WriteValue(std::span<std::uint8_t> record, const FieldInfo& field, std::int64_t value) {
-    std::uint8_t* at = record.data() + field.offset;
-    if (field.size == 2) {
-        WriteLeUint16(at, static_cast<std::uint16_t>(LowInt16(value)));
-    } else {
-        *at = LowByte(value);
-    }
-}
-
 std::string_view ReadPart(const std::string& text) {
     return std::string_view(text).substr(0, READ_LENGTH);
 }
@@ -61,10 +46,8 @@ void FillRows(platform::ComboBox& combo, const std::vector<std::string>& rows) {
     }
 }
 
-bool RadioShowsNonZero(const Binding& binding, platform::Window& page) {
-    const int nonZeroButton =
-        binding.radioRule == RadioRule::FirstIsNonZero ? binding.control : binding.partner;
-    return shell::IsButtonChecked(page.button(nonZeroButton));
+bool Holds(CheckRule rule, int value) {
+    return rule == CheckRule::NonZero ? value != 0 : value == 1;
 }
 
 Binding Make(BindingKind kind, int control, FieldRef field) {
@@ -119,10 +102,10 @@ Binding CheckBox(int control, FieldRef field, CheckRule rule) {
     return binding;
 }
 
-Binding RadioPair(int first, int second, FieldRef field, RadioRule rule) {
+Binding RadioPair(int first, int second, FieldRef field, CheckRule secondRule) {
     Binding binding = Make(BindingKind::RadioPair, first, std::move(field));
     binding.partner = second;
-    binding.radioRule = rule;
+    binding.checkRule = secondRule;
     return binding;
 }
 
@@ -133,11 +116,11 @@ Binding SlotSelector(int control, int slots) {
 }
 
 PageBindings::PageBindings(platform::Window& page, const MissionDocument& document,
-                           std::vector<Binding> bindings)
+                           const std::vector<FieldInfo>& fields, std::vector<Binding> bindings)
     : page_(page), document_(document) {
     bound_.reserve(bindings.size());
     for (Binding& binding : bindings) {
-        bound_.push_back({std::move(binding), {}, {}, {}, false, 0});
+        bound_.push_back({std::move(binding), {}, {}, false, 0});
     }
     for (Bound& bound : bound_) {
         const Binding& binding = bound.binding;
@@ -153,27 +136,30 @@ PageBindings::PageBindings(platform::Window& page, const MissionDocument& docume
             }
             slots = selector->binding.slots;
         }
-        const std::vector<SlotField>& names = binding.field.slots;
+        const std::vector<std::string>& names = binding.field.slots;
         if (names.size() != 1 && names.size() != static_cast<std::size_t>(slots)) {
             throw std::logic_error("control " + std::to_string(binding.control) + " names " +
                                    std::to_string(names.size()) + " fields for " +
                                    std::to_string(slots) + " slots");
         }
         for (int slot = 0; slot < slots; ++slot) {
-            const SlotField& name =
+            const std::string& name =
                 names.size() == 1 ? names.front() : names.at(static_cast<std::size_t>(slot));
-            const std::string fieldName = SlotName(name.name, slot);
-            const FieldInfo* field = FindField(FlightGroupFields(), fieldName);
+            const std::string fieldName = SlotName(name, slot);
+            const FieldInfo* field = FindField(fields, fieldName);
             if (field == nullptr) {
-                throw std::logic_error("no flight group field named " + fieldName);
+                throw std::logic_error("no field named " + fieldName);
+            }
+            if (binding.kind == BindingKind::Selector && FieldChoices(*field).size() == 0) {
+                throw std::logic_error("selector " + std::to_string(binding.control) +
+                                       " shows " + fieldName + ", which has no fixed list");
             }
             bound.fields.push_back(field);
-            bound.stored.push_back(name.stored);
         }
     }
 }
 
-void PageBindings::load(const FlightGroup& record) {
+void PageBindings::load(std::span<const std::uint8_t> record) {
     for (Bound& bound : bound_) {
         if (bound.binding.kind == BindingKind::SlotSelector) {
             page_.comboBox(bound.binding.control).setSelection(0);
@@ -187,7 +173,7 @@ void PageBindings::load(const FlightGroup& record) {
     }
 }
 
-void PageBindings::store(FlightGroup& record) {
+void PageBindings::store(std::span<std::uint8_t> record) {
     for (Bound& bound : bound_) {
         if (bound.binding.kind == BindingKind::SlotSelector) {
             continue;
@@ -201,7 +187,7 @@ void PageBindings::store(FlightGroup& record) {
     }
 }
 
-void PageBindings::selectionChanged(int control, FlightGroup& record) {
+void PageBindings::selectionChanged(int control, std::span<std::uint8_t> record) {
     Bound* changed = find(control);
     if (changed == nullptr) {
         return;
@@ -246,27 +232,26 @@ bool PageBindings::isSlotSelector(int control) const {
     });
 }
 
-void PageBindings::show(Bound& bound, const FlightGroup& record) {
+void PageBindings::show(Bound& bound, std::span<const std::uint8_t> bytes) {
     const Binding& binding = bound.binding;
     const FieldInfo& field = *bound.fields[static_cast<std::size_t>(slotOf(binding))];
-    const std::span<const std::uint8_t> bytes = RecordBytes(record);
     const std::uint8_t byte = bytes[field.offset];
     switch (binding.kind) {
     case BindingKind::TextEdit:
         SetEdit(page_.edit(binding.control), ReadFieldText(bytes, field), binding.limit);
         break;
     case BindingKind::NumberEdit:
-        SetEdit(page_.edit(binding.control), std::to_string(SignedValue(bytes, field)),
+        SetEdit(page_.edit(binding.control), std::to_string(ReadFieldNumber(bytes, field)),
                 binding.limit);
         break;
     case BindingKind::CoordinateEdit:
         SetEdit(page_.edit(binding.control),
-                FormatCoordinate(static_cast<std::int16_t>(SignedValue(bytes, field)), binding.axis,
-                                 binding.scale),
+                FormatCoordinate(static_cast<std::int16_t>(ReadFieldNumber(bytes, field)),
+                                 binding.axis, binding.scale),
                 binding.limit);
         break;
     case BindingKind::Selector:
-        shell::SelectComboRow(page_.comboBox(binding.control), byte);
+        page_.comboBox(binding.control).setSelection(FieldChoices(field).rowOf(byte));
         break;
     case BindingKind::TargetSelector: {
         platform::ComboBox& combo = page_.comboBox(binding.control);
@@ -280,16 +265,14 @@ void PageBindings::show(Bound& bound, const FlightGroup& record) {
         shell::SelectComboRow(combo, byte);
         break;
     }
-    case BindingKind::CheckBox: {
-        const int value = SignedValue(bytes, field);
+    case BindingKind::CheckBox:
         page_.button(binding.control)
-            .setChecked(binding.checkRule == CheckRule::NonZero ? value != 0 : value == 1);
+            .setChecked(Holds(binding.checkRule, ReadFieldNumber(bytes, field)));
         break;
-    }
     case BindingKind::RadioPair: {
-        const bool firstChecked = (byte != 0) == (binding.radioRule == RadioRule::FirstIsNonZero);
-        page_.button(binding.control).setChecked(firstChecked);
-        page_.button(binding.partner).setChecked(!firstChecked);
+        const bool secondChecked = Holds(binding.checkRule, ReadFieldNumber(bytes, field));
+        page_.button(binding.control).setChecked(!secondChecked);
+        page_.button(binding.partner).setChecked(secondChecked);
         break;
     }
     case BindingKind::SlotSelector:
@@ -299,7 +282,7 @@ void PageBindings::show(Bound& bound, const FlightGroup& record) {
     bound.rebuilt = false;
 }
 
-void PageBindings::write(Bound& bound, FlightGroup& record) {
+void PageBindings::write(Bound& bound, std::span<std::uint8_t> bytes) {
     const Binding& binding = bound.binding;
     const std::string now = snapshot(binding);
     if (now == bound.shown && !bound.rebuilt) {
@@ -310,11 +293,7 @@ void PageBindings::write(Bound& bound, FlightGroup& record) {
     // earlier text back is a change again.
     bound.shown = now;
     bound.rebuilt = false;
-    if (!bound.stored[slot]) {
-        return;
-    }
     const FieldInfo& field = *bound.fields[slot];
-    const std::span<std::uint8_t> bytes = RecordBytes(record);
     switch (binding.kind) {
     case BindingKind::TextEdit:
         StoreTextField(reinterpret_cast<char*>(bytes.data() + field.offset),
@@ -322,23 +301,28 @@ void PageBindings::write(Bound& bound, FlightGroup& record) {
                        page_.edit(binding.control).text());
         break;
     case BindingKind::NumberEdit:
-        WriteValue(bytes, field, ParseLenientInteger(ReadPart(page_.edit(binding.control).text())));
+        WriteFieldNumber(bytes, field,
+                         ParseLenientInteger(ReadPart(page_.edit(binding.control).text())));
         break;
     case BindingKind::CoordinateEdit:
-        WriteValue(bytes, field,
-                   ParseCoordinate(ReadPart(page_.edit(binding.control).text()), binding.axis,
-                                   binding.scale));
+        WriteFieldNumber(bytes, field,
+                         ParseCoordinate(ReadPart(page_.edit(binding.control).text()),
+                                         binding.axis, binding.scale));
         break;
-    case BindingKind::Selector:
+    case BindingKind::Selector: {
+        const int row = shell::GetComboSelection(page_.comboBox(binding.control));
+        bytes[field.offset] = LowByte(row < 0 ? row : FieldChoices(field).valueOf(row));
+        break;
+    }
     case BindingKind::TargetSelector:
     case BindingKind::FlightGroupSelector:
-        WriteValue(bytes, field, shell::GetComboSelection(page_.comboBox(binding.control)));
+        bytes[field.offset] = LowByte(shell::GetComboSelection(page_.comboBox(binding.control)));
         break;
     case BindingKind::CheckBox:
-        WriteValue(bytes, field, shell::IsButtonChecked(page_.button(binding.control)) ? 1 : 0);
+        WriteFieldNumber(bytes, field, shell::IsButtonChecked(page_.button(binding.control)) ? 1 : 0);
         break;
     case BindingKind::RadioPair:
-        WriteValue(bytes, field, RadioShowsNonZero(binding, page_) ? 1 : 0);
+        WriteFieldNumber(bytes, field, shell::IsButtonChecked(page_.button(binding.partner)) ? 1 : 0);
         break;
     case BindingKind::SlotSelector:
         break;

@@ -56,7 +56,8 @@ class FlightGroupEditor::PageListener : public platform::WindowListener {
 struct FlightGroupEditor::Page {
     Page(FlightGroupEditor& editor, std::unique_ptr<platform::Window> pageWindow,
          const MissionDocument& document, const PageEntry& entry)
-        : window(std::move(pageWindow)), bindings(*window, document, entry.bindings()),
+        : window(std::move(pageWindow)),
+          bindings(*window, document, FlightGroupFields(), entry.bindings()),
           listener(editor, *this), focus(entry.focus) {
         window->setListener(&listener);
     }
@@ -132,7 +133,7 @@ void FlightGroupEditor::pageDropDown(Page& page, int controlId) {
 
 void FlightGroupEditor::pageSelectionChanged(Page& page, int controlId) {
     if (record_) {
-        page.bindings.selectionChanged(controlId, openFlightGroup());
+        page.bindings.selectionChanged(controlId, RecordBytes(openFlightGroup()));
     }
 }
 
@@ -154,14 +155,14 @@ void FlightGroupEditor::showEditorPage() {
 void FlightGroupEditor::loadPages() {
     const FlightGroup& record = openFlightGroup();
     for (const auto& page : pages_) {
-        page->bindings.load(record);
+        page->bindings.load(RecordBytes(record));
     }
 }
 
 void FlightGroupEditor::storePages() {
     FlightGroup& record = openFlightGroup();
     for (const auto& page : pages_) {
-        page->bindings.store(record);
+        page->bindings.store(RecordBytes(record));
     }
 }
 

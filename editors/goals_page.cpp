@@ -6,12 +6,15 @@ namespace sortiecraft::editors {
 
 namespace {
 
-// Five characters hold every int16 a user would type; a larger number keeps its low 16 bits.
+// Typing stops at five characters; a typed number outside what the game can count is held to
+// its range, -32000 to 31750.
 constexpr int BONUS_POINTS_LIMIT = 5;
 
 } // namespace
 
 // The goal slot selector picks one of the eight goals; every other control shows that goal.
+// The game keeps no IFF for a goal's bonus, so "Bonus IFF:" is disabled and bound to nothing;
+// the goal's kind and team flags are the game's and stay as they are.
 std::vector<Binding> GoalsPageBindings() {
     using namespace resources;
     constexpr int SLOT = IDC_GOAL_SLOT;
@@ -21,7 +24,6 @@ std::vector<Binding> GoalsPageBindings() {
         Selector(IDC_GOAL_AMOUNT, "goals[%d].amount").inSlotOf(SLOT),
         NumberEdit(IDC_GOAL_BONUS_POINTS, "goals[%d].bonusPoints", BONUS_POINTS_LIMIT)
             .inSlotOf(SLOT),
-        Selector(IDC_GOAL_BONUS_IFF, "goals[%d].bonusIff").inSlotOf(SLOT),
     };
 }
 

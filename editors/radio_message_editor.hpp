@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/edited_record.hpp"
+#include "editors/field_binding.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
@@ -39,8 +40,7 @@ class RadioMessageEditor : public platform::WindowListener {
     void onCloseRequested() override;
 
   private:
-    void load(const RadioMessage& record);
-    void store(RadioMessage& record);
+    void store();
     void finish();
     void close();
     RadioMessage& openMessage();
@@ -48,12 +48,8 @@ class RadioMessageEditor : public platform::WindowListener {
     MissionDocument& document_;
     platform::Window& radioMessagesPage_;
     EditedRecord record_;
-    // Whether the user changed a selector's row since the message was loaded. An untouched
-    // selector that shows no row keeps the byte it could not show.
-    bool triggerTouched_ = false;
-    bool dependTypeTouched_ = false;
-    bool targetTouched_ = false;
     std::unique_ptr<platform::Window> window_;
+    PageBindings bindings_;
 };
 
 } // namespace sortiecraft::editors

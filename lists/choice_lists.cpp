@@ -365,6 +365,16 @@ constexpr std::array<std::string_view, 24> GoalListRows{
     "Carry Away",
 };
 
+// The game has four colours, numbered otherwise than the rows; "Purple" stands for none of them.
+constexpr std::array<std::uint8_t, ColourListRows.size()> ColourListValues{3, 0, 1, 2, 4};
+
+// "66%" and "33%" stand for the game's own numbers of those amounts.
+constexpr std::array<std::uint8_t, AmountListRows.size()> AmountListValues{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 17};
+
+// The last four goals are numbered apart from the others in the game.
+constexpr std::array<std::uint8_t, GoalListRows.size()> GoalListValues{
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 43, 44, 45, 46};
+
 constexpr std::array<std::string_view, 5> ShipSetListRows{
     "None",
     "All Ships",
@@ -400,7 +410,7 @@ constexpr std::array<std::string_view, 3> ConditionSlotListRows{
 const ChoiceList ShipTypeList{"ShipTypeList", ShipTypeListRows};
 const ChoiceList StatusList{"StatusList", StatusListRows};
 const ChoiceList IffList{"IffList", IffListRows};
-const ChoiceList ColourList{"ColourList", ColourListRows};
+const ChoiceList ColourList{"ColourList", ColourListRows, ColourListValues};
 const ChoiceList FormationList{"FormationList", FormationListRows};
 const ChoiceList BeamList{"BeamList", BeamListRows};
 const ChoiceList MissileList{"MissileList", MissileListRows};
@@ -409,8 +419,8 @@ const ChoiceList AiRankList{"AiRankList", AiRankListRows};
 const ChoiceList OrderList{"OrderList", OrderListRows};
 const ChoiceList DependTypeList{"DependTypeList", DependTypeListRows};
 const ChoiceList TriggerList{"TriggerList", TriggerListRows};
-const ChoiceList AmountList{"AmountList", AmountListRows};
-const ChoiceList GoalList{"GoalList", GoalListRows};
+const ChoiceList AmountList{"AmountList", AmountListRows, AmountListValues};
+const ChoiceList GoalList{"GoalList", GoalListRows, GoalListValues};
 const ChoiceList ShipSetList{"ShipSetList", ShipSetListRows};
 const ChoiceList TeamList{"TeamList", TeamListRows};
 const ChoiceList NoYesList{"NoYesList", NoYesListRows};
@@ -463,6 +473,18 @@ const ChoiceList* FixedChoiceList(ValueList list) {
         return nullptr;
     }
     return nullptr;
+}
+
+ChoiceList FieldChoices(const FieldInfo& field) {
+    const ChoiceList* list = FixedChoiceList(field.list);
+    if (list == nullptr) {
+        return {};
+    }
+    ChoiceList choices = *list;
+    if (!field.rowValues.empty()) {
+        choices.values = field.rowValues;
+    }
+    return choices;
 }
 
 } // namespace sortiecraft

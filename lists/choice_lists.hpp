@@ -3,22 +3,40 @@
 #include "model/field_table.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace sortiecraft {
 
-// A fixed, ordered list of display names. The value stored for a choice is its row position.
+// A fixed, ordered list of display names. Row i stands for the byte values[i]; a list without
+// values stores each row's position.
 struct ChoiceList {
     std::string_view name;
     std::span<const std::string_view> rows;
+    std::span<const std::uint8_t> values = {};
 
     std::size_t size() const { return rows.size(); }
+
+    // The byte a row stands for.
+    int valueOf(int row) const {
+        return values.empty() ? row : values[static_cast<std::size_t>(row)];
+    }
+
+    // The row that stands for a byte, or -1 when no row does.
+    int rowOf(int value) const {
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (valueOf(static_cast<int>(row)) == value) {
+                return static_cast<int>(row);
+            }
+        }
+        return -1;
+    }
+
     // The text of a stored value, or nullptr when the value has no row.
     const std::string_view* find(int value) const {
-        return value >= 0 && static_cast<std::size_t>(value) < rows.size()
-                   ? &rows[static_cast<std::size_t>(value)]
-                   : nullptr;
+        const int row = rowOf(value);
+        return row >= 0 ? &rows[static_cast<std::size_t>(row)] : nullptr;
     }
 };
 
@@ -43,5 +61,9 @@ extern const ChoiceList ConditionSlotList;
 
 // The fixed list behind a field's ValueList; nullptr for the lists built from the document.
 const ChoiceList* FixedChoiceList(ValueList list);
+
+// The rows a choice field offers and the byte each stands for: its list, with the field's own
+// row values where it has them. Empty rows for the lists built from the document.
+ChoiceList FieldChoices(const FieldInfo& field);
 
 } // namespace sortiecraft

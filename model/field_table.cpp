@@ -7,11 +7,15 @@
 #include "model/text_field.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 namespace sortiecraft {
 
 namespace {
+
+// "Use Both Start Conditions?": "No" lets either start pair start the group, "Yes" needs both.
+constexpr std::uint8_t USE_BOTH_STARTS_VALUES[] = {CONDITIONS_OR, 0};
 
 class TableBuilder {
 public:
@@ -20,11 +24,21 @@ public:
     void text(std::string name, std::size_t size) { add(std::move(name), size, FieldKind::Text); }
     void number(std::string name) { add(std::move(name), 1, FieldKind::Number8); }
     void number16(std::string name) { add(std::move(name), 2, FieldKind::Number16); }
+    // A signed byte that counts units of scale.
+    void scaledNumber(std::string name, int scale) {
+        add(std::move(name), 1, FieldKind::Number8);
+        fields_.back().scale = scale;
+    }
     void reserved(std::size_t size) {
         add("reserved@" + std::to_string(offset_), size, FieldKind::Reserved);
     }
     void choice(std::string name, ValueList list) {
         add(std::move(name), 1, FieldKind::Choice, list);
+    }
+    // A choice whose rows stand for other bytes than the list's own values.
+    void choice(std::string name, ValueList list, std::span<const std::uint8_t> rowValues) {
+        choice(std::move(name), list);
+        fields_.back().rowValues = rowValues;
     }
     // A target byte whose meaning comes from a Depend Type byte stored elsewhere.
     void target(std::string name, std::size_t dependTypeOffset, ValueList list) {
@@ -41,7 +55,14 @@ public:
 private:
     void add(std::string name, std::size_t size, FieldKind kind, ValueList list = ValueList::None,
              std::size_t dependTypeOffset = 0) {
-        fields_.push_back({std::move(name), offset_, size, kind, list, dependTypeOffset});
+        FieldInfo field;
+        field.name = std::move(name);
+        field.offset = offset_;
+        field.size = size;
+        field.kind = kind;
+        field.list = list;
+        field.dependTypeOffset = dependTypeOffset;
+        fields_.push_back(std::move(field));
         offset_ += size;
     }
 
@@ -109,18 +130,19 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
     table.condition("start1B");
     table.reserved(2);
     table.number("start1AndOr");
-    table.reserved(1);
     table.condition("start2A");
     table.condition("start2B");
-    table.reserved(1);
+    table.reserved(2);
     table.number("start2AndOr");
-    table.choice("useBothStarts", ValueList::NoYes);
+    table.choice("useBothStarts", ValueList::NoYes, USE_BOTH_STARTS_VALUES);
     table.reserved(1);
     table.number("startDelayMinutes");
     table.number("startDelaySeconds");
     table.condition("departA");
     table.condition("departB");
-    table.reserved(10);
+    table.reserved(2);
+    table.number("departAndOr");
+    table.reserved(7);
     for (const char* method : {"arrival", "departure", "altArrival", "altDeparture"}) {
         table.choice(std::string(method) + "Mothership", ValueList::FlightGroup);
         table.number(std::string(method) + "Method");
@@ -131,12 +153,14 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
     table.reserved(11);
     for (int goal = 0; goal < FLIGHT_GOAL_COUNT; ++goal) {
         const std::string prefix = Indexed("goals", goal) + ".";
-        table.choice(prefix + "amount", ValueList::Amount);
+        table.number(prefix + "kind");
         table.choice(prefix + "goal", ValueList::Goal);
-        table.reserved(1);
-        table.number16(prefix + "bonusPoints");
-        table.choice(prefix + "bonusIff", ValueList::Iff);
-        table.reserved(72);
+        table.choice(prefix + "amount", ValueList::Amount);
+        table.scaledNumber(prefix + "bonusPoints", BONUS_POINTS_UNIT);
+        for (int team = 0; team < GOAL_TEAM_COUNT; ++team) {
+            table.number(prefix + Indexed("teams", team));
+        }
+        table.reserved(64);
     }
     table.reserved(1);
     for (const char* axis : {"waypointX", "waypointY", "waypointZ", "waypointEnabled"}) {
@@ -144,9 +168,9 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
             table.number16(Indexed(axis, waypoint));
         }
     }
-    table.reserved(12);
-    table.choice("countermeasure", ValueList::Countermeasure);
     table.reserved(13);
+    table.choice("countermeasure", ValueList::Countermeasure);
+    table.reserved(12);
     for (int slot = 0; slot < 8; ++slot) {
         table.choice(Indexed("selectionMissiles", slot), ValueList::Missile);
     }
@@ -175,10 +199,9 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
 std::vector<FieldInfo> BuildRadioMessageFields() {
     std::vector<FieldInfo> fields;
     TableBuilder table(fields);
-    table.number("messageIndex");
-    table.reserved(1);
-    table.text("text", 63);
-    table.reserved(11);
+    table.number16("messageIndex");
+    table.text("text", RADIO_MESSAGE_TEXT_SIZE);
+    table.reserved(10);
     table.choice("trigger", ValueList::Trigger);
     table.choice("dependType", ValueList::DependType);
     table.target("target", 77, ValueList::Target);
@@ -214,7 +237,7 @@ int ReadFieldNumber(std::span<const std::uint8_t> record, const FieldInfo& field
     case FieldKind::Number16:
         return static_cast<std::int16_t>(ReadLeUint16(at));
     case FieldKind::Number8:
-        return static_cast<std::int8_t>(*at);
+        return static_cast<std::int8_t>(*at) * field.scale;
     default:
         return *at;
     }
@@ -224,6 +247,11 @@ void WriteFieldNumber(std::span<std::uint8_t> record, const FieldInfo& field, lo
     std::uint8_t* at = record.data() + field.offset;
     if (field.kind == FieldKind::Number16) {
         WriteLeUint16(at, static_cast<std::uint16_t>(LowInt16(value)));
+    } else if (field.scale != 1) {
+        // A count of units: the value is cut toward zero to whole units and held to what a
+        // signed byte can count, rather than wrapping into a number of the other sign.
+        const long long units = std::clamp<long long>(value / field.scale, INT8_MIN, INT8_MAX);
+        *at = LowByte(units);
     } else {
         *at = LowByte(value);
     }

@@ -50,6 +50,11 @@ struct FieldInfo {
     FieldKind kind = FieldKind::Reserved;
     ValueList list = ValueList::None;
     std::size_t dependTypeOffset = 0; // for Target and PlainTarget
+    // A Number8 that counts units of this many: shown and given as the byte times scale.
+    int scale = 1;
+    // A Choice whose rows stand for other bytes than its list's values: row i stores
+    // rowValues[i]. Empty for the fields that take the list's own values.
+    std::span<const std::uint8_t> rowValues;
 };
 
 // Every byte of each record belongs to exactly one entry, in offset order.
@@ -59,10 +64,11 @@ const std::vector<FieldInfo>& RadioMessageFields();
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name);
 
 // The value of a number or choice field as the editor shows it; Choice fields give the stored
-// byte (0 to 255).
+// byte (0 to 255), and scaled numbers the byte times the scale.
 int ReadFieldNumber(std::span<const std::uint8_t> record, const FieldInfo& field);
 
-// Stores a number the way the editor stores it: its low 8 or 16 bits.
+// Stores a number the way the editor stores it: its low 8 or 16 bits, or for a scaled number
+// the whole units it holds, limited to the range of a signed byte.
 void WriteFieldNumber(std::span<std::uint8_t> record, const FieldInfo& field, long long value);
 
 std::string ReadFieldText(std::span<const std::uint8_t> record, const FieldInfo& field);

@@ -14,6 +14,12 @@ void InitFlightGroup(FlightGroup& record) {
         condition->trigger = TRIGGER_NONE;
     }
     record.departA.dependType = 10;
+    // With these the single "Start 1" condition of a new group is enough for the game to start
+    // it; with zeros "Start 2", whose conditions are "None", would have to hold too.
+    record.start1AndOr = CONDITIONS_OR;
+    record.start2AndOr = CONDITIONS_OR;
+    record.useBothStarts = CONDITIONS_OR;
+    record.departAndOr = CONDITIONS_OR;
     for (FlightGoal& goal : record.goals) {
         goal.goal = GOAL_NONE;
     }

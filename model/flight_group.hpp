@@ -16,6 +16,9 @@ inline constexpr std::size_t ORDER_TAG_SIZE = 40;
 inline constexpr std::size_t FLIGHT_GROUP_TEXT_SIZE = 20;
 inline constexpr std::uint8_t TRIGGER_NONE = 10;
 inline constexpr std::uint8_t GOAL_NONE = 10;
+// An AND/OR byte of 1 joins its pair with OR; "Use Both Start Conditions?" of 1 lets either
+// start pair start the group.
+inline constexpr std::uint8_t CONDITIONS_OR = 1;
 inline constexpr int SELECTION_SLOT_COUNT = 10;
 
 // "amount of target is trigger", with target read through dependType.
@@ -50,13 +53,19 @@ struct FlightOrder {
 };
 static_assert(sizeof(FlightOrder) == 82);
 
+inline constexpr int GOAL_TEAM_COUNT = 10;
+inline constexpr int BONUS_POINTS_UNIT = 250;
+
 struct FlightGoal {
-    std::uint8_t amount;
+    // 0 must, 1 must NOT, 2 bonus must, 3 bonus must NOT: the game's reading of goal.
+    std::uint8_t kind;
     std::uint8_t goal;
-    std::uint8_t reserved2;
-    LeInt16 bonusPoints;
-    std::uint8_t bonusIff;
-    std::uint8_t reserved6[72];
+    std::uint8_t amount;
+    // Signed, in units of BONUS_POINTS_UNIT points.
+    std::uint8_t bonusPoints;
+    // Non-zero where the goal applies to that team; a goal with none set applies to nobody.
+    std::uint8_t teams[GOAL_TEAM_COUNT];
+    std::uint8_t reserved14[64];
 };
 static_assert(sizeof(FlightGoal) == 78);
 
@@ -86,19 +95,22 @@ struct FlightGroup {
     TriggerCondition start1A;
     TriggerCondition start1B;
     std::uint8_t reserved118[2];
+    // The AND/OR bytes: 1 combines the pair's two conditions with OR, any other value with AND.
     std::uint8_t start1AndOr;
-    std::uint8_t reserved121;
     TriggerCondition start2A;
     TriggerCondition start2B;
-    std::uint8_t reserved130;
+    std::uint8_t reserved129[2];
     std::uint8_t start2AndOr;
+    // 0: both start pairs must hold; 1: either pair starts the group.
     std::uint8_t useBothStarts;
     std::uint8_t reserved133;
     std::uint8_t startDelayMinutes;
     std::uint8_t startDelaySeconds;
     TriggerCondition departA;
     TriggerCondition departB;
-    std::uint8_t reserved144[10];
+    std::uint8_t reserved144[2];
+    std::uint8_t departAndOr;
+    std::uint8_t reserved147[7];
     std::uint8_t arrivalMothership;
     std::uint8_t arrivalMethod;
     std::uint8_t departureMothership;
@@ -115,9 +127,10 @@ struct FlightGroup {
     LeInt16 waypointY[WAYPOINT_COUNT];
     LeInt16 waypointZ[WAYPOINT_COUNT];
     LeInt16 waypointEnabled[WAYPOINT_COUNT];
-    std::uint8_t reserved1302[12];
+    // Byte 1314 is the departure clock: non-zero withdraws the group after that much time.
+    std::uint8_t reserved1302[13];
     std::uint8_t countermeasure;
-    std::uint8_t reserved1315[13];
+    std::uint8_t reserved1316[12];
     std::uint8_t selectionMissiles[8];
     std::uint8_t selectionBeams[4];
     std::uint8_t reserved1340[2];
@@ -141,10 +154,12 @@ static_assert(offsetof(FlightGroup, waves) == 97);
 static_assert(offsetof(FlightGroup, playerFlyable) == 100);
 static_assert(offsetof(FlightGroup, start1A) == 110);
 static_assert(offsetof(FlightGroup, start1AndOr) == 120);
-static_assert(offsetof(FlightGroup, start2A) == 122);
+static_assert(offsetof(FlightGroup, start2A) == 121);
+static_assert(offsetof(FlightGroup, start2B) == 125);
 static_assert(offsetof(FlightGroup, start2AndOr) == 131);
 static_assert(offsetof(FlightGroup, startDelayMinutes) == 134);
 static_assert(offsetof(FlightGroup, departA) == 136);
+static_assert(offsetof(FlightGroup, departAndOr) == 146);
 static_assert(offsetof(FlightGroup, arrivalMothership) == 154);
 static_assert(offsetof(FlightGroup, orders) == 162);
 static_assert(offsetof(FlightGroup, goals) == 501);
@@ -152,7 +167,7 @@ static_assert(offsetof(FlightGroup, waypointX) == 1126);
 static_assert(offsetof(FlightGroup, waypointY) == 1170);
 static_assert(offsetof(FlightGroup, waypointZ) == 1214);
 static_assert(offsetof(FlightGroup, waypointEnabled) == 1258);
-static_assert(offsetof(FlightGroup, countermeasure) == 1314);
+static_assert(offsetof(FlightGroup, countermeasure) == 1315);
 static_assert(offsetof(FlightGroup, selectionMissiles) == 1328);
 static_assert(offsetof(FlightGroup, selectionBeams) == 1336);
 static_assert(offsetof(FlightGroup, selectionCounters) == 1342);
@@ -161,7 +176,8 @@ static_assert(offsetof(FlightGroup, selectionShipTypes) == 1347);
 static_assert(offsetof(FlightGroup, selectionShipCounts) == 1357);
 static_assert(offsetof(FlightGroup, selectionWaves) == 1367);
 static_assert(offsetof(FlightOrder, target1DependType) == 12);
-static_assert(offsetof(FlightGoal, bonusPoints) == 3);
+static_assert(offsetof(FlightGoal, amount) == 2 && offsetof(FlightGoal, bonusPoints) == 3);
+static_assert(offsetof(FlightGoal, teams) == 4);
 
 inline constexpr std::size_t ORDER_TAG_OFFSET = 181;
 

@@ -13,6 +13,18 @@ void ResetMission(MissionDocument& document) {
     document.editedFlightGroupIndex = 0;
     document.editedMessageIndex = 0;
     document.sections = NewMissionSections();
+    // A new mission is for XvT, whose description field is the narrower one.
+    document.description.resize(DESCRIPTION_SIZE);
+    document.description.back() = '\0';
+}
+
+MissionGame GameOf(const MissionDocument& document) {
+    return document.sections.header[0] == EXPANSION_MISSION_FILE_TAG ? MissionGame::BalanceOfPower
+                                                                     : MissionGame::XvT;
+}
+
+std::string_view GameName(MissionGame game) {
+    return game == MissionGame::BalanceOfPower ? "Balance of Power" : "XvT";
 }
 
 Outcome AddFlightGroup(MissionDocument& document) {
@@ -43,6 +55,13 @@ void DeleteFlightGroup(MissionDocument& document, int index) {
     --document.flightGroupCount;
 }
 
+void NumberMessagesByPosition(MissionDocument& document) {
+    for (int slot = 0; slot < document.radioMessageCount; ++slot) {
+        document.radioMessages[static_cast<std::size_t>(slot)].messageIndex.set(
+            static_cast<std::int16_t>(slot));
+    }
+}
+
 Outcome AddRadioMessage(MissionDocument& document) {
     const int slot = document.radioMessageCount;
     if (slot >= MAX_RADIO_MESSAGES) {
@@ -53,6 +72,7 @@ Outcome AddRadioMessage(MissionDocument& document) {
     FillTextField(record.shortDescription, sizeof record.shortDescription,
                   FormatText("New Radio %d", slot + 1));
     document.radioMessageCount = slot + 1;
+    NumberMessagesByPosition(document);
     return Outcome::Success();
 }
 
@@ -65,6 +85,7 @@ void DeleteRadioMessage(MissionDocument& document, int index) {
     std::copy(document.radioMessages.begin() + from + 1, document.radioMessages.begin() + count,
               document.radioMessages.begin() + from);
     --document.radioMessageCount;
+    NumberMessagesByPosition(document);
 }
 
 std::string DescriptionText(const MissionDocument& document) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sortiecraft {
 
@@ -25,7 +26,9 @@ struct MissionDocument {
     std::array<FlightGroupGoalStrings, MAX_FLIGHT_GROUPS> flightGroupGoalStrings{};
     int radioMessageCount = 0;
     std::array<RadioMessage, MAX_RADIO_MESSAGES> radioMessages{};
-    std::array<char, DESCRIPTION_SIZE> description{};
+    // The description field, as wide as the mission's game has it: DESCRIPTION_SIZE, or
+    // EXPANSION_TEXT_SIZE in an expansion mission.
+    std::vector<char> description = std::vector<char>(DESCRIPTION_SIZE);
     std::string currentPath;
     int editedFlightGroupIndex = 0;
     int editedMessageIndex = 0;
@@ -37,6 +40,12 @@ inline constexpr const char* FLIGHT_GROUPS_FULL_MESSAGE =
 inline constexpr const char* RADIO_MESSAGES_FULL_MESSAGE =
     "This mission already has 64 radio messages, the most a mission can hold.";
 
+// Which game a mission is for: the tag at the start of its file says it, and a new mission is
+// for XvT.
+enum class MissionGame { XvT, BalanceOfPower };
+MissionGame GameOf(const MissionDocument& document);
+std::string_view GameName(MissionGame game);
+
 // Empties the mission for New and Open. The sections the editor does not show go back to a new
 // mission's content, so nothing of the previous file reaches the next save.
 void ResetMission(MissionDocument& document);
@@ -47,6 +56,10 @@ Outcome AddFlightGroup(MissionDocument& document);
 // Removes a flight group; the later ones move down one slot, taking their goal strings with
 // them. An index outside the mission's flight groups changes nothing.
 void DeleteFlightGroup(MissionDocument& document, int index);
+
+// The game files each message in the slot its messageIndex names, so a message whose index is
+// not its position is lost in the game. Adding and deleting renumber every message.
+void NumberMessagesByPosition(MissionDocument& document);
 
 // Appends a new radio message named "New Radio n". A full mission refuses.
 Outcome AddRadioMessage(MissionDocument& document);

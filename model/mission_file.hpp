@@ -34,7 +34,7 @@ LoadResult LoadMission(MissionDocument& document, const std::string& path);
 LoadResult LoadMissionBytes(MissionDocument& document, std::span<const std::uint8_t> bytes);
 
 // The description as the next save writes it: the signature appended once, when it fits.
-std::array<char, DESCRIPTION_SIZE> SignedDescription(const std::array<char, DESCRIPTION_SIZE>& text);
+std::vector<char> SignedDescription(std::span<const char> description);
 
 // The bytes of the mission file for the document, with the description signed.
 std::vector<std::uint8_t> BuildMissionBytes(const MissionDocument& document);

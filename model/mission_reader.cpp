@@ -45,10 +45,10 @@ bool ReadBriefing(ByteReader& reader, std::vector<std::uint8_t>& briefing) {
 }
 
 void TakeDescription(MissionDocument& document, std::span<const std::uint8_t> bytes) {
-    document.description.fill(0);
+    std::fill(document.description.begin(), document.description.end(), '\0');
     std::copy(bytes.begin(), bytes.end(), document.description.begin());
-    // A field without a terminator is taken as its first 1023 characters.
-    document.description.back() = 0;
+    // A field without a terminator is taken as all its characters but the last.
+    document.description.back() = '\0';
 }
 
 // Leaves the document as an empty new mission, whatever an earlier load put into it.
@@ -56,16 +56,17 @@ void EmptyDocument(MissionDocument& document) {
     document.flightGroupCount = 0;
     document.radioMessageCount = 0;
     document.sections = NewMissionSections();
-    document.description.fill(0);
+    document.description.assign(DESCRIPTION_SIZE, '\0');
 }
 
 } // namespace
 
 LoadResult LoadMissionBytes(MissionDocument& document, std::span<const std::uint8_t> bytes) {
     EmptyDocument(document);
-    if (bytes.empty() || bytes[0] != MISSION_FILE_TAG) {
+    if (bytes.empty() || (bytes[0] != MISSION_FILE_TAG && bytes[0] != EXPANSION_MISSION_FILE_TAG)) {
         return Rejected(NOT_A_MISSION_MESSAGE);
     }
+    const bool expansion = bytes[0] == EXPANSION_MISSION_FILE_TAG;
     const char* const cutRecords =
         "The file ends before its flight groups and radio messages are complete.";
     if (bytes.size() < MISSION_HEADER_SIZE) {
@@ -119,8 +120,16 @@ LoadResult LoadMissionBytes(MissionDocument& document, std::span<const std::uint
         complete = ReadSection(reader, strings) && complete;
     }
     complete = ReadSection(reader, sections.globalGoalStrings) && complete;
+    if (expansion) {
+        // The debriefings are kept whole; what a short file lacks of them is zero.
+        std::span<const std::uint8_t> debriefings;
+        complete = reader.take(EXPANSION_DEBRIEFINGS_SIZE, debriefings) && complete;
+        sections.debriefings.assign(EXPANSION_DEBRIEFINGS_SIZE, 0);
+        std::copy(debriefings.begin(), debriefings.end(), sections.debriefings.begin());
+        document.description.assign(EXPANSION_TEXT_SIZE, '\0');
+    }
     std::span<const std::uint8_t> description;
-    complete = reader.take(DESCRIPTION_SIZE, description) && complete;
+    complete = reader.take(document.description.size(), description) && complete;
     TakeDescription(document, description);
     const auto trailing = reader.rest();
     sections.trailing.assign(trailing.begin(), trailing.end());

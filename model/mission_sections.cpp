@@ -26,6 +26,10 @@ MissionSections NewMissionSections() {
     for (std::size_t block = 0; block < GLOBAL_BLOCK_COUNT; ++block) {
         sections.globalBlocks[block * GLOBAL_BLOCK_SIZE] = 3;
     }
+    // Each team block starts with the 16-bit value 1, as in the game's own missions.
+    for (std::size_t block = 0; block < TEAM_BLOCK_COUNT; ++block) {
+        sections.teamBlocks[block * TEAM_BLOCK_SIZE] = 1;
+    }
     for (auto& briefing : sections.briefings) {
         briefing = EmptyBriefing();
     }

@@ -9,6 +9,8 @@ namespace sortiecraft {
 
 inline constexpr std::size_t MISSION_HEADER_SIZE = 164;
 inline constexpr std::uint8_t MISSION_FILE_TAG = 12;
+// The expansion's missions: the same layout, but for the texts at the end of the file.
+inline constexpr std::uint8_t EXPANSION_MISSION_FILE_TAG = 14;
 inline constexpr std::size_t GLOBAL_BLOCK_SIZE = 128;
 inline constexpr std::size_t GLOBAL_BLOCK_COUNT = 10;
 inline constexpr std::size_t TEAM_BLOCK_SIZE = 487;
@@ -18,6 +20,10 @@ inline constexpr std::size_t BRIEFING_FIXED_SIZE = 820;
 inline constexpr std::size_t BRIEFING_ENTRY_COUNT = 64; // 32 tags, then 32 strings
 inline constexpr std::size_t FLIGHT_GROUP_GOAL_STRINGS_SIZE = 1536; // 8 goals x 3 strings x 64
 inline constexpr std::size_t GLOBAL_GOAL_STRINGS_SIZE = 53760;      // 10 teams x 5376
+// An expansion mission ends with three texts of this size: the successful debriefing, the
+// failed debriefing and the description.
+inline constexpr std::size_t EXPANSION_TEXT_SIZE = 4096;
+inline constexpr std::size_t EXPANSION_DEBRIEFINGS_SIZE = 2 * EXPANSION_TEXT_SIZE;
 
 // Offsets of the header fields the editor uses. The counts are 16-bit in the game's header.
 inline constexpr std::size_t HEADER_FLIGHT_GROUP_COUNT_OFFSET = 2;
@@ -35,6 +41,9 @@ struct MissionSections {
     std::array<std::uint8_t, TEAM_BLOCK_SIZE * TEAM_BLOCK_COUNT> teamBlocks;
     std::array<std::vector<std::uint8_t>, BRIEFING_COUNT> briefings;
     std::array<std::uint8_t, GLOBAL_GOAL_STRINGS_SIZE> globalGoalStrings;
+    // The expansion's two debriefings, which come before its description; empty in XvT's own
+    // missions.
+    std::vector<std::uint8_t> debriefings;
     // Whatever a file holds after its description; a file of the game's own layout holds nothing.
     std::vector<std::uint8_t> trailing;
 };

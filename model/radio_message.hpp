@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/little_endian.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -7,13 +9,15 @@
 namespace sortiecraft {
 
 inline constexpr std::size_t RADIO_MESSAGE_SIZE = 116;
+inline constexpr std::size_t RADIO_MESSAGE_TEXT_SIZE = 64;
 
 // One radio message exactly as the mission file holds it.
 struct RadioMessage {
-    std::uint8_t messageIndex;
-    std::uint8_t reserved1;
-    char text[63];
-    std::uint8_t reserved65;
+    // The slot the game files the message in; it must equal the message's position.
+    LeInt16 messageIndex;
+    // A text of 64 characters fills the field without a terminator. A leading 1, 2 or 3 colours
+    // the message in the game and is not shown there.
+    char text[RADIO_MESSAGE_TEXT_SIZE];
     std::uint8_t reserved66;
     std::uint8_t reserved67[9];
     std::uint8_t trigger;
@@ -23,7 +27,7 @@ struct RadioMessage {
     char shortDescription[14];
     std::uint8_t reserved112;
     std::uint8_t reserved113;
-    std::uint8_t delay;
+    std::uint8_t delay; // in units of five seconds
     std::uint8_t reserved115;
 };
 

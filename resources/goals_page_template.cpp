@@ -25,7 +25,9 @@ const WindowTemplate& GoalsPageTemplate() {
         Field(IDC_GOAL_BONUS_POINTS, ControlKind::Edit, {65, 87, 30, 12},
               STYLE_BORDER | STYLE_AUTO_HSCROLL | STYLE_TAB_STOP),
         Label("Bonus IFF:", {12, 105, 50, 8}, IDC_GOAL_BONUS_IFF),
-        Field(IDC_GOAL_BONUS_IFF, ControlKind::DropDownCombo, {65, 103, 70, 100}, SELECTOR),
+        // The game keeps no IFF for a goal's bonus.
+        Field(IDC_GOAL_BONUS_IFF, ControlKind::DropDownCombo, {65, 103, 70, 100},
+              SELECTOR | STYLE_DISABLED),
     };
     static constexpr WindowTemplate layout = HiddenPage(GOALS_PAGE, {10, 20, 299, 199}, controls);
     return layout;

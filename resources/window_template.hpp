@@ -50,6 +50,7 @@ enum ControlStyle : unsigned {
     STYLE_SUNKEN = 1u << 8,
     STYLE_NO_INTEGRAL_HEIGHT = 1u << 9,
     STYLE_AUTO_VSCROLL = 1u << 10,
+    STYLE_DISABLED = 1u << 11, // shown greyed; takes no input
 };
 
 inline constexpr int NO_ID = -1;

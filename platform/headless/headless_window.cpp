@@ -68,6 +68,9 @@ void HeadlessWindow::buildControls() {
         if (control.id == resources::NO_ID) {
             continue;
         }
+        if ((control.style & resources::STYLE_DISABLED) != 0) {
+            disabled_.insert(control.id);
+        }
         bool built = true;
         switch (control.kind) {
         case ControlKind::Edit:
@@ -127,6 +130,22 @@ template <class Kind> Kind& HeadlessWindow::find(int id, std::string_view kindNa
 
 template <class Kind> const Kind& HeadlessWindow::find(int id, std::string_view kindName) const {
     return FindIn<Kind>(controls_, id, name(), kindName);
+}
+
+template <class Kind> Kind& HeadlessWindow::findForUser(int id, std::string_view kindName) {
+    Kind& control = find<Kind>(id, kindName);
+    if (disabled_.contains(id)) {
+        throw std::logic_error(name() + ": " + std::string(kindName) + " " + std::to_string(id) +
+                               " is disabled");
+    }
+    return control;
+}
+
+bool HeadlessWindow::isEnabled(int controlId) const {
+    if (!controls_.contains(controlId)) {
+        throw std::logic_error(name() + " has no control with id " + std::to_string(controlId));
+    }
+    return !disabled_.contains(controlId);
 }
 
 std::string HeadlessWindow::name() const {
@@ -189,27 +208,27 @@ std::vector<std::function<void()>> HeadlessWindow::takeTasksOfDrawing() {
 }
 
 void HeadlessWindow::userType(int editId, std::string_view text) {
-    find<HeadlessEdit>(editId, "edit").type(text);
+    findForUser<HeadlessEdit>(editId, "edit").type(text);
 }
 
 void HeadlessWindow::userReplaceText(int editId, std::string_view text) {
-    HeadlessEdit& edit = find<HeadlessEdit>(editId, "edit");
+    HeadlessEdit& edit = findForUser<HeadlessEdit>(editId, "edit");
     edit.setText("");
     edit.type(text);
 }
 
 void HeadlessWindow::userOpenDropDown(int comboId) {
     // The listener hears of the drop-down before the list opens, so it still sees the old row.
-    if (find<HeadlessComboBox>(comboId, "selector").isOpen()) {
+    if (findForUser<HeadlessComboBox>(comboId, "selector").isOpen()) {
         return;
     }
     notify(&platform::WindowListener::onDropDown, comboId);
-    find<HeadlessComboBox>(comboId, "selector").setOpen(true);
+    findForUser<HeadlessComboBox>(comboId, "selector").setOpen(true);
 }
 
 void HeadlessWindow::userPickRow(int comboId, int row) {
     userOpenDropDown(comboId);
-    HeadlessComboBox& combo = find<HeadlessComboBox>(comboId, "selector");
+    HeadlessComboBox& combo = findForUser<HeadlessComboBox>(comboId, "selector");
     combo.checkRow("pick row", row);
     combo.setSelection(row);
     combo.setOpen(false);
@@ -217,7 +236,7 @@ void HeadlessWindow::userPickRow(int comboId, int row) {
 }
 
 void HeadlessWindow::userPressArrow(int comboId, int delta) {
-    HeadlessComboBox& combo = find<HeadlessComboBox>(comboId, "selector");
+    HeadlessComboBox& combo = findForUser<HeadlessComboBox>(comboId, "selector");
     if (combo.rowCount() == 0) {
         return;
     }
@@ -231,7 +250,7 @@ void HeadlessWindow::userPressArrow(int comboId, int delta) {
 }
 
 void HeadlessWindow::userTypeComboText(int comboId, std::string_view text) {
-    HeadlessComboBox& combo = find<HeadlessComboBox>(comboId, "selector");
+    HeadlessComboBox& combo = findForUser<HeadlessComboBox>(comboId, "selector");
     if (!combo.isEditable()) {
         throw std::logic_error(name() + ": selector " + std::to_string(comboId) +
                                " has no edit field to type in");
@@ -245,7 +264,7 @@ void HeadlessWindow::userTypeComboText(int comboId, std::string_view text) {
 }
 
 void HeadlessWindow::userClick(int buttonId) {
-    HeadlessButton& clicked = find<HeadlessButton>(buttonId, "button");
+    HeadlessButton& clicked = findForUser<HeadlessButton>(buttonId, "button");
     if (clicked.kind() == ControlKind::CheckBox) {
         clicked.setChecked(!clicked.isChecked());
     } else if (clicked.kind() == ControlKind::RadioButton) {
@@ -262,7 +281,7 @@ void HeadlessWindow::userClick(int buttonId) {
 }
 
 void HeadlessWindow::userSelectListRow(int listId, int row) {
-    HeadlessListBox& list = find<HeadlessListBox>(listId, "list box");
+    HeadlessListBox& list = findForUser<HeadlessListBox>(listId, "list box");
     list.checkRow("select row", row);
     list.setSelection(row);
     notify(&platform::WindowListener::onSelectionChanged, listId);
@@ -274,7 +293,7 @@ void HeadlessWindow::userDoubleClickRow(int listId, int row) {
 }
 
 void HeadlessWindow::userSwitchTab(int tabsId, int tab) {
-    HeadlessTabControl& tabs = find<HeadlessTabControl>(tabsId, "tab control");
+    HeadlessTabControl& tabs = findForUser<HeadlessTabControl>(tabsId, "tab control");
     if (tab == tabs.currentTab()) {
         return;
     }

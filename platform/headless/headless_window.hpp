@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -61,9 +62,9 @@ class HeadlessWindow : public platform::Window {
     std::vector<std::function<void()>> takeTasksOfDrawing();
 
     // The user's side. Each raises the notification a real user action raises, after changing
-    // the control the way the toolkit would; a disabled or hidden control is still usable here.
-    // Acting on a control the window does not have, or on a row or tab that is not there, throws
-    // std::logic_error: the test asked for something no user could do.
+    // the control the way the toolkit would; a hidden control is still usable here. Acting on a
+    // control the window does not have or that its template disables, or on a row or tab that is
+    // not there, throws std::logic_error: the test asked for something no user could do.
 
     // Appends, character by character, within the limit; digits-only refuses other characters.
     void userType(int editId, std::string_view text);
@@ -97,6 +98,8 @@ class HeadlessWindow : public platform::Window {
     // Main window: an enabled item raises onMenuCommand; a greyed one does nothing.
     void userChooseMenu(int commandId);
     bool isMenuItemEnabled(int commandId) const;
+    // Whether the control takes input; its template's STYLE_DISABLED turns it off.
+    bool isEnabled(int controlId) const;
     bool isDropDownOpen(int comboId) const;
 
   private:
@@ -105,6 +108,8 @@ class HeadlessWindow : public platform::Window {
 
     void buildControls();
     template <class Kind> Kind& find(int id, std::string_view kindName);
+    // The control the user acts on; throws when it is disabled.
+    template <class Kind> Kind& findForUser(int id, std::string_view kindName);
     template <class Kind> const Kind& find(int id, std::string_view kindName) const;
     std::string name() const;
     void notify(void (platform::WindowListener::*event)(int), int id);
@@ -115,6 +120,7 @@ class HeadlessWindow : public platform::Window {
     std::string title_;
     std::map<int, Control> controls_;
     std::map<int, bool> menuCommands_; // command id -> enabled
+    std::set<int> disabled_;
     platform::WindowListener* listener_ = nullptr;
     std::vector<std::function<void()>> waitingForDrawing_;
     bool visible_ = false;

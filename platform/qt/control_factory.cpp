@@ -69,6 +69,7 @@ QWidget* ControlFactory::build(const ControlTemplate& control) {
     if (!control.accessibleName.empty()) {
         widget->setAccessibleName(ToQString(control.accessibleName));
     }
+    widget->setEnabled(!HasStyle(control, resources::STYLE_DISABLED));
     return widget;
 }
 

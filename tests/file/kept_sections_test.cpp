@@ -16,7 +16,8 @@ FlightGroup NewFlightGroup(int number) {
 // Each flight group's goal strings travel with it: they move down when an earlier flight group
 // is deleted, leave with their own flight group, and a new flight group starts without any,
 // even in a slot that still holds a deleted one's strings. Everything else that the editor does
-// not show, the header among it, stays as the file had it; only the counts follow the document.
+// not show, the header among it, stays as the file had it; only the counts and the messages'
+// numbers follow the document.
 TEST(KeptSections, GoalStringsTravelWithTheirFlightGroup) {
     const auto document = NewDocument();
     ASSERT_EQ(LoadMissionBytes(*document, RealisticMissionBytes()).status, LoadStatus::Loaded);
@@ -31,6 +32,9 @@ TEST(KeptSections, GoalStringsTravelWithTheirFlightGroup) {
     expected.flightGroupGoalStrings.erase(expected.flightGroupGoalStrings.begin() + 1);
     expected.flightGroupGoalStrings.push_back(Bytes(FLIGHT_GROUP_GOAL_STRINGS_BYTES, 0));
     expected.messages.erase(expected.messages.begin());
+    for (std::size_t j = 0; j < expected.messages.size(); ++j) {
+        expected.messages[j].messageIndex.set(static_cast<std::int16_t>(j)); // renumbered
+    }
     expected.description = SignedField(REALISTIC_DESCRIPTION);
     EXPECT_TRUE(SameBytes(BuildMissionBytes(*document), Assemble(expected).bytes));
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -74,11 +75,57 @@ TEST(ChoiceLists, TextsStandAtExactlyTheirRows) {
     }
 }
 
-TEST(ChoiceLists, FindGivesNoTextOutsideTheRows) {
-    EXPECT_EQ(*ColourList.find(0), "Green");
-    EXPECT_EQ(*ColourList.find(4), "Purple");
-    EXPECT_EQ(ColourList.find(5), nullptr);
-    EXPECT_EQ(ColourList.find(-1), nullptr);
+// Rows whose byte in the game is not their position, and the field that gives "No" and "Yes"
+// bytes of its own; every other row of these lists stands for its position.
+TEST(ChoiceLists, RowsStandForTheGamesBytes) {
+    const struct {
+        ChoiceList list;
+        int row;
+        const char* text;
+        int value;
+    } cases[] = {
+        {AmountList, 10, "Unknown (10)", 10},
+        {AmountList, 11, "66%", 16},
+        {AmountList, 12, "33%", 17},
+        {ColourList, 0, "Green", 3},
+        {ColourList, 1, "Red", 0},
+        {ColourList, 2, "Gold", 1},
+        {ColourList, 3, "Blue", 2},
+        {ColourList, 4, "Purple", 4},
+        {GoalList, 19, "Drop Off", 19},
+        {GoalList, 20, "Come and Go", 43},
+        {GoalList, 21, "Bag", 44},
+        {GoalList, 22, "Withdraw", 45},
+        {GoalList, 23, "Carry Away", 46},
+        {NoYesList, 1, "Yes", 1},
+        {FieldChoices(*FindField(FlightGroupFields(), "useBothStarts")), 0, "No", 1},
+        {FieldChoices(*FindField(FlightGroupFields(), "useBothStarts")), 1, "Yes", 0},
+        {FieldChoices(*FindField(FlightGroupFields(), "playerFlyable")), 1, "Yes", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list.name) + " " + c.text);
+        EXPECT_EQ(c.list.rows[static_cast<std::size_t>(c.row)], c.text);
+        EXPECT_EQ(c.list.valueOf(c.row), c.value);
+        EXPECT_EQ(c.list.rowOf(c.value), c.row);
+        ASSERT_NE(c.list.find(c.value), nullptr);
+        EXPECT_EQ(*c.list.find(c.value), c.text);
+    }
+}
+
+// A byte that no row stands for has no row and no text, so a selector shows nothing for it.
+TEST(ChoiceLists, BytesWithoutARowFindNothing) {
+    const struct {
+        const ChoiceList& list;
+        int value;
+    } cases[] = {
+        {ColourList, 5},  {ColourList, -1},  {AmountList, 11}, {AmountList, 13},
+        {GoalList, 20},   {GoalList, 47},    {TeamList, 8},    {NoYesList, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list.name) + " " + std::to_string(c.value));
+        EXPECT_EQ(c.list.rowOf(c.value), -1);
+        EXPECT_EQ(c.list.find(c.value), nullptr);
+    }
 }
 
 TEST(ChoiceLists, EachFixedValueListHasItsList) {

@@ -62,12 +62,14 @@ TEST(FieldTable, FieldsSitAtTheOffsetsOfTheFileLayout) {
         {FlightGroupFields, "start1A.trigger", 110, 1, FieldKind::Choice},
         {FlightGroupFields, "start1B.amount", 117, 1, FieldKind::Choice},
         {FlightGroupFields, "start1AndOr", 120, 1, FieldKind::Number8},
-        {FlightGroupFields, "start2B.target", 128, 1, FieldKind::Choice},
+        {FlightGroupFields, "start2A.trigger", 121, 1, FieldKind::Choice},
+        {FlightGroupFields, "start2B.target", 127, 1, FieldKind::Choice},
         {FlightGroupFields, "start2AndOr", 131, 1, FieldKind::Number8},
         {FlightGroupFields, "useBothStarts", 132, 1, FieldKind::Choice},
         {FlightGroupFields, "startDelaySeconds", 135, 1, FieldKind::Number8},
         {FlightGroupFields, "departA.dependType", 137, 1, FieldKind::Choice},
         {FlightGroupFields, "departB.trigger", 140, 1, FieldKind::Choice},
+        {FlightGroupFields, "departAndOr", 146, 1, FieldKind::Number8},
         {FlightGroupFields, "arrivalMothership", 154, 1, FieldKind::Choice},
         {FlightGroupFields, "altDepartureMethod", 161, 1, FieldKind::Number8},
         {FlightGroupFields, "orders[0].order", 162, 1, FieldKind::Choice},
@@ -76,14 +78,17 @@ TEST(FieldTable, FieldsSitAtTheOffsetsOfTheFileLayout) {
         {FlightGroupFields, "orders[1].order", 244, 1, FieldKind::Choice},
         {FlightGroupFields, "orders[2].target3DependType", 326 + 6, 1, FieldKind::Choice},
         {FlightGroupFields, "orders[3].ignore12", 408 + 16, 1, FieldKind::Number8},
+        {FlightGroupFields, "goals[0].kind", 501, 1, FieldKind::Number8},
         {FlightGroupFields, "goals[0].goal", 502, 1, FieldKind::Choice},
-        {FlightGroupFields, "goals[7].bonusPoints", 1047 + 3, 2, FieldKind::Number16},
-        {FlightGroupFields, "goals[7].bonusIff", 1047 + 5, 1, FieldKind::Choice},
+        {FlightGroupFields, "goals[0].amount", 503, 1, FieldKind::Choice},
+        {FlightGroupFields, "goals[7].bonusPoints", 1047 + 3, 1, FieldKind::Number8},
+        {FlightGroupFields, "goals[7].teams[0]", 1047 + 4, 1, FieldKind::Number8},
+        {FlightGroupFields, "goals[7].teams[9]", 1047 + 13, 1, FieldKind::Number8},
         {FlightGroupFields, "waypointX[0]", 1126, 2, FieldKind::Number16},
         {FlightGroupFields, "waypointY[0]", 1170, 2, FieldKind::Number16},
         {FlightGroupFields, "waypointZ[21]", 1214 + 42, 2, FieldKind::Number16},
         {FlightGroupFields, "waypointEnabled[21]", 1258 + 42, 2, FieldKind::Number16},
-        {FlightGroupFields, "countermeasure", 1314, 1, FieldKind::Choice},
+        {FlightGroupFields, "countermeasure", 1315, 1, FieldKind::Choice},
         {FlightGroupFields, "selectionMissiles[0]", 1328, 1, FieldKind::Choice},
         {FlightGroupFields, "selectionBeams[3]", 1339, 1, FieldKind::Choice},
         {FlightGroupFields, "selectionCounters[1]", 1343, 1, FieldKind::Choice},
@@ -91,8 +96,8 @@ TEST(FieldTable, FieldsSitAtTheOffsetsOfTheFileLayout) {
         {FlightGroupFields, "selectionShipTypes[0]", 1347, 1, FieldKind::Choice},
         {FlightGroupFields, "selectionShipCounts[9]", 1366, 1, FieldKind::Number8},
         {FlightGroupFields, "selectionWaves[9]", 1376, 1, FieldKind::Number8},
-        {RadioMessageFields, "messageIndex", 0, 1, FieldKind::Number8},
-        {RadioMessageFields, "text", 2, 63, FieldKind::Text},
+        {RadioMessageFields, "messageIndex", 0, 2, FieldKind::Number16},
+        {RadioMessageFields, "text", 2, 64, FieldKind::Text},
         {RadioMessageFields, "trigger", 76, 1, FieldKind::Choice},
         {RadioMessageFields, "dependType", 77, 1, FieldKind::Choice},
         {RadioMessageFields, "target", 78, 1, FieldKind::Choice},
@@ -145,8 +150,7 @@ TEST(FieldTable, NumbersWrittenByNameReachTheRecordMembers) {
          [](const FlightGroup& r) -> int { return r.altArrivalMothership; }},
         {"orders[2].target3", 4, [](const FlightGroup& r) -> int { return r.orders[2].target3; }},
         {"orders[3].ignore12", 1, [](const FlightGroup& r) -> int { return r.orders[3].ignore12; }},
-        {"goals[7].bonusPoints", -1234,
-         [](const FlightGroup& r) -> int { return r.goals[7].bonusPoints.get(); }},
+        {"goals[7].teams[3]", 1, [](const FlightGroup& r) -> int { return r.goals[7].teams[3]; }},
         {"waypointY[21]", -32768,
          [](const FlightGroup& r) -> int { return r.waypointY[21].get(); }},
         {"waypointEnabled[13]", 1,
@@ -193,7 +197,6 @@ TEST(FieldTable, NumbersKeepTheirLowBitsAndNumberFieldsReadSigned) {
         long long written;
         int read;
     } cases[] = {
-        {FlightGroupFields, "goals[0].bonusPoints", 40000, 40000 - 65536},
         {FlightGroupFields, "waypointX[3]", -40000, 65536 - 40000},
         {FlightGroupFields, "waypointEnabled[0]", 65537, 1},
         {FlightGroupFields, "waypointZ[5]", (1LL << 40) + 7, 7},
@@ -213,6 +216,31 @@ TEST(FieldTable, NumbersKeepTheirLowBitsAndNumberFieldsReadSigned) {
         const FieldInfo& field = Field(c.table, c.name);
         WriteFieldNumber(record, field, c.written);
         EXPECT_EQ(ReadFieldNumber(record, field), c.read);
+    }
+}
+
+// The game counts a goal's bonus in signed bytes of 250 points: a number is cut toward zero to
+// whole units and held to -32000..31750 instead of wrapping into the other sign.
+TEST(FieldTable, BonusPointsAreWholeUnitsOf250InASignedByte) {
+    const struct {
+        long long written;
+        std::uint8_t byte;
+        int read;
+    } cases[] = {
+        {500, 2, 500},        {0, 0, 0},           {249, 0, 0},
+        {499, 1, 250},        {-499, 0xFF, -250},  {-250, 0xFF, -250},
+        {31750, 127, 31750},  {40000, 127, 31750}, {-32000, 0x80, -32000},
+        {-99999, 0x80, -32000},
+    };
+    const FieldInfo& field = Field(FlightGroupFields, "goals[2].bonusPoints");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        FlightGroup record{};
+        WriteFieldNumber(RecordBytes(record), field, c.written);
+        EXPECT_EQ(record.goals[2].bonusPoints, c.byte);
+        EXPECT_EQ(ReadFieldNumber(RecordBytes(record), field), c.read);
+        // Nothing spills into the goal's team flags.
+        EXPECT_EQ(record.goals[2].teams[0], 0);
     }
 }
 

@@ -20,8 +20,12 @@ std::vector<std::uint8_t> NewFlightGroupBytes(const std::string& designation) {
     std::memcpy(bytes.data(), designation.data(), designation.size());
     bytes[83] = 1; // shipCount
     bytes[97] = 1; // waves, one wave
-    for (const std::size_t trigger : {110u, 114u, 122u, 126u, 136u, 140u}) {
+    for (const std::size_t trigger : {110u, 114u, 121u, 125u, 136u, 140u}) {
         bytes[trigger] = 10; // every condition's trigger is "None"
+    }
+    // Each pair joins with OR and either start pair starts the group, so "Start 1" alone does.
+    for (const std::size_t andOr : {120u, 131u, 132u, 146u}) {
+        bytes[andOr] = 1;
     }
     bytes[137] = 10; // the first Depart condition's Depend Type
     for (std::size_t goal = 0; goal < 8; ++goal) {

@@ -2,6 +2,7 @@
 #include "model/field_table.hpp"
 #include "model/mission_document.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -12,10 +13,13 @@
 namespace sortiecraft {
 namespace {
 
-// A new radio message by raw offset: the game's marker byte 66, the short description at 98 and
-// zeros everywhere else, through the record's last byte 115.
-std::vector<std::uint8_t> NewRadioMessageBytes(const std::string& shortDescription) {
+// A new radio message by raw offset: its position as the 16-bit index at 0, the game's marker
+// byte 66, the short description at 98 and zeros everywhere else, through the record's last
+// byte 115.
+std::vector<std::uint8_t> NewRadioMessageBytes(int position, const std::string& shortDescription) {
     std::vector<std::uint8_t> bytes(RADIO_MESSAGE_SIZE, 0);
+    bytes[0] = static_cast<std::uint8_t>(position & 0xFF);
+    bytes[1] = static_cast<std::uint8_t>(position >> 8);
     bytes[66] = 1;
     std::memcpy(bytes.data() + 98, shortDescription.data(), shortDescription.size());
     return bytes;
@@ -37,23 +41,23 @@ TEST_F(RadioMessageOperations, FirstMessageHasTheCreationBytes) {
     AddRadioMessages(1);
 
     EXPECT_EQ(document->radioMessageCount, 1);
-    ExpectSameBytes(RecordBytes(Slot(0)), NewRadioMessageBytes("New Radio 1"));
+    ExpectSameBytes(RecordBytes(Slot(0)), NewRadioMessageBytes(0, "New Radio 1"));
 }
 
 TEST_F(RadioMessageOperations, SixtyFourthMessageOverwritesAnOldRecordAndStaysInsideIt) {
     std::memset(document->radioMessages.data(), 0xA5, sizeof document->radioMessages);
     // The description follows the messages, so a zero fill that ran past the array would show.
-    document->description.fill('d');
+    std::fill(document->description.begin(), document->description.end(), 'd');
 
     AddRadioMessages(MAX_RADIO_MESSAGES);
 
-    ExpectSameBytes(RecordBytes(Slot(63)), NewRadioMessageBytes("New Radio 64"));
+    ExpectSameBytes(RecordBytes(Slot(63)), NewRadioMessageBytes(63, "New Radio 64"));
     EXPECT_EQ(document->description[0], 'd');
 }
 
 TEST_F(RadioMessageOperations, SixtyFifthMessageIsRefusedAndChangesNothing) {
     AddRadioMessages(MAX_RADIO_MESSAGES);
-    document->description.fill('d');
+    std::fill(document->description.begin(), document->description.end(), 'd');
     const std::vector<std::uint8_t> before = DocumentContents(*document);
 
     const Outcome outcome = AddRadioMessage(*document);
@@ -64,7 +68,9 @@ TEST_F(RadioMessageOperations, SixtyFifthMessageIsRefusedAndChangesNothing) {
     EXPECT_TRUE(DocumentContents(*document) == before);
 }
 
-TEST_F(RadioMessageOperations, DeleteMovesLaterRecordsDownWithoutRenumberingThem) {
+// The game files a message in the slot its index names, so the moved messages take their new
+// positions as their indexes; every other byte moves unchanged.
+TEST_F(RadioMessageOperations, DeleteMovesLaterRecordsDownAndRenumbersThem) {
     const struct {
         int index;
         int remaining[2]; // the former slots now at slots 0 and 1
@@ -75,7 +81,7 @@ TEST_F(RadioMessageOperations, DeleteMovesLaterRecordsDownWithoutRenumberingThem
         AddRadioMessages(3);
         std::vector<RadioMessage> records;
         for (int slot = 0; slot < 3; ++slot) {
-            Slot(slot).messageIndex = static_cast<std::uint8_t>(slot);
+            Slot(slot).delay = static_cast<std::uint8_t>(10 + slot);
             records.push_back(Slot(slot));
         }
 
@@ -83,9 +89,9 @@ TEST_F(RadioMessageOperations, DeleteMovesLaterRecordsDownWithoutRenumberingThem
 
         EXPECT_EQ(document->radioMessageCount, 2);
         for (int slot = 0; slot < 2; ++slot) {
-            const auto former = static_cast<std::size_t>(c.remaining[slot]);
-            EXPECT_EQ(Slot(slot).messageIndex, c.remaining[slot]);
-            ExpectSameBytes(RecordBytes(Slot(slot)), RecordBytes(records[former]));
+            RadioMessage expected = records[static_cast<std::size_t>(c.remaining[slot])];
+            expected.messageIndex.set(static_cast<std::int16_t>(slot));
+            ExpectSameBytes(RecordBytes(Slot(slot)), RecordBytes(expected));
         }
         ExpectSameBytes(RecordBytes(Slot(2)), RecordBytes(records[2]));
     }

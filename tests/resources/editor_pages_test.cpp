@@ -122,7 +122,7 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
         {115, 1057, COMBO, "", SELECTOR},
         {115, 1063, LIST, "of this Flight Group must", SELECTOR},
         {115, 1072, EDIT, "Bonus Points:", TEXT_BOX},
-        {115, 1044, COMBO, "Bonus IFF:", SELECTOR},
+        {115, 1044, COMBO, "Bonus IFF:", SELECTOR | STYLE_DISABLED},
 
         {116, 1067, COMBO, "", SELECTOR},
         {116, 1068, COMBO, "", SELECTOR},

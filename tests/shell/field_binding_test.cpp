@@ -24,11 +24,14 @@ TEST_F(EditorPagesTest, ATableThatDoesNotMatchTheRecordIsRefused) {
          {Selector(IDC_GOAL_TYPE, "goals[%d].goal").inSlotOf(IDC_GOAL_SLOT)}},
         {"fewer fields than slots",
          {SlotSelector(IDC_GOAL_SLOT, 3),
-          Selector(IDC_GOAL_TYPE, {{"goals[0].goal"}, {"goals[1].goal"}}).inSlotOf(IDC_GOAL_SLOT)}},
+          Selector(IDC_GOAL_TYPE, {"goals[0].goal", "goals[1].goal"}).inSlotOf(IDC_GOAL_SLOT)}},
+        {"selector over a field without a fixed list", {Selector(IDC_GOAL_TYPE, "goals[0].kind")}},
+        {"field of another record", {Selector(IDC_GOAL_TYPE, "dependType")}},
     };
     for (const auto& table : tables) {
         SCOPED_TRACE(table.what);
-        EXPECT_THROW(PageBindings(page(GOALS_TAB), document(), table.bindings), std::logic_error);
+        EXPECT_THROW(PageBindings(page(GOALS_TAB), document(), FlightGroupFields(), table.bindings),
+                     std::logic_error);
     }
 }
 

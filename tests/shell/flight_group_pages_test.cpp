@@ -52,10 +52,16 @@ const ByteCase BYTE_CASES[] = {
     {"beam", {{Act::Pick, GENERAL_TAB, IDC_GENERAL_BEAM, {}, 3}}, 86, {3}},
     {"IFF", {{Act::Pick, GENERAL_TAB, IDC_GENERAL_IFF, {}, 7}}, 87, {7}},
     {"AI rank", {{Act::Pick, GENERAL_TAB, IDC_AI_RANK, {}, 5}}, 89, {5}},
-    {"colour", {{Act::Pick, GENERAL_TAB, IDC_COLOUR, {}, 4}}, 90, {4}},
+    // The game numbers its colours otherwise than the rows: "Green" is 3, "Red" 0, "Blue" 2.
+    {"colour Green", {{Act::Pick, GENERAL_TAB, IDC_COLOUR, {}, 0}}, 90, {3}},
+    {"colour Blue", {{Act::Pick, GENERAL_TAB, IDC_COLOUR, {}, 3}}, 90, {2}},
+    {"colour Purple", {{Act::Pick, GENERAL_TAB, IDC_COLOUR, {}, 4}}, 90, {4}},
+    {"colour Red, the byte it showed, picked again", {{Act::Pick, GENERAL_TAB, IDC_COLOUR, {}, 1}},
+     90, {0}},
     {"formation", {{Act::Pick, GENERAL_TAB, IDC_FORMATION, {}, 2}}, 93, {2}},
     {"waves, two digits", {{Act::Type, GENERAL_TAB, IDC_GENERAL_WAVES, "123"}}, 97, {12}},
-    {"counter", {{Act::Pick, GENERAL_TAB, IDC_GENERAL_COUNTERMEASURE, {}, 2}}, 1314, {2}},
+    // 1315, not the departure clock at 1314.
+    {"counter", {{Act::Pick, GENERAL_TAB, IDC_GENERAL_COUNTERMEASURE, {}, 1}}, 1315, {1}},
 
     // Arrival Conditions, outside the condition slots.
     {"start delay minutes",
@@ -66,7 +72,8 @@ const ByteCase BYTE_CASES[] = {
      {{Act::Type, CONDITIONS_TAB, IDC_START_DELAY_SECONDS, "45"}},
      135,
      {45}},
-    {"use both starts", {{Act::Pick, CONDITIONS_TAB, IDC_USE_BOTH_STARTS, {}, 1}}, 132, {1}},
+    // "Yes": both start pairs must hold, the game's 0.
+    {"use both starts", {{Act::Pick, CONDITIONS_TAB, IDC_USE_BOTH_STARTS, {}, 1}}, 132, {0}},
     // "Start 1": trigger +0, Depend Type +1, target +2, amount +3.
     {"Start 1 first trigger",
      {{Act::Pick, CONDITIONS_TAB, IDC_FIRST_CONDITION_TRIGGER, {}, 2}},
@@ -81,10 +88,10 @@ const ByteCase BYTE_CASES[] = {
      {{Act::Pick, CONDITIONS_TAB, IDC_FIRST_CONDITION_DEPEND_TYPE, {}, 1}},
      111,
      {1, 0}},
-    {"Start 1 first amount",
+    {"Start 1 first amount, 33% is the game's 17",
      {{Act::Pick, CONDITIONS_TAB, IDC_FIRST_CONDITION_AMOUNT, {}, 12}},
      113,
-     {12}},
+     {17}},
     {"Start 1 second trigger",
      {{Act::Pick, CONDITIONS_TAB, IDC_SECOND_CONDITION_TRIGGER, {}, 37}},
      114,
@@ -98,22 +105,45 @@ const ByteCase BYTE_CASES[] = {
      {{Act::Pick, CONDITIONS_TAB, IDC_SECOND_CONDITION_AMOUNT, {}, 5}},
      117,
      {5}},
-    {"Start 1 AND", {{Act::Click, CONDITIONS_TAB, IDC_CONDITIONS_AND}}, 120, {1}},
+    // The pairs: 1 is OR, AND is stored as 0.
+    {"Start 1 AND", {{Act::Click, CONDITIONS_TAB, IDC_CONDITIONS_AND}}, 120, {0}},
+    {"Start 1 AND, then OR again: untouched",
+     {{Act::Click, CONDITIONS_TAB, IDC_CONDITIONS_AND},
+      {Act::Click, CONDITIONS_TAB, IDC_CONDITIONS_OR}},
+     0,
+     {}},
+    // "Start 2": the first condition at 121, the second at 125.
     {"Start 2 first trigger",
      {{Act::Pick, CONDITIONS_TAB, IDC_CONDITION_SLOT, {}, 1},
       {Act::Pick, CONDITIONS_TAB, IDC_FIRST_CONDITION_TRIGGER, {}, 3}},
-     122,
+     121,
      {3}},
-    {"Start 2 second amount",
+    {"Start 2 first Depend Type and target",
      {{Act::Pick, CONDITIONS_TAB, IDC_CONDITION_SLOT, {}, 1},
-      {Act::Pick, CONDITIONS_TAB, IDC_SECOND_CONDITION_AMOUNT, {}, 2}},
-     129,
-     {2}},
+      {Act::Pick, CONDITIONS_TAB, IDC_FIRST_CONDITION_DEPEND_TYPE, {}, 2},
+      {Act::Pick, CONDITIONS_TAB, IDC_FIRST_CONDITION_TARGET, {}, 4}},
+     122,
+     {2, 4}},
+    {"Start 2 first amount",
+     {{Act::Pick, CONDITIONS_TAB, IDC_CONDITION_SLOT, {}, 1},
+      {Act::Pick, CONDITIONS_TAB, IDC_FIRST_CONDITION_AMOUNT, {}, 4}},
+     124,
+     {4}},
+    {"Start 2 second trigger",
+     {{Act::Pick, CONDITIONS_TAB, IDC_CONDITION_SLOT, {}, 1},
+      {Act::Pick, CONDITIONS_TAB, IDC_SECOND_CONDITION_TRIGGER, {}, 6}},
+     125,
+     {6}},
+    {"Start 2 second amount, 66% is the game's 16",
+     {{Act::Pick, CONDITIONS_TAB, IDC_CONDITION_SLOT, {}, 1},
+      {Act::Pick, CONDITIONS_TAB, IDC_SECOND_CONDITION_AMOUNT, {}, 11}},
+     128,
+     {16}},
     {"Start 2 AND",
      {{Act::Pick, CONDITIONS_TAB, IDC_CONDITION_SLOT, {}, 1},
       {Act::Click, CONDITIONS_TAB, IDC_CONDITIONS_AND}},
      131,
-     {1}},
+     {0}},
     {"Depart first Depend Type, from its new-record 10",
      {{Act::Pick, CONDITIONS_TAB, IDC_CONDITION_SLOT, {}, 2},
       {Act::Pick, CONDITIONS_TAB, IDC_FIRST_CONDITION_DEPEND_TYPE, {}, 2}},
@@ -121,14 +151,14 @@ const ByteCase BYTE_CASES[] = {
      {2, 0}},
     {"Depart second amount",
      {{Act::Pick, CONDITIONS_TAB, IDC_CONDITION_SLOT, {}, 2},
-      {Act::Pick, CONDITIONS_TAB, IDC_SECOND_CONDITION_AMOUNT, {}, 11}},
+      {Act::Pick, CONDITIONS_TAB, IDC_SECOND_CONDITION_AMOUNT, {}, 10}},
      143,
-     {11}},
-    {"Depart has no AND/OR byte: the pair stores nothing",
+     {10}},
+    {"Depart AND, its own byte",
      {{Act::Pick, CONDITIONS_TAB, IDC_CONDITION_SLOT, {}, 2},
       {Act::Click, CONDITIONS_TAB, IDC_CONDITIONS_AND}},
-     0,
-     {}},
+     146,
+     {0}},
 
     // Arrival/Departure: motherships and methods (1 = "Mothership").
     {"arrival mothership", {{Act::Pick, ARRIVAL_TAB, IDC_ARRIVAL_MOTHERSHIP, {}, 2}}, 154, {2}},
@@ -258,7 +288,7 @@ TEST_F(EditorPagesTest, ANewFlightGroupLoadsItsDefaults) {
         {GENERAL_TAB, IDC_GENERAL_SHIP_TYPE, "None"},
         {GENERAL_TAB, IDC_STATUS, "Normal"},
         {GENERAL_TAB, IDC_GENERAL_IFF, "Rebel"},
-        {GENERAL_TAB, IDC_COLOUR, "Green"},
+        {GENERAL_TAB, IDC_COLOUR, "Red"},
         {GENERAL_TAB, IDC_FORMATION, "Vic"},
         {GENERAL_TAB, IDC_GENERAL_MISSILE, "None"},
         {GENERAL_TAB, IDC_GENERAL_BEAM, "None"},
@@ -383,8 +413,11 @@ TEST_F(EditorPagesTest, ShowingASlotAgainRebuildsItsTargetsFromScratch) {
     }
 }
 
-TEST_F(EditorPagesTest, AndOrShowsEachStartsOwnByteAndTheFirstForDepart) {
-    setBytes(EDITED, 120, {1});
+// Each pair shows its own byte: 1 is OR, every other value AND.
+TEST_F(EditorPagesTest, AndOrShowsEachPairsOwnByte) {
+    setBytes(EDITED, 120, {0});
+    setBytes(EDITED, 131, {1});
+    setBytes(EDITED, 146, {2});
     open();
     headless::HeadlessWindow& conditions = page(CONDITIONS_TAB);
     const auto checked = [&] {

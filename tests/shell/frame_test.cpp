@@ -90,7 +90,7 @@ TEST_F(FrameTest, DoneAndCloseStoreEveryPage) {
 }
 
 TEST_F(FrameTest, ReopeningShowsTheLastTabWithEverySlotSelectorOnItsFirstRow) {
-    flightGroup(2).goals[0].bonusPoints.set(17);
+    flightGroup(2).goals[0].bonusPoints = 17;
     open();
     for (const SlotSelectorCase& slot : SLOT_SELECTORS) {
         page(slot.tab).userPickRow(slot.control, slot.lastRow);
@@ -105,7 +105,7 @@ TEST_F(FrameTest, ReopeningShowsTheLastTabWithEverySlotSelectorOnItsFirstRow) {
         SCOPED_TRACE(slot.control);
         EXPECT_EQ(page(slot.tab).comboBox(slot.control).selection(), 0);
     }
-    EXPECT_EQ(page(GOALS_TAB).edit(IDC_GOAL_BONUS_POINTS).text(), "17") << "goal 1 is shown";
+    EXPECT_EQ(page(GOALS_TAB).edit(IDC_GOAL_BONUS_POINTS).text(), "4250") << "goal 1 is shown";
 }
 
 TEST_F(FrameTest, OpeningAnySlotSelectorsListStoresTheWholeRecord) {

@@ -120,10 +120,11 @@ class PagesTest : public ShellTest {
         FlightGroup& record = flightGroup();
         for (int i = 0; i < FLIGHT_GOAL_COUNT; ++i) {
             FlightGoal& goal = record.goals[i];
-            goal.amount = U8(i + 1);
+            goal.kind = U8(i % 4);
             goal.goal = U8(i + 1);
-            goal.bonusPoints.set(static_cast<std::int16_t>(100 * (i + 1)));
-            goal.bonusIff = U8(i);
+            goal.amount = U8(i + 1);
+            goal.bonusPoints = U8(i + 1); // units of 250 points
+            goal.teams[i] = 1;
         }
         for (int i = 0; i < FLIGHT_ORDER_COUNT; ++i) {
             FlightOrder& order = record.orders[i];
@@ -195,7 +196,8 @@ struct StoreCase {
 
 // One change on a page and Done: exactly the expected bytes differ afterwards, and the reopened
 // page shows what was stored. The expected bytes come from the record layout: goal i at
-// 501 + 78 i (amount +0, goal +1, bonus points +3 as a little-endian int16, bonus IFF +5), order i
+// 501 + 78 i (kind +0, goal +1, amount +2, bonus points +3 as a signed byte of 250-point units,
+// team flags +4 to +13), order i
 // at 162 + 82 i (order +0, throttle +1, delay +2, attempts +3, Depend Types 3 and 4 at +6 and +7,
 // targets 3 and 4 at +8 and +9, ignore34 +10, Depend Type 1 +12, target 1 +13, Depend Type 2
 // +14, target 2 +15, ignore12 +16), the selection arrays at 1328, 1336, 1342, 1347, 1357, 1367.
@@ -210,7 +212,7 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          1,
          IDC_GOAL_AMOUNT,
          Pick(5),
-         {{579, {5}}},
+         {{GoalAt(1) + 2, {5}}},
          "All But 1"},
         {"goal 1 goal",
          GOALS_PAGE,
@@ -220,32 +222,24 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          Pick(12),
          {{502, {12}}},
          "Complete Mission"},
-        // 40000 - 65536 = -25536 = 0x9C40.
-        {"goal 8 bonus beyond an int16",
+        // 127 units are the most a signed byte counts.
+        {"goal 8 bonus beyond the game's range",
          GOALS_PAGE,
          IDC_GOAL_SLOT,
          7,
          IDC_GOAL_BONUS_POINTS,
          Type("40000"),
-         {{GoalAt(7) + 3, {0x40, 0x9C}}},
-         "-25536"},
-        // -300 = 0xFED4.
+         {{GoalAt(7) + 3, {127}}},
+         "31750"},
+        // -300 is cut toward zero to -250, one unit: 0xFF.
         {"goal 3 negative bonus",
          GOALS_PAGE,
          IDC_GOAL_SLOT,
          2,
          IDC_GOAL_BONUS_POINTS,
          Type("-300"),
-         {{GoalAt(2) + 3, {0xD4, 0xFE}}},
-         "-300"},
-        {"goal 5 bonus IFF",
-         GOALS_PAGE,
-         IDC_GOAL_SLOT,
-         4,
-         IDC_GOAL_BONUS_IFF,
-         Pick(7),
-         {{GoalAt(4) + 5, {7}}},
-         "Neutral 5"},
+         {{GoalAt(2) + 3, {0xFF}}},
+         "-250"},
         {"order 1 order",
          ORDERS_PAGE,
          IDC_ORDER_SLOT,
@@ -460,8 +454,8 @@ TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
         SCOPED_TRACE("goal " + std::to_string(i + 1));
         EXPECT_EQ(goals.comboBox(IDC_GOAL_AMOUNT).selection(), i + 1);
         EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).selection(), i + 1);
-        EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), std::to_string(100 * (i + 1)));
-        EXPECT_EQ(goals.comboBox(IDC_GOAL_BONUS_IFF).selection(), i);
+        EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), std::to_string(250 * (i + 1)));
+        EXPECT_EQ(goals.comboBox(IDC_GOAL_BONUS_IFF).selection(), -1);
         goals.userPressArrow(IDC_GOAL_SLOT, 1);
     }
 
@@ -560,8 +554,9 @@ TEST_F(PagesTest, TypingARowsTextPicksItAndOtherTextChangesNothing) {
         int selection;
         std::vector<Patch> expected;
     } cases[] = {
-        {"amount", GOALS_PAGE, IDC_GOAL_AMOUNT, "25%", 3, {{GoalAt(0), {3}}}},
-        {"bonus IFF", GOALS_PAGE, IDC_GOAL_BONUS_IFF, "Imperial", 1, {{GoalAt(0) + 5, {1}}}},
+        {"amount", GOALS_PAGE, IDC_GOAL_AMOUNT, "25%", 3, {{GoalAt(0) + 2, {3}}}},
+        {"amount whose value is not its row", GOALS_PAGE, IDC_GOAL_AMOUNT, "33%", 12,
+         {{GoalAt(0) + 2, {17}}}},
         {"order", ORDERS_PAGE, IDC_ORDER_TYPE, "Escort", 10, {{OrderAt(0), {10}}}},
         {"target", ORDERS_PAGE, IDC_ORDER_TARGET1, "B-Wing", 4, {{OrderAt(0) + 13, {4}}}},
         {"Depend Type",
@@ -603,22 +598,23 @@ struct KeyboardCase {
 // coming back shows the edit again.
 TEST_F(PagesTest, ChangingASlotByKeyboardKeepsTheSlotItLeaves) {
     const KeyboardCase cases[] = {
-        // 1234 = 0x04D2.
+        // 1250 points are five units of 250.
         {"goal",
          GOALS_PAGE,
          IDC_GOAL_SLOT,
          false,
          IDC_GOAL_BONUS_POINTS,
-         Type("1234"),
-         {{GoalAt(0) + 3, {0xD2, 0x04}}},
-         "200"},
+         Type("1250"),
+         {{GoalAt(0) + 3, {5}}},
+         "500"},
+        // "33%" stands for the game's 17.
         {"goal by name",
          GOALS_PAGE,
          IDC_GOAL_SLOT,
          true,
          IDC_GOAL_AMOUNT,
          Pick(12),
-         {{GoalAt(0), {12}}},
+         {{GoalAt(0) + 2, {17}}},
          "50%"},
         {"order",
          ORDERS_PAGE,
@@ -699,7 +695,7 @@ TEST_F(PagesTest, OpeningASlotListStoresTheWholeRecord) {
         int page, slotSelector, control;
         std::string secondSlotShows;
     } selectors[] = {
-        {GOALS_PAGE, IDC_GOAL_SLOT, IDC_GOAL_BONUS_POINTS, "200"},
+        {GOALS_PAGE, IDC_GOAL_SLOT, IDC_GOAL_BONUS_POINTS, "500"},
         {ORDERS_PAGE, IDC_ORDER_SLOT, IDC_ORDER_THROTTLE, "51"},
         {SELECTIONS_PAGE, IDC_SHIP_SLOT, IDC_SELECTIONS_WAVES, "3"},
         {SELECTIONS_PAGE, IDC_MISSILE_SLOT, NO_ID, {}},
@@ -724,7 +720,7 @@ TEST_F(PagesTest, OpeningASlotListStoresTheWholeRecord) {
 }
 
 // The documented goal case: with the list of "Goal 1" opened, picking "Goal 2" stores goal 1
-// (bytes 501-506) and shows bytes 579-584; what is then chosen for goal 2 lands in 579.
+// (bytes 501-514) and shows goal 2 from 579 on; its amount, chosen then, lands in 581.
 TEST_F(PagesTest, PickingGoal2FromTheListStoresGoal1AndShowsGoal2) {
     headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
     goals.userPickRow(IDC_GOAL_AMOUNT, 0);
@@ -733,12 +729,11 @@ TEST_F(PagesTest, PickingGoal2FromTheListStoresGoal1AndShowsGoal2) {
     goals.userPickRow(IDC_GOAL_SLOT, 1);
     EXPECT_EQ(goals.comboBox(IDC_GOAL_AMOUNT).selection(), 2);
     EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).selection(), 2);
-    EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), "200");
-    EXPECT_EQ(goals.comboBox(IDC_GOAL_BONUS_IFF).selection(), 1);
+    EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), "500");
     goals.userPickRow(IDC_GOAL_AMOUNT, 11);
     done();
-    EXPECT_EQ(bytes()[579], 11);
-    EXPECT_EQ(bytes()[501], 0);
+    EXPECT_EQ(bytes()[GoalAt(1) + 2], 16) << "\"66%\" is the game's 16";
+    EXPECT_EQ(bytes()[GoalAt(0) + 2], 0);
 }
 
 // The documented ship case: picking "Ship 3" from the opened list stores "Ship 1" into element 0
@@ -899,8 +894,10 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     FlightGroup& record = flightGroup();
     record.goals[0].goal = 200;
     record.goals[1].amount = 255;
-    record.goals[2].bonusIff = 99;
-    record.goals[3].bonusPoints.set(-32768);
+    record.goals[2].kind = 200;
+    record.goals[2].reserved14[0] = 0x5A;
+    record.goals[3].bonusPoints = 0x80;
+    record.goals[5].amount = 11; // "75% of the first wave", which no row offers
     record.goals[4].goal = 24; // one past "Carry Away"
     record.orders[0].ignore12 = 2;
     record.orders[1].ignore34 = 2;
@@ -962,7 +959,7 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     selections.userPickRow(IDC_SHIP_SLOT, 1);
     EXPECT_EQ(selections.edit(IDC_SELECTIONS_SHIP_COUNT).text(), "-6");
     goals.userPickRow(IDC_GOAL_SLOT, 3);
-    EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), "-32768");
+    EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), "-32000");
     done();
     EXPECT_EQ(Differences(before, bytes()), "");
 }

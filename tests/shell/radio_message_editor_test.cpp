@@ -3,6 +3,7 @@
 #include "shell_fixture.hpp"
 
 #include <cstdint>
+#include <cstring>
 
 namespace sortiecraft::shell {
 namespace {
@@ -88,6 +89,28 @@ TEST_F(RadioEditorTest, TextsAreCutToTheirFieldsAndTheListShowsTheStoredName) {
     EXPECT_FALSE(messageEditor().isVisible());
 }
 
+// Texts the edits cannot hold as they are (no terminator, bytes after it) and a delay shown as a
+// negative number come back byte for byte when the user changed something else or nothing.
+TEST_F(RadioEditorTest, UntouchedTextsAndDelayKeepTheirBytes) {
+    addRadioMessages(1);
+    std::memset(message(0).text, 't', sizeof message(0).text);
+    std::memcpy(message(0).shortDescription, "Name\0kept9012", sizeof message(0).shortDescription);
+    message(0).delay = 200;
+    const RadioMessage before = message(0);
+    for (const bool pickTrigger : {false, true}) {
+        SCOPED_TRACE(pickTrigger ? "trigger picked" : "nothing changed");
+        editRadioMessage(0);
+        EXPECT_EQ(editText(IDC_MESSAGE_TEXT), std::string(64, 't'));
+        if (pickTrigger) {
+            messageEditor().userPickRow(IDC_MESSAGE_TRIGGER, 2);
+        }
+        done();
+        RadioMessage expected = before;
+        expected.trigger = pickTrigger ? 2 : before.trigger;
+        EXPECT_EQ(std::memcmp(&message(0), &expected, sizeof expected), 0);
+    }
+}
+
 // Picking a Depend Type rebuilds the target list for it and selects its first row; the message
 // gets both only when it is stored.
 TEST_F(RadioEditorTest, DependTypeRebuildsTheTargetList) {
@@ -150,13 +173,13 @@ TEST_F(RadioEditorTest, EveryStoreRenumbersAllMessages) {
     deleteRadioMessage(0);
     const auto scramble = [&] {
         for (int slot = 0; slot < document().radioMessageCount; ++slot) {
-            message(slot).messageIndex = 77;
+            message(slot).messageIndex.set(77);
         }
     };
     const auto numbers = [&] {
         std::vector<int> result;
         for (int slot = 0; slot < document().radioMessageCount; ++slot) {
-            result.push_back(message(slot).messageIndex);
+            result.push_back(message(slot).messageIndex.get());
         }
         return result;
     };

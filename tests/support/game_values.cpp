@@ -23,11 +23,12 @@ FlightOrder Order(std::uint8_t order, std::uint8_t throttle, std::uint8_t target
     return result;
 }
 
-FlightGoal Goal(std::uint8_t amount, std::uint8_t goal, std::int16_t bonusPoints) {
+FlightGoal Goal(std::uint8_t amount, std::uint8_t goal, std::int8_t bonusUnits) {
     FlightGoal result{};
     result.amount = amount;
     result.goal = goal;
-    result.bonusPoints.set(bonusPoints);
+    result.bonusPoints = static_cast<std::uint8_t>(bonusUnits);
+    result.teams[0] = 1;
     return result;
 }
 

@@ -55,7 +55,8 @@ FlightGroup Craft(std::string_view name, std::uint8_t shipType, std::uint8_t shi
 // An order aimed at one flight group (or at none, for target 0 of an order that needs none).
 FlightOrder Order(std::uint8_t order, std::uint8_t throttle, std::uint8_t targetFlightGroup);
 
-FlightGoal Goal(std::uint8_t amount, std::uint8_t goal, std::int16_t bonusPoints);
+// A "must" goal of team 1, its bonus in the game's units of 250 points.
+FlightGoal Goal(std::uint8_t amount, std::uint8_t goal, std::int8_t bonusUnits);
 
 // Places and enables waypoint k, in the file's units.
 void Waypoint(FlightGroup& group, int k, std::int16_t x, std::int16_t y, std::int16_t z);

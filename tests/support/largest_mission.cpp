@@ -59,7 +59,7 @@ FlightGroup FullFlightGroup(std::size_t i) {
     }
     SetText(group.orderTag(), ORDER_TAG_SIZE, Filled(Numbered("Order tag %zu", i), 39));
     for (std::size_t k = 0; k < FLIGHT_GOAL_COUNT; ++k) {
-        group.goals[k] = Goal(Byte(k % 6), Byte(1 + k), static_cast<std::int16_t>(100 * k));
+        group.goals[k] = Goal(Byte(k % 6), Byte(1 + k), static_cast<std::int8_t>(k));
     }
     for (int k = 0; k < WAYPOINT_COUNT; ++k) {
         const auto base = static_cast<std::int16_t>(static_cast<int>(i) * 10 + k);
@@ -78,7 +78,7 @@ FlightGroup FullFlightGroup(std::size_t i) {
 
 RadioMessage FullMessage(std::size_t j) {
     RadioMessage message{};
-    message.messageIndex = Byte(j);
+    message.messageIndex.set(static_cast<std::int16_t>(j));
     SetText(message.text, Filled(Numbered("Message %zu:", j), 62));
     message.reserved66 = 1;
     message.trigger = TRIGGER_CREATED;

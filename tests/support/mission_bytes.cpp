@@ -122,14 +122,17 @@ Bytes GameGlobalBlocksBytes() {
 }
 
 Bytes NewTeamBlocksBytes() {
-    return Bytes(TEAM_COUNT * TEAM_BLOCK_SIZE, 0);
+    Bytes blocks(TEAM_COUNT * TEAM_BLOCK_SIZE, 0);
+    for (std::size_t team = 0; team < TEAM_COUNT; ++team) {
+        PutWord(blocks, team * TEAM_BLOCK_SIZE, 1); // 0-1: reset value, 1 in every block
+    }
+    return blocks;
 }
 
 Bytes GameTeamBlocksBytes(const std::vector<std::string>& names) {
     Bytes blocks = NewTeamBlocksBytes();
     for (std::size_t team = 0; team < TEAM_COUNT; ++team) {
         const std::size_t block = team * TEAM_BLOCK_SIZE;
-        PutWord(blocks, block, 1); // 0-1: reset value, 1 in every block
         if (team >= names.size()) {
             continue;
         }

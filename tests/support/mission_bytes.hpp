@@ -55,7 +55,8 @@ Bytes NewGlobalBlocksBytes();
 // Global goal blocks of a mission whose first two teams have goals, every block recognisable.
 Bytes GameGlobalBlocksBytes();
 
-// The ten 487-byte team blocks of a new mission: all zero.
+// The ten 487-byte team blocks of a new mission: each its reset value 1 as a 16-bit word, then
+// zeros.
 Bytes NewTeamBlocksBytes();
 
 // Team blocks with a name, allegiances and an end-of-mission message for each named team.

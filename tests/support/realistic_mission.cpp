@@ -78,9 +78,9 @@ FlightGroup BanthaGroup() {
     group.start1A = {TRIGGER_ALWAYS, 0, 0, 0};
     group.orders[0] = Order(ORDER_FLY_HOME, 50, 0);
     group.orders[0].delay = 10;
-    group.goals[0] = Goal(AMOUNT_HALF, GOAL_ARRIVE, 500);
-    group.goals[1] = Goal(AMOUNT_ALL, GOAL_ARRIVE, 1500);
-    group.goals[1].bonusIff = IFF_REBEL;
+    group.goals[0] = Goal(AMOUNT_HALF, GOAL_ARRIVE, 2);
+    group.goals[1] = Goal(AMOUNT_ALL, GOAL_ARRIVE, 6);
+    group.goals[1].kind = 2; // a bonus goal
     Waypoint(group, WAYPOINT_START, 0, 0, -3200);
     Waypoint(group, WAYPOINT_FIRST, 0, 0, 0);
     Waypoint(group, WAYPOINT_FIRST + 1, 4800, -160, 3200);
@@ -105,7 +105,7 @@ FlightGroup AlphaGroup() {
     group.orders[0].target2DependType = DEPEND_FLIGHT_GROUP;
     group.orders[0].target2 = RED;
     group.orders[0].attempts = 3;
-    group.goals[0] = Goal(AMOUNT_ALL, GOAL_DESTROY, -250);
+    group.goals[0] = Goal(AMOUNT_ALL, GOAL_DESTROY, -1);
     Waypoint(group, WAYPOINT_START, 6400, 0, 6400);
     return group;
 }
@@ -117,8 +117,8 @@ FlightGroup TyrantGroup() {
     group.start1A = {TRIGGER_ALWAYS, 0, 0, 0};
     group.departA = {TRIGGER_DISABLED, DEPEND_FLIGHT_GROUP, TYRANT, AMOUNT_ALL};
     group.orders[0] = Order(ORDER_HOLD_STATION, 0, 0);
-    group.goals[0] = Goal(AMOUNT_ALL, GOAL_DISABLE, 1000);
-    group.goals[0].bonusIff = IFF_REBEL;
+    group.goals[0] = Goal(AMOUNT_ALL, GOAL_DISABLE, 4);
+    group.goals[0].teams[1] = 1;
     Waypoint(group, WAYPOINT_START, 6400, 0, 6400);
     Waypoint(group, WAYPOINT_TEAM_BRIEFING + 1, 512, 0, 512);
     return group;
@@ -127,7 +127,7 @@ FlightGroup TyrantGroup() {
 RadioMessage Message(std::uint8_t index, std::string_view text, std::string_view name,
                      std::uint8_t trigger, std::uint8_t target, std::uint8_t delay) {
     RadioMessage message{};
-    message.messageIndex = index;
+    message.messageIndex.set(index);
     SetText(message.text, text);
     message.reserved66 = 1; // set by the game in every message
     message.trigger = trigger;
