@@ -36,8 +36,7 @@ std::optional<std::string> ChoiceText(const MissionDocument& document,
     default:
         break;
     }
-    const ChoiceList* list = FixedChoiceList(field.list);
-    const std::string_view* row = list != nullptr ? list->find(value) : nullptr;
+    const std::string_view* row = FieldChoices(field).find(value);
     if (row == nullptr) {
         return std::nullopt;
     }
@@ -48,6 +47,21 @@ std::optional<std::string> ChoiceText(const MissionDocument& document,
 bool HasBytesAfterTerminator(std::span<const std::uint8_t> field) {
     const auto terminator = std::find(field.begin(), field.end(), std::uint8_t{0});
     return std::any_of(terminator, field.end(), [](std::uint8_t byte) { return byte != 0; });
+}
+
+// A text field as its text, and as all its bytes too when some follow the terminator, so that
+// every byte of the file is in the dump.
+void PutText(ordered_json& json, const std::string& key, std::span<const std::uint8_t> field) {
+    const auto text = field.first(static_cast<std::size_t>(
+        std::find(field.begin(), field.end(), std::uint8_t{0}) - field.begin()));
+    json[key] = Latin1ToUtf8(std::string(text.begin(), text.end()));
+    if (HasBytesAfterTerminator(field)) {
+        json[key + "@raw"] = HexBytes(field);
+    }
+}
+
+std::span<const std::uint8_t> Bytes(std::span<const char> text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 ordered_json RecordJson(const MissionDocument& document, std::span<const std::uint8_t> record,
@@ -68,10 +82,7 @@ ordered_json RecordJson(const MissionDocument& document, std::span<const std::ui
             break;
         }
         case FieldKind::Text:
-            json[field.name] = Latin1ToUtf8(ReadFieldText(record, field));
-            if (HasBytesAfterTerminator(bytes)) {
-                json[field.name + "@raw"] = HexBytes(bytes);
-            }
+            PutText(json, field.name, bytes);
             break;
         case FieldKind::Reserved:
             json[field.name] = HexBytes(bytes);
@@ -86,6 +97,7 @@ ordered_json RecordJson(const MissionDocument& document, std::span<const std::ui
 ordered_json MissionJson(const MissionDocument& document) {
     const MissionSections& sections = document.sections;
     ordered_json json = ordered_json::object();
+    json["game"] = GameName(GameOf(document));
     json["flightGroupCount"] = document.flightGroupCount;
     json["radioMessageCount"] = document.radioMessageCount;
     json["header"] = HexBytes(sections.header);
@@ -115,7 +127,12 @@ ordered_json MissionJson(const MissionDocument& document) {
     }
     json["briefings"] = std::move(briefings);
     json["globalGoalStrings"] = HexBytes(sections.globalGoalStrings);
-    json["description"] = Latin1ToUtf8(DescriptionText(document));
+    if (!sections.debriefings.empty()) {
+        const auto debriefings = std::span<const std::uint8_t>(sections.debriefings);
+        PutText(json, "successfulDebriefing", debriefings.first(EXPANSION_TEXT_SIZE));
+        PutText(json, "failedDebriefing", debriefings.subspan(EXPANSION_TEXT_SIZE));
+    }
+    PutText(json, "description", Bytes(document.description));
     json["trailing"] = HexBytes(sections.trailing);
     return json;
 }

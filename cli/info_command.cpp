@@ -14,6 +14,17 @@ std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
+// What the message says in the game, then the editor's note on it when it has one.
+std::string MessageLine(const RadioMessage& message) {
+    const std::string text = ReadText(message.text);
+    const std::string note = ReadText(message.shortDescription);
+    std::string line = text.empty() ? "(no text)" : Latin1ToUtf8(text);
+    if (!note.empty()) {
+        line += " (note: " + Latin1ToUtf8(note) + ")";
+    }
+    return line;
+}
+
 } // namespace
 
 int InfoCommand(const std::string& path, std::ostream& out, std::ostream& err) {
@@ -22,6 +33,7 @@ int InfoCommand(const std::string& path, std::ostream& out, std::ostream& err) {
     if (!OpenMission(*document, path, err)) {
         return CLI_FAILED;
     }
+    out << "Game: " << GameName(GameOf(*document)) << '\n';
     out << "Flight groups: " << document->flightGroupCount << '\n';
     for (int slot = 0; slot < document->flightGroupCount; ++slot) {
         const FlightGroup& group = document->flightGroups[static_cast<std::size_t>(slot)];
@@ -30,7 +42,7 @@ int InfoCommand(const std::string& path, std::ostream& out, std::ostream& err) {
     out << "Radio messages: " << document->radioMessageCount << '\n';
     for (int slot = 0; slot < document->radioMessageCount; ++slot) {
         const RadioMessage& message = document->radioMessages[static_cast<std::size_t>(slot)];
-        out << "  " << slot + 1 << ". " << Latin1ToUtf8(ReadText(message.shortDescription)) << '\n';
+        out << "  " << slot + 1 << ". " << MessageLine(message) << '\n';
     }
     const std::string description = FirstLine(Latin1ToUtf8(DescriptionText(*document)));
     out << "Description:" << (description.empty() ? "" : " ") << description << '\n';

@@ -5,8 +5,8 @@ namespace sortiecraft {
 const std::vector<std::uint8_t>& EmptyBriefing() {
     static const std::vector<std::uint8_t> briefing = [] {
         std::vector<std::uint8_t> bytes(BRIEFING_FIXED_SIZE + 2 * BRIEFING_ENTRY_COUNT, 0);
-        // Read as 16-bit words: running time 200, then 1, 0, 2, 0; the event list starts with
-        // 9999 (the end marker) at word 5, and word 6 holds 34.
+        // Read as 16-bit words: running time 200, then 1, 0, 2, 0; the event list from word 5
+        // holds one event, at time 9999, of type 34, which ends the list.
         bytes[0] = 200;
         bytes[2] = 1;
         bytes[6] = 2;

@@ -6,7 +6,7 @@ namespace sortiecraft {
 
 void InitRadioMessage(RadioMessage& record) {
     std::memset(&record, 0, sizeof record);
-    // The game expects this byte set in every message; its meaning is not known.
+    // Bytes 66 to 75 name the teams that hear the message; a new one plays for team 1.
     record.reserved66 = 1;
 }
 

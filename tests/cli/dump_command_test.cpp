@@ -1,10 +1,13 @@
+#include "cli/text_encoding.hpp"
 #include "cli_fixture.hpp"
 #include "model/field_table.hpp"
 #include "model/mission_file.hpp"
 #include "model/text_field.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace sortiecraft {
 namespace {
@@ -32,6 +35,10 @@ class DumpCommandTest : public CliTest {
         first.orders[0].target1 = 5;
         first.arrivalMothership = 1;
         first.departureMothership = 2; // there is no third flight group
+        first.colour = 1;        // the game's gold, shown in the third row
+        first.useBothStarts = 0; // "Yes", as the field numbers its rows
+        first.goals[0].amount = 11; // a byte no row of AmountList stands for
+        first.goals[0].bonusPoints = 2;
         first.reserved80[0] = 0xAB;
         first.reserved80[1] = 0x01;
         document->flightGroupGoalStrings[0][0] = 0x41;
@@ -47,6 +54,7 @@ class DumpCommandTest : public CliTest {
         message.delay = 0xFD;
 
         SetDescriptionText(*document, "Caf\xE9\r\nsecond line");
+        document->description[1000] = 'z'; // after the terminator, kept by a save
         ASSERT_TRUE(SaveMission(*document, PathOf("mission.tie")).ok);
 
         const CliRun run = Run({"dump", PathOf("mission.tie")});
@@ -75,6 +83,11 @@ TEST_F(DumpCommandTest, ShowsChoicesByTheirListRows) {
     EXPECT_EQ(first["orders[0].target1"], Choice(5, "TIE Fighter"));
     EXPECT_EQ(first["arrivalMothership"], Choice(1, "Red"));
     EXPECT_EQ(first["departureMothership"], Choice(2, nullptr));
+    EXPECT_EQ(first["colour"], Choice(1, "Gold"));
+    EXPECT_EQ(first["useBothStarts"], Choice(0, "Yes"));
+    EXPECT_EQ(first["start1AndOr"], 1);
+    EXPECT_EQ(first["goals[0].amount"], Choice(11, nullptr));
+    EXPECT_EQ(first["goals[0].goal"], Choice(10, "No Goal"));
     EXPECT_EQ(dump_["radioMessages"][0]["target"], Choice(0, "Escadrille \xC3\xA9"));
 }
 
@@ -83,6 +96,7 @@ TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
     EXPECT_EQ(first["designation"], "Escadrille \xC3\xA9");
     EXPECT_FALSE(first.contains("designation@raw"));
     EXPECT_EQ(first["waves"], 3); // the file holds 2
+    EXPECT_EQ(first["goals[0].bonusPoints"], 500); // the file holds 2 units of 250
     EXPECT_EQ(first["reserved@80"], "ab01");
     EXPECT_EQ(first["goalStrings"], "41" + std::string(2 * 1535, '0'));
 
@@ -98,7 +112,13 @@ TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
     EXPECT_EQ(message["delay"], -3);
     EXPECT_EQ(message["shortDescription"], "New Radio 1");
 
+    const std::string description = std::string("Caf\xE9\r\nsecond line") + SAVE_SIGNATURE;
     EXPECT_EQ(dump_["description"], std::string("Caf\xC3\xA9\r\nsecond line") + SAVE_SIGNATURE);
+    // Every byte of the field, the one after the terminator included.
+    std::vector<std::uint8_t> field(DESCRIPTION_SIZE, 0);
+    std::copy(description.begin(), description.end(), field.begin());
+    field[1000] = 'z';
+    EXPECT_EQ(dump_["description@raw"], HexBytes(field));
 }
 
 TEST_F(DumpCommandTest, HasOneKeyPerFieldInTableOrderAndEverySection) {
@@ -114,6 +134,8 @@ TEST_F(DumpCommandTest, HasOneKeyPerFieldInTableOrderAndEverySection) {
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(dump_["radioMessages"][0].size(), RadioMessageFields().size());
 
+    EXPECT_EQ(dump_["game"], "XvT");
+    EXPECT_FALSE(dump_.contains("successfulDebriefing"));
     EXPECT_EQ(dump_["flightGroupCount"], 2);
     EXPECT_EQ(dump_["radioMessageCount"], 1);
     // Tag 12, then the counts as 16-bit little-endian numbers.

@@ -33,13 +33,15 @@ TEST_F(NewCommandTest, WritesTheRequestedRecordsUnderTheirNewNames) {
         EXPECT_EQ(created.out + created.err, "");
         EXPECT_EQ(ReadFile("new.tie").size(), ExpectedSize(counts.flightGroups, counts.messages));
 
-        std::string expected = "Flight groups: " + std::to_string(counts.flightGroups) + "\n";
+        std::string expected = "Game: XvT\n";
+        expected += "Flight groups: " + std::to_string(counts.flightGroups) + "\n";
         for (int n = 1; n <= counts.flightGroups; ++n) {
             expected += "  " + std::to_string(n) + ". New Flightgroup " + std::to_string(n) + "\n";
         }
         expected += "Radio messages: " + std::to_string(counts.messages) + "\n";
         for (int n = 1; n <= counts.messages; ++n) {
-            expected += "  " + std::to_string(n) + ". New Radio " + std::to_string(n) + "\n";
+            expected +=
+                "  " + std::to_string(n) + ". (no text) (note: New Radio " + std::to_string(n) + ")\n";
         }
         // A new mission's description is empty; saving signs it.
         expected += std::string("Description: ") + SAVE_SIGNATURE + "\n";

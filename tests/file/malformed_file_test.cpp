@@ -34,8 +34,11 @@ Bytes Cut(Bytes bytes, std::size_t size) {
 TEST(MalformedFile, RejectedFilesLeaveAnEmptyDocument) {
     const MissionFile realistic = Assemble(RealisticMission());
     const Bytes& bytes = realistic.bytes;
+    // 13 lies between the two games' tags; 4 is another game's.
     Bytes wrongTag = bytes;
     wrongTag[0] = 13;
+    Bytes otherGame = bytes;
+    otherGame[0] = 4;
     const std::size_t lastFlightGroupStart = 164 + 4 * FLIGHT_GROUP_SIZE;
 
     const struct {
@@ -46,6 +49,7 @@ TEST(MalformedFile, RejectedFilesLeaveAnEmptyDocument) {
         {"empty file", {}, NOT_A_MISSION_MESSAGE},
         {"one byte, not the tag", {0}, NOT_A_MISSION_MESSAGE},
         {"wrong tag", wrongTag, NOT_A_MISSION_MESSAGE},
+        {"another game's tag", otherGame, NOT_A_MISSION_MESSAGE},
         {"one byte, the tag", {12}, ""},
         {"header cut short", Cut(bytes, 100), ""},
         {"header only", Cut(bytes, 164), ""},

@@ -191,6 +191,12 @@ Bytes DescriptionField(std::string_view text) {
     return field;
 }
 
+Bytes ExpansionTextField(std::string_view text) {
+    Bytes field(EXPANSION_TEXT_BYTES, 0);
+    PutText(field, 0, text, EXPANSION_TEXT_BYTES);
+    return field;
+}
+
 MissionFile Assemble(const MissionContent& content) {
     MissionFile file;
     Bytes& out = file.bytes;
@@ -215,6 +221,8 @@ MissionFile Assemble(const MissionContent& content) {
     }
     file.globalGoalStrings = out.size();
     Append(out, content.globalGoalStrings);
+    file.debriefings = out.size();
+    Append(out, content.debriefings);
     file.description = out.size();
     Append(out, content.description);
     file.trailing = out.size();

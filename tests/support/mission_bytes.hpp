@@ -84,6 +84,11 @@ Bytes GoalStringsBytes(const std::vector<std::string>& texts, std::size_t blockS
 // the field without a terminator.
 Bytes DescriptionField(std::string_view text);
 
+// A 4096-byte text field of the expansion's missions, which end with three: the successful
+// debriefing, the failed debriefing and the description.
+inline constexpr std::size_t EXPANSION_TEXT_BYTES = 4096;
+Bytes ExpansionTextField(std::string_view text);
+
 // Everything a mission file holds, section by section, in file order.
 struct MissionContent {
     Bytes header; // 164 bytes; its counts are written as given, true or not
@@ -94,7 +99,8 @@ struct MissionContent {
     std::vector<Briefing> briefings;           // 8
     std::vector<Bytes> flightGroupGoalStrings; // 1536 bytes for each flight group
     Bytes globalGoalStrings;                   // 53760 bytes
-    Bytes description;                         // 1024 bytes
+    Bytes debriefings; // an expansion mission's two debriefing fields; empty in XvT's
+    Bytes description; // 1024 bytes, or 4096 in an expansion mission
     Bytes trailing;                            // empty in the game's own files
 };
 
@@ -106,6 +112,7 @@ struct MissionFile {
     std::array<std::size_t, 8> briefings{};
     std::size_t flightGroupGoalStrings = 0;
     std::size_t globalGoalStrings = 0;
+    std::size_t debriefings = 0;
     std::size_t description = 0;
     std::size_t trailing = 0;
 };

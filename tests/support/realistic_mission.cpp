@@ -234,6 +234,16 @@ MissionContent RealisticMission() {
     return content;
 }
 
+MissionContent ExpansionMission() {
+    MissionContent content = RealisticMission();
+    content.header[0] = 14;
+    content.debriefings = ExpansionTextField(EXPANSION_SUCCESS);
+    const Bytes failure = ExpansionTextField(EXPANSION_FAILURE);
+    content.debriefings.insert(content.debriefings.end(), failure.begin(), failure.end());
+    content.description = ExpansionTextField(REALISTIC_DESCRIPTION);
+    return content;
+}
+
 Bytes RealisticMissionBytes() {
     return Assemble(RealisticMission()).bytes;
 }

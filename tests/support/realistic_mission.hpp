@@ -19,4 +19,11 @@ MissionContent RealisticMission();
 
 Bytes RealisticMissionBytes();
 
+inline constexpr std::string_view EXPANSION_SUCCESS = "The convoy made the jump. Well flown.";
+inline constexpr std::string_view EXPANSION_FAILURE = "The Tyrant took the convoy.";
+
+// The same mission made for the expansion: tag 14, and the two debriefings and the description
+// in fields of 4096 bytes.
+MissionContent ExpansionMission();
+
 } // namespace sortiecraft::fixture
