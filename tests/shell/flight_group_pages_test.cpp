@@ -2,7 +2,9 @@
 #include "model/text_field.hpp"
 #include "model/waypoint_coordinates.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 // The General, Arrival Conditions, Arrival/Departure and Waypoints pages: what each shows of the
@@ -411,6 +413,41 @@ TEST_F(EditorPagesTest, ShowingASlotAgainRebuildsItsTargetsFromScratch) {
         conditions.userPressArrow(IDC_CONDITION_SLOT, 1);
         EXPECT_EQ(conditions.comboBox(IDC_FIRST_CONDITION_TARGET).rowCount(), 100);
     }
+}
+
+// Bytes the game uses in ways the controls cannot show: a pair byte of 2 (AND), an amount of 11
+// ("75% of the first wave"), a colour and a countermeasure beyond their lists, "Use Both Start
+// Conditions?" of 7, a goal of kind 1 (must NOT) whose team flag for team 1 is set, and the
+// departure clock. Walking every slot and changing only the designation leaves them all alone.
+TEST_F(EditorPagesTest, UntouchedControlsKeepTheGamesOddBytes) {
+    const struct {
+        std::size_t offset;
+        std::uint8_t value;
+    } odd[] = {
+        {120, 2}, {131, 2}, {146, 2}, {113, 11}, {128, 11}, {132, 7},
+        {90, 9},  {1315, 3}, {1314, 5}, {501, 1}, {503, 11}, {505, 1},
+    };
+    for (const auto& o : odd) {
+        setBytes(EDITED, o.offset, {o.value});
+    }
+    Bytes expected = bytes(EDITED);
+    open();
+    headless::HeadlessWindow& conditions = page(CONDITIONS_TAB);
+    EXPECT_TRUE(conditions.button(IDC_CONDITIONS_AND).isChecked());
+    EXPECT_EQ(conditions.comboBox(IDC_FIRST_CONDITION_AMOUNT).selection(), -1);
+    EXPECT_EQ(conditions.comboBox(IDC_USE_BOTH_STARTS).selection(), -1);
+    EXPECT_EQ(page(GENERAL_TAB).comboBox(IDC_COLOUR).selection(), -1);
+    EXPECT_EQ(page(GOALS_TAB).comboBox(IDC_GOAL_AMOUNT).selection(), -1);
+    for (int slot : {1, 2, 0}) {
+        conditions.userPickRow(IDC_CONDITION_SLOT, slot);
+    }
+    page(GOALS_TAB).userPressArrow(IDC_GOAL_SLOT, 1);
+    page(GOALS_TAB).userPressArrow(IDC_GOAL_SLOT, -1);
+    page(GENERAL_TAB).userReplaceText(IDC_DESIGNATION, "Odd");
+    done();
+    const Bytes name = TextBytes("Odd");
+    std::copy(name.begin(), name.end(), expected.begin());
+    EXPECT_EQ(bytes(EDITED), expected);
 }
 
 // Each pair shows its own byte: 1 is OR, every other value AND.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,32 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          Pick(12),
          {{502, {12}}},
          "Complete Mission"},
+        // The last four goals are the game's 43 to 46.
+        {"goal 1 Come and Go",
+         GOALS_PAGE,
+         IDC_GOAL_SLOT,
+         0,
+         IDC_GOAL_TYPE,
+         Pick(20),
+         {{GoalAt(0) + 1, {43}}},
+         "Come and Go"},
+        {"goal 6 Carry Away",
+         GOALS_PAGE,
+         IDC_GOAL_SLOT,
+         5,
+         IDC_GOAL_TYPE,
+         Pick(23),
+         {{GoalAt(5) + 1, {46}}},
+         "Carry Away"},
+        // 500 points are two units of 250.
+        {"goal 4 bonus",
+         GOALS_PAGE,
+         IDC_GOAL_SLOT,
+         3,
+         IDC_GOAL_BONUS_POINTS,
+         Type("500"),
+         {{GoalAt(3) + 3, {2}}},
+         "500"},
         // 127 units are the most a signed byte counts.
         {"goal 8 bonus beyond the game's range",
          GOALS_PAGE,
@@ -541,6 +568,31 @@ TEST_F(PagesTest, ANewFlightGroupShowsNoGoalForEveryGoal) {
         EXPECT_EQ(orders.comboBox(target).selection(), 0);
     }
     done();
+}
+
+// The game keeps no IFF for a goal's bonus: the selector is disabled, shows no row and takes no
+// pick, and nothing on the page writes the goal's kind or its team flags.
+TEST_F(PagesTest, BonusIffIsDisabledAndTheGoalsKindAndTeamsAreNeverWritten) {
+    const Bytes before = bytes();
+    headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
+    for (int slot = 0; slot < FLIGHT_GOAL_COUNT; ++slot) {
+        SCOPED_TRACE(slot);
+        goals.userPickRow(IDC_GOAL_SLOT, slot);
+        EXPECT_FALSE(goals.isEnabled(IDC_GOAL_BONUS_IFF));
+        EXPECT_EQ(goals.comboBox(IDC_GOAL_BONUS_IFF).selection(), -1);
+        EXPECT_THROW(goals.userPickRow(IDC_GOAL_BONUS_IFF, 1), std::logic_error);
+        goals.userPickRow(IDC_GOAL_TYPE, 3);
+        goals.userPickRow(IDC_GOAL_AMOUNT, 4);
+        goals.userReplaceText(IDC_GOAL_BONUS_POINTS, "-750");
+    }
+    done();
+    Bytes expected = before;
+    for (std::size_t goal = 0; goal < FLIGHT_GOAL_COUNT; ++goal) {
+        expected[GoalAt(goal) + 1] = 3;
+        expected[GoalAt(goal) + 2] = 4;
+        expected[GoalAt(goal) + 3] = U8(-3);
+    }
+    EXPECT_EQ(Differences(expected, bytes()), "");
 }
 
 // Typing into an editable selector of these pages: text that reads as a row picks that row, as
