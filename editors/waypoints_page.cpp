@@ -10,12 +10,11 @@ std::vector<Binding> WaypointsPageBindings() {
     std::vector<Binding> bindings;
     for (int k = 0; k < WAYPOINT_ROW_COUNT; ++k) {
         const WaypointRowIds& row = WAYPOINT_ROWS[k];
-        const std::string index = "[" + std::to_string(k) + "]";
         const double scale = WaypointScale(k);
-        bindings.push_back(CheckBox(row.enabled, "waypointEnabled" + index, CheckRule::NonZero));
-        bindings.push_back(CoordinateEdit(row.x, "waypointX" + index, Axis::X, scale));
-        bindings.push_back(CoordinateEdit(row.y, "waypointY" + index, Axis::Y, scale));
-        bindings.push_back(CoordinateEdit(row.z, "waypointZ" + index, Axis::Z, scale));
+        bindings.push_back(CheckBox(row.enabled, ElementName("waypointEnabled", k), CheckRule::NonZero));
+        bindings.push_back(CoordinateEdit(row.x, ElementName("waypointX", k), Axis::X, scale));
+        bindings.push_back(CoordinateEdit(row.y, ElementName("waypointY", k), Axis::Y, scale));
+        bindings.push_back(CoordinateEdit(row.z, ElementName("waypointZ", k), Axis::Z, scale));
     }
     return bindings;
 }

@@ -70,12 +70,8 @@ private:
     std::size_t offset_ = 0;
 };
 
-std::string Indexed(const char* name, int index) {
-    return std::string(name) + "[" + std::to_string(index) + "]";
-}
-
 void AddOrder(TableBuilder& table, int index) {
-    const std::string prefix = Indexed("orders", index) + ".";
+    const std::string prefix = ElementName("orders", index) + ".";
     const std::size_t start = table.offset();
     table.choice(prefix + "order", ValueList::Order);
     table.number(prefix + "throttle");
@@ -152,45 +148,45 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
     }
     table.reserved(11);
     for (int goal = 0; goal < FLIGHT_GOAL_COUNT; ++goal) {
-        const std::string prefix = Indexed("goals", goal) + ".";
+        const std::string prefix = ElementName("goals", goal) + ".";
         table.number(prefix + "kind");
         table.choice(prefix + "goal", ValueList::Goal);
         table.choice(prefix + "amount", ValueList::Amount);
         table.scaledNumber(prefix + "bonusPoints", BONUS_POINTS_UNIT);
         for (int team = 0; team < GOAL_TEAM_COUNT; ++team) {
-            table.number(prefix + Indexed("teams", team));
+            table.number(prefix + ElementName("teams", team));
         }
         table.reserved(64);
     }
     table.reserved(1);
     for (const char* axis : {"waypointX", "waypointY", "waypointZ", "waypointEnabled"}) {
         for (int waypoint = 0; waypoint < WAYPOINT_COUNT; ++waypoint) {
-            table.number16(Indexed(axis, waypoint));
+            table.number16(ElementName(axis, waypoint));
         }
     }
     table.reserved(13);
     table.choice("countermeasure", ValueList::Countermeasure);
     table.reserved(12);
     for (int slot = 0; slot < 8; ++slot) {
-        table.choice(Indexed("selectionMissiles", slot), ValueList::Missile);
+        table.choice(ElementName("selectionMissiles", slot), ValueList::Missile);
     }
     for (int slot = 0; slot < 4; ++slot) {
-        table.choice(Indexed("selectionBeams", slot), ValueList::Beam);
+        table.choice(ElementName("selectionBeams", slot), ValueList::Beam);
     }
     table.reserved(2);
     for (int slot = 0; slot < 2; ++slot) {
-        table.choice(Indexed("selectionCounters", slot), ValueList::Countermeasure);
+        table.choice(ElementName("selectionCounters", slot), ValueList::Countermeasure);
     }
     table.reserved(2);
     table.choice("shipSet", ValueList::ShipSet);
     for (int slot = 0; slot < SELECTION_SLOT_COUNT; ++slot) {
-        table.choice(Indexed("selectionShipTypes", slot), ValueList::ShipType);
+        table.choice(ElementName("selectionShipTypes", slot), ValueList::ShipType);
     }
     for (int slot = 0; slot < SELECTION_SLOT_COUNT; ++slot) {
-        table.number(Indexed("selectionShipCounts", slot));
+        table.number(ElementName("selectionShipCounts", slot));
     }
     for (int slot = 0; slot < SELECTION_SLOT_COUNT; ++slot) {
-        table.number(Indexed("selectionWaves", slot));
+        table.number(ElementName("selectionWaves", slot));
     }
     table.reserved(1);
     return fields;
@@ -223,6 +219,16 @@ const std::vector<FieldInfo>& FlightGroupFields() {
 const std::vector<FieldInfo>& RadioMessageFields() {
     static const std::vector<FieldInfo> fields = BuildRadioMessageFields();
     return fields;
+}
+
+std::string ElementName(std::string_view array, int index) {
+    // Appended piece by piece: g++ 12 at -O3 warns of overlapping copies in a chain of
+    // operator+ on temporaries.
+    std::string name(array);
+    name += '[';
+    name += std::to_string(index);
+    name += ']';
+    return name;
 }
 
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name) {

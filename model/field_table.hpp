@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sortiecraft {
@@ -62,6 +63,9 @@ const std::vector<FieldInfo>& FlightGroupFields();
 const std::vector<FieldInfo>& RadioMessageFields();
 
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name);
+
+// The name of element index of an array field: "waypointX[3]".
+std::string ElementName(std::string_view array, int index);
 
 // The value of a number or choice field as the editor shows it; Choice fields give the stored
 // byte (0 to 255), and scaled numbers the byte times the scale.

@@ -81,11 +81,26 @@ const PageEdit PAGE_EDITS[] = {
          TypeOver(ControlOf<QLineEdit>(page, IDC_DESIGNATION), QStringLiteral("Rogue"));
      },
      [](FlightGroup& record) { fixture::SetText(record.designation, "Rogue"); }},
+    // The countermeasure is byte 1315; the departure clock before it stays as it was.
+    {"pick Chaff", 0, GENERAL_PAGE,
+     [](QWidget* page) { PickRowReading(page, IDC_GENERAL_COUNTERMEASURE, 1, "Chaff"); },
+     [](FlightGroup& record) { record.countermeasure = 1; }},
     {"pick a condition trigger", 1, ARRIVAL_CONDITIONS_PAGE,
      [](QWidget* page) {
          PickRowReading(page, IDC_FIRST_CONDITION_TRIGGER, fixture::TRIGGER_DESTROYED, "Destroyed");
      },
      [](FlightGroup& record) { record.start1A.trigger = fixture::TRIGGER_DESTROYED; }},
+    // "Start 2" is its own four bytes from 121, and its pair joins with AND as 0.
+    {"on Start 2, pick a trigger and click AND", 1, ARRIVAL_CONDITIONS_PAGE,
+     [](QWidget* page) {
+         PickRowReading(page, IDC_CONDITION_SLOT, 1, "Start 2");
+         PickRowReading(page, IDC_FIRST_CONDITION_TRIGGER, fixture::TRIGGER_ATTACKED, "Attacked");
+         Click(ControlOf<QAbstractButton>(page, IDC_CONDITIONS_AND));
+     },
+     [](FlightGroup& record) {
+         record.start2A.trigger = fixture::TRIGGER_ATTACKED;
+         record.start2AndOr = 0;
+     }},
     {"click Mothership", 2, ARRIVAL_DEPARTURE_PAGE,
      [](QWidget* page) { Click(ControlOf<QAbstractButton>(page, IDC_ARRIVAL_BY_MOTHERSHIP)); },
      [](FlightGroup& record) { record.arrivalMethod = 1; }},
@@ -99,6 +114,17 @@ const PageEdit PAGE_EDITS[] = {
     {"pick a goal", 4, GOALS_PAGE,
      [](QWidget* page) { PickRowReading(page, IDC_GOAL_TYPE, 3, "Attack"); },
      [](FlightGroup& record) { record.goals[0].goal = 3; }},
+    // The amount at goal +2 in the game's numbers; the bonus in units of 250 points at +3.
+    {"pick an amount and type a bonus", 4, GOALS_PAGE,
+     [](QWidget* page) {
+         PickRowReading(page, IDC_GOAL_AMOUNT, 12, "33%");
+         TypeOver(ControlOf<QLineEdit>(page, IDC_GOAL_BONUS_POINTS), QStringLiteral("500"));
+         EXPECT_FALSE(ControlOf<QComboBox>(page, IDC_GOAL_BONUS_IFF)->isEnabled());
+     },
+     [](FlightGroup& record) {
+         record.goals[0].amount = 17;
+         record.goals[0].bonusPoints = 2;
+     }},
     {"type a throttle", 5, ORDERS_PAGE,
      [](QWidget* page) {
          TypeOver(ControlOf<QLineEdit>(page, IDC_ORDER_THROTTLE), QStringLiteral("75"));

@@ -1,5 +1,7 @@
+#include "model/mission_file.hpp"
 #include "model/text_field.hpp"
 #include "shell_fixture.hpp"
+#include "support/realistic_mission.hpp"
 
 #include <string>
 
@@ -99,18 +101,29 @@ TEST_F(ShellTest, AddOnAFullMissionIsRefusedWithAMessage) {
             {RADIO_MESSAGES_FULL_MESSAGE, "Sortiecraft - Error", platform::MessageKind::Error}}));
 }
 
+// The same in an expansion mission, whose description field is wider: the page edits its third
+// text, and the debriefings before it stay as they were.
 TEST_F(ShellTest, UpdateStoresAtMost999CharactersAndConfirms) {
-    const std::string typed(1200, 'd');
-    descriptionPage().userReplaceText(IDC_DESCRIPTION_TEXT, typed);
-    descriptionPage().userClick(IDC_UPDATE_DESCRIPTION);
-    EXPECT_EQ(DescriptionText(document()), typed.substr(0, 999));
-    EXPECT_EQ(desktop.shownMessages(),
-              (std::vector<ShownMessage>{{"Mission Descriptions have been saved.", "Sortiecraft",
-                                          platform::MessageKind::Information}}));
+    for (const bool expansion : {false, true}) {
+        SCOPED_TRACE(expansion ? "expansion" : "XvT");
+        const fixture::Bytes file = fixture::Assemble(
+            expansion ? fixture::ExpansionMission() : fixture::RealisticMission()).bytes;
+        ASSERT_EQ(LoadMissionBytes(document(), file).status, LoadStatus::Loaded);
+        const std::vector<std::uint8_t> debriefings = document().sections.debriefings;
+        const std::string typed(1200, 'd');
+        descriptionPage().userReplaceText(IDC_DESCRIPTION_TEXT, typed);
+        descriptionPage().userClick(IDC_UPDATE_DESCRIPTION);
+        EXPECT_EQ(DescriptionText(document()), typed.substr(0, 999));
+        EXPECT_EQ(desktop.shownMessages().back(),
+                  (ShownMessage{"Mission Descriptions have been saved.", "Sortiecraft",
+                                platform::MessageKind::Information}));
 
-    descriptionPage().userReplaceText(IDC_DESCRIPTION_TEXT, "short");
-    descriptionPage().userClick(IDC_UPDATE_DESCRIPTION);
-    EXPECT_EQ(DescriptionText(document()), "short") << "no part of the longer text stays";
+        descriptionPage().userReplaceText(IDC_DESCRIPTION_TEXT, "short");
+        descriptionPage().userClick(IDC_UPDATE_DESCRIPTION);
+        EXPECT_EQ(DescriptionText(document()), "short") << "no part of the longer text stays";
+        EXPECT_EQ(document().sections.debriefings, debriefings);
+        EXPECT_EQ(document().description.size(), expansion ? 4096u : 1024u);
+    }
 }
 
 TEST_F(ShellTest, ClearEmptiesBothEditsButNotTheDocument) {

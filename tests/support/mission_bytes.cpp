@@ -37,8 +37,9 @@ void Append(Bytes& out, const Bytes& bytes) {
 }
 
 template <typename Record> void AppendRecord(Bytes& out, const Record& record) {
-    const auto* raw = reinterpret_cast<const std::uint8_t*>(&record);
-    out.insert(out.end(), raw, raw + sizeof record);
+    const std::size_t at = out.size();
+    out.resize(at + sizeof record);
+    std::memcpy(out.data() + at, &record, sizeof record);
 }
 
 } // namespace
