@@ -151,8 +151,8 @@ PageBindings::PageBindings(platform::Window& page, const MissionDocument& docume
                 throw std::logic_error("no field named " + fieldName);
             }
             if (binding.kind == BindingKind::Selector && FieldChoices(*field).size() == 0) {
-                throw std::logic_error("selector " + std::to_string(binding.control) +
-                                       " shows " + fieldName + ", which has no fixed list");
+                throw std::logic_error("selector " + std::to_string(binding.control) + " shows " +
+                                       fieldName + ", which has no fixed list");
             }
             bound.fields.push_back(field);
         }
@@ -306,8 +306,8 @@ void PageBindings::write(Bound& bound, std::span<std::uint8_t> bytes) {
         break;
     case BindingKind::CoordinateEdit:
         WriteFieldNumber(bytes, field,
-                         ParseCoordinate(ReadPart(page_.edit(binding.control).text()),
-                                         binding.axis, binding.scale));
+                         ParseCoordinate(ReadPart(page_.edit(binding.control).text()), binding.axis,
+                                         binding.scale));
         break;
     case BindingKind::Selector: {
         const int row = shell::GetComboSelection(page_.comboBox(binding.control));
@@ -319,10 +319,12 @@ void PageBindings::write(Bound& bound, std::span<std::uint8_t> bytes) {
         bytes[field.offset] = LowByte(shell::GetComboSelection(page_.comboBox(binding.control)));
         break;
     case BindingKind::CheckBox:
-        WriteFieldNumber(bytes, field, shell::IsButtonChecked(page_.button(binding.control)) ? 1 : 0);
+        WriteFieldNumber(bytes, field,
+                         shell::IsButtonChecked(page_.button(binding.control)) ? 1 : 0);
         break;
     case BindingKind::RadioPair:
-        WriteFieldNumber(bytes, field, shell::IsButtonChecked(page_.button(binding.partner)) ? 1 : 0);
+        WriteFieldNumber(bytes, field,
+                         shell::IsButtonChecked(page_.button(binding.partner)) ? 1 : 0);
         break;
     case BindingKind::SlotSelector:
         break;

@@ -12,9 +12,9 @@
 //     goals.selectionChanged(controlId, bytes); // on the user's pick in any selector of the page
 //     goals.store(bytes);                      // writes only the controls the user changed
 //
-// Fields are named as in the record's table of model/field_table.hpp. In a binding that belongs to a slot group
-// (inSlotOf), "%d" in the name stands for the slot the group's selector shows; a group whose
-// slots are not numbered names one field per slot instead, as the condition pairs do:
+// Fields are named as in the record's table of model/field_table.hpp. In a binding that belongs to
+// a slot group (inSlotOf), "%d" in the name stands for the slot the group's selector shows; a group
+// whose slots are not numbered names one field per slot instead, as the condition pairs do:
 //     Selector(1059, {"start1A.trigger", "start2A.trigger", "departA.trigger"}).inSlotOf(1056)
 //
 // A store writes a field only when its control differs from what the program last put into it,

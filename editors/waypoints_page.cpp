@@ -11,7 +11,8 @@ std::vector<Binding> WaypointsPageBindings() {
     for (int k = 0; k < WAYPOINT_ROW_COUNT; ++k) {
         const WaypointRowIds& row = WAYPOINT_ROWS[k];
         const double scale = WaypointScale(k);
-        bindings.push_back(CheckBox(row.enabled, ElementName("waypointEnabled", k), CheckRule::NonZero));
+        bindings.push_back(
+            CheckBox(row.enabled, ElementName("waypointEnabled", k), CheckRule::NonZero));
         bindings.push_back(CoordinateEdit(row.x, ElementName("waypointX", k), Axis::X, scale));
         bindings.push_back(CoordinateEdit(row.y, ElementName("waypointY", k), Axis::Y, scale));
         bindings.push_back(CoordinateEdit(row.z, ElementName("waypointZ", k), Axis::Z, scale));

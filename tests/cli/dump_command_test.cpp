@@ -35,9 +35,9 @@ class DumpCommandTest : public CliTest {
         first.orders[0].target1 = 5;
         first.arrivalMothership = 1;
         first.departureMothership = 2; // there is no third flight group
-        first.colour = 1;        // the game's gold, shown in the third row
-        first.useBothStarts = 0; // "Yes", as the field numbers its rows
-        first.goals[0].amount = 11; // a byte no row of AmountList stands for
+        first.colour = 1;              // the game's gold, shown in the third row
+        first.useBothStarts = 0;       // "Yes", as the field numbers its rows
+        first.goals[0].amount = 11;    // a byte no row of AmountList stands for
         first.goals[0].bonusPoints = 2;
         first.reserved80[0] = 0xAB;
         first.reserved80[1] = 0x01;
@@ -95,7 +95,7 @@ TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
     const json& first = dump_["flightGroups"][0];
     EXPECT_EQ(first["designation"], "Escadrille \xC3\xA9");
     EXPECT_FALSE(first.contains("designation@raw"));
-    EXPECT_EQ(first["waves"], 3); // the file holds 2
+    EXPECT_EQ(first["waves"], 3);                  // the file holds 2
     EXPECT_EQ(first["goals[0].bonusPoints"], 500); // the file holds 2 units of 250
     EXPECT_EQ(first["reserved@80"], "ab01");
     EXPECT_EQ(first["goalStrings"], "41" + std::string(2 * 1535, '0'));

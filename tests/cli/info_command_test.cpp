@@ -36,8 +36,7 @@ TEST_F(CliTest, InfoAndDumpSayWhichGameAMissionIsFor) {
     WriteFile("expansion.tie", fixture::Assemble(fixture::ExpansionMission()).bytes);
 
     EXPECT_EQ(Run({"info", PathOf("xvt.tie")}).out.rfind("Game: XvT\n", 0), 0u);
-    EXPECT_EQ(Run({"info", PathOf("expansion.tie")}).out.rfind("Game: Balance of Power\n", 0),
-              0u);
+    EXPECT_EQ(Run({"info", PathOf("expansion.tie")}).out.rfind("Game: Balance of Power\n", 0), 0u);
 
     const auto dump = nlohmann::json::parse(Run({"dump", PathOf("expansion.tie")}).out);
     EXPECT_EQ(dump["game"], "Balance of Power");

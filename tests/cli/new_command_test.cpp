@@ -40,8 +40,8 @@ TEST_F(NewCommandTest, WritesTheRequestedRecordsUnderTheirNewNames) {
         }
         expected += "Radio messages: " + std::to_string(counts.messages) + "\n";
         for (int n = 1; n <= counts.messages; ++n) {
-            expected +=
-                "  " + std::to_string(n) + ". (no text) (note: New Radio " + std::to_string(n) + ")\n";
+            expected += "  " + std::to_string(n) + ". (no text) (note: New Radio " +
+                        std::to_string(n) + ")\n";
         }
         // A new mission's description is empty; saving signs it.
         expected += std::string("Description: ") + SAVE_SIGNATURE + "\n";

@@ -118,8 +118,8 @@ TEST(ChoiceLists, BytesWithoutARowFindNothing) {
         const ChoiceList& list;
         int value;
     } cases[] = {
-        {ColourList, 5},  {ColourList, -1},  {AmountList, 11}, {AmountList, 13},
-        {GoalList, 20},   {GoalList, 47},    {TeamList, 8},    {NoYesList, 255},
+        {ColourList, 5}, {ColourList, -1}, {AmountList, 11}, {AmountList, 13},
+        {GoalList, 20},  {GoalList, 47},   {TeamList, 8},    {NoYesList, 255},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.list.name) + " " + std::to_string(c.value));

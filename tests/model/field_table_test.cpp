@@ -227,9 +227,9 @@ TEST(FieldTable, BonusPointsAreWholeUnitsOf250InASignedByte) {
         std::uint8_t byte;
         int read;
     } cases[] = {
-        {500, 2, 500},        {0, 0, 0},           {249, 0, 0},
-        {499, 1, 250},        {-499, 0xFF, -250},  {-250, 0xFF, -250},
-        {31750, 127, 31750},  {40000, 127, 31750}, {-32000, 0x80, -32000},
+        {500, 2, 500},          {0, 0, 0},           {249, 0, 0},
+        {499, 1, 250},          {-499, 0xFF, -250},  {-250, 0xFF, -250},
+        {31750, 127, 31750},    {40000, 127, 31750}, {-32000, 0x80, -32000},
         {-99999, 0x80, -32000},
     };
     const FieldInfo& field = Field(FlightGroupFields, "goals[2].bonusPoints");

@@ -58,8 +58,10 @@ const ByteCase BYTE_CASES[] = {
     {"colour Green", {{Act::Pick, GENERAL_TAB, IDC_COLOUR, {}, 0}}, 90, {3}},
     {"colour Blue", {{Act::Pick, GENERAL_TAB, IDC_COLOUR, {}, 3}}, 90, {2}},
     {"colour Purple", {{Act::Pick, GENERAL_TAB, IDC_COLOUR, {}, 4}}, 90, {4}},
-    {"colour Red, the byte it showed, picked again", {{Act::Pick, GENERAL_TAB, IDC_COLOUR, {}, 1}},
-     90, {0}},
+    {"colour Red, the byte it showed, picked again",
+     {{Act::Pick, GENERAL_TAB, IDC_COLOUR, {}, 1}},
+     90,
+     {0}},
     {"formation", {{Act::Pick, GENERAL_TAB, IDC_FORMATION, {}, 2}}, 93, {2}},
     {"waves, two digits", {{Act::Type, GENERAL_TAB, IDC_GENERAL_WAVES, "123"}}, 97, {12}},
     // 1315, not the departure clock at 1314.
@@ -424,8 +426,8 @@ TEST_F(EditorPagesTest, UntouchedControlsKeepTheGamesOddBytes) {
         std::size_t offset;
         std::uint8_t value;
     } odd[] = {
-        {120, 2}, {131, 2}, {146, 2}, {113, 11}, {128, 11}, {132, 7},
-        {90, 9},  {1315, 3}, {1314, 5}, {501, 1}, {503, 11}, {505, 1},
+        {120, 2}, {131, 2},  {146, 2},  {113, 11}, {128, 11}, {132, 7},
+        {90, 9},  {1315, 3}, {1314, 5}, {501, 1},  {503, 11}, {505, 1},
     };
     for (const auto& o : odd) {
         setBytes(EDITED, o.offset, {o.value});

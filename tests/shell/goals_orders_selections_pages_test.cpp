@@ -607,7 +607,11 @@ TEST_F(PagesTest, TypingARowsTextPicksItAndOtherTextChangesNothing) {
         std::vector<Patch> expected;
     } cases[] = {
         {"amount", GOALS_PAGE, IDC_GOAL_AMOUNT, "25%", 3, {{GoalAt(0) + 2, {3}}}},
-        {"amount whose value is not its row", GOALS_PAGE, IDC_GOAL_AMOUNT, "33%", 12,
+        {"amount whose value is not its row",
+         GOALS_PAGE,
+         IDC_GOAL_AMOUNT,
+         "33%",
+         12,
          {{GoalAt(0) + 2, {17}}}},
         {"order", ORDERS_PAGE, IDC_ORDER_TYPE, "Escort", 10, {{OrderAt(0), {10}}}},
         {"target", ORDERS_PAGE, IDC_ORDER_TARGET1, "B-Wing", 4, {{OrderAt(0) + 13, {4}}}},
@@ -950,7 +954,7 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     record.goals[2].reserved14[0] = 0x5A;
     record.goals[3].bonusPoints = 0x80;
     record.goals[5].amount = 11; // "75% of the first wave", which no row offers
-    record.goals[4].goal = 24; // one past "Carry Away"
+    record.goals[4].goal = 24;   // one past "Carry Away"
     record.orders[0].ignore12 = 2;
     record.orders[1].ignore34 = 2;
     record.orders[0].ignore34 = 255;

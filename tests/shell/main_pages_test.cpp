@@ -106,8 +106,9 @@ TEST_F(ShellTest, AddOnAFullMissionIsRefusedWithAMessage) {
 TEST_F(ShellTest, UpdateStoresAtMost999CharactersAndConfirms) {
     for (const bool expansion : {false, true}) {
         SCOPED_TRACE(expansion ? "expansion" : "XvT");
-        const fixture::Bytes file = fixture::Assemble(
-            expansion ? fixture::ExpansionMission() : fixture::RealisticMission()).bytes;
+        const fixture::Bytes file =
+            fixture::Assemble(expansion ? fixture::ExpansionMission() : fixture::RealisticMission())
+                .bytes;
         ASSERT_EQ(LoadMissionBytes(document(), file).status, LoadStatus::Loaded);
         const std::vector<std::uint8_t> debriefings = document().sections.debriefings;
         const std::string typed(1200, 'd');

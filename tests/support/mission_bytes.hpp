@@ -101,7 +101,7 @@ struct MissionContent {
     Bytes globalGoalStrings;                   // 53760 bytes
     Bytes debriefings; // an expansion mission's two debriefing fields; empty in XvT's
     Bytes description; // 1024 bytes, or 4096 in an expansion mission
-    Bytes trailing;                            // empty in the game's own files
+    Bytes trailing;    // empty in the game's own files
 };
 
 // The file's bytes and where each section begins in them.
