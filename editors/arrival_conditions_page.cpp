@@ -1,4 +1,5 @@
 #include "editors/flight_group_pages.hpp"
+#include "lists/choice_lists.hpp"
 #include "resources/ids.hpp"
 
 #include <string>
@@ -7,7 +8,6 @@ namespace sortiecraft::editors {
 
 namespace {
 
-constexpr int CONDITION_SLOTS = 3; // "Start 1", "Start 2", "Depart"
 constexpr int DELAY_LIMIT = 2;
 
 // One byte of the first (A) or second (B) condition in each of the three condition pairs.
@@ -25,7 +25,7 @@ std::vector<Binding> ArrivalConditionsPageBindings() {
         NumberEdit(IDC_START_DELAY_MINUTES, "startDelayMinutes", DELAY_LIMIT),
         NumberEdit(IDC_START_DELAY_SECONDS, "startDelaySeconds", DELAY_LIMIT),
         Selector(IDC_USE_BOTH_STARTS, "useBothStarts"),
-        SlotSelector(SLOT, CONDITION_SLOTS),
+        SlotSelector(SLOT, ConditionSlotList),
         Selector(IDC_FIRST_CONDITION_AMOUNT, ConditionField("A", "amount")).inSlotOf(SLOT),
         TargetSelector(IDC_FIRST_CONDITION_TARGET, ConditionField("A", "target"),
                        IDC_FIRST_CONDITION_DEPEND_TYPE, false)

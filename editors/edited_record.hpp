@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 namespace sortiecraft::editors {
+
+// Told when an editor has stored its record on Done or on closing, so that its owner can show
+// the record's new state wherever it lists it.
+using RecordStored = std::function<void()>;
 
 // The record an editor has open, kept apart from the document's edit index because New and Open
 // reset that index: an editor must never store into a record other than the one it opened.

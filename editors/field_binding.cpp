@@ -1,10 +1,11 @@
 #include "editors/field_binding.hpp"
 
+#include "common/format_text.hpp"
 #include "common/lenient_number.hpp"
 #include "lists/choice_lists.hpp"
 #include "lists/target_rows.hpp"
 #include "model/text_field.hpp"
-#include "shell/control_operations.hpp"
+#include "platform/row_operations.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -36,14 +37,18 @@ std::string_view ReadPart(const std::string& text) {
 
 void SetEdit(platform::Edit& edit, std::string_view text, int limit) {
     edit.setText(text);
-    shell::LimitText(edit, limit);
+    edit.setLimit(limit);
 }
 
-void FillRows(platform::ComboBox& combo, const std::vector<std::string>& rows) {
-    shell::ClearComboBox(combo);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        combo.insertRow(static_cast<int>(row), rows[row]);
-    }
+// A byte that names a row by its position: taken as signed, so one of 128 or more, like one
+// beyond the last row, selects none.
+void SelectByteRow(platform::ComboBox& combo, std::uint8_t byte) {
+    combo.setSelection(static_cast<std::int8_t>(byte));
+}
+
+// Slot selectors and list-only selectors show and store no field of their own.
+bool HasField(const Binding& binding) {
+    return binding.kind != BindingKind::SlotSelector && binding.kind != BindingKind::ListOnly;
 }
 
 bool Holds(CheckRule rule, int value) {
@@ -109,9 +114,23 @@ Binding RadioPair(int first, int second, FieldRef field, CheckRule secondRule) {
     return binding;
 }
 
-Binding SlotSelector(int control, int slots) {
+Binding SlotSelector(int control, int slots, const char* rowFormat) {
     Binding binding = Make(BindingKind::SlotSelector, control, FieldRef(""));
     binding.slots = slots;
+    binding.slotRowFormat = rowFormat;
+    return binding;
+}
+
+Binding SlotSelector(int control, const ChoiceList& rows) {
+    Binding binding = Make(BindingKind::SlotSelector, control, FieldRef(""));
+    binding.slots = static_cast<int>(rows.size());
+    binding.listRows = &rows;
+    return binding;
+}
+
+Binding ListOnly(int control, const ChoiceList& rows) {
+    Binding binding = Make(BindingKind::ListOnly, control, FieldRef(""));
+    binding.listRows = &rows;
     return binding;
 }
 
@@ -124,7 +143,8 @@ PageBindings::PageBindings(platform::Window& page, const MissionDocument& docume
     }
     for (Bound& bound : bound_) {
         const Binding& binding = bound.binding;
-        if (binding.kind == BindingKind::SlotSelector) {
+        if (binding.kind == BindingKind::SlotSelector || binding.kind == BindingKind::ListOnly) {
+            fillFixedRows(binding);
             continue;
         }
         int slots = 1;
@@ -156,7 +176,25 @@ PageBindings::PageBindings(platform::Window& page, const MissionDocument& docume
             }
             bound.fields.push_back(field);
         }
+        if (binding.kind == BindingKind::Selector) {
+            // Every slot's field takes the same list, so the first one's rows serve all.
+            platform::ReplaceRows(page_.comboBox(binding.control),
+                                  FieldChoices(*bound.fields.front()).rows);
+        }
     }
+}
+
+void PageBindings::fillFixedRows(const Binding& binding) {
+    platform::ComboBox& combo = page_.comboBox(binding.control);
+    if (binding.listRows != nullptr) {
+        platform::ReplaceRows(combo, binding.listRows->rows);
+        return;
+    }
+    std::vector<std::string> rows;
+    for (int slot = 0; slot < binding.slots; ++slot) {
+        rows.emplace_back(FormatText(binding.slotRowFormat, slot + 1));
+    }
+    platform::ReplaceRows(combo, rows);
 }
 
 void PageBindings::load(std::span<const std::uint8_t> record) {
@@ -167,7 +205,7 @@ void PageBindings::load(std::span<const std::uint8_t> record) {
         }
     }
     for (Bound& bound : bound_) {
-        if (bound.binding.kind != BindingKind::SlotSelector) {
+        if (HasField(bound.binding)) {
             show(bound, record);
         }
     }
@@ -175,12 +213,12 @@ void PageBindings::load(std::span<const std::uint8_t> record) {
 
 void PageBindings::store(std::span<std::uint8_t> record) {
     for (Bound& bound : bound_) {
-        if (bound.binding.kind == BindingKind::SlotSelector) {
+        if (!HasField(bound.binding)) {
             continue;
         }
         // A slot selector left with no row names no slot, so its group has nowhere to go.
         const int selector = bound.binding.slotSelector;
-        if (selector != NO_CONTROL && shell::GetComboSelection(page_.comboBox(selector)) < 0) {
+        if (selector != NO_CONTROL && page_.comboBox(selector).selection() < 0) {
             continue;
         }
         write(bound, record);
@@ -193,7 +231,7 @@ void PageBindings::selectionChanged(int control, std::span<std::uint8_t> record)
         return;
     }
     if (changed->binding.kind == BindingKind::SlotSelector) {
-        const int row = shell::GetComboSelection(page_.comboBox(control));
+        const int row = page_.comboBox(control).selection();
         if (row < 0 || row >= changed->binding.slots) {
             return;
         }
@@ -218,8 +256,8 @@ void PageBindings::selectionChanged(int control, std::span<std::uint8_t> record)
         // A new Depend Type makes the old target meaningless. Both are written at the next
         // store even when the rows happen to read as before.
         platform::ComboBox& combo = page_.comboBox(target.binding.control);
-        FillRows(combo, TargetRows(document_, shell::GetComboSelection(page_.comboBox(control)),
-                                   target.binding.plainNames));
+        platform::ReplaceRows(combo, TargetRows(document_, page_.comboBox(control).selection(),
+                                                target.binding.plainNames));
         combo.setSelection(0);
         target.rebuilt = true;
         changed->rebuilt = true;
@@ -255,14 +293,15 @@ void PageBindings::show(Bound& bound, std::span<const std::uint8_t> bytes) {
         break;
     case BindingKind::TargetSelector: {
         platform::ComboBox& combo = page_.comboBox(binding.control);
-        FillRows(combo, TargetRows(document_, bytes[field.dependTypeOffset], binding.plainNames));
-        shell::SelectComboRow(combo, byte);
+        platform::ReplaceRows(
+            combo, TargetRows(document_, bytes[field.dependTypeOffset], binding.plainNames));
+        SelectByteRow(combo, byte);
         break;
     }
     case BindingKind::FlightGroupSelector: {
         platform::ComboBox& combo = page_.comboBox(binding.control);
-        FillRows(combo, FlightGroupNameRows(document_));
-        shell::SelectComboRow(combo, byte);
+        platform::ReplaceRows(combo, FlightGroupNameRows(document_));
+        SelectByteRow(combo, byte);
         break;
     }
     case BindingKind::CheckBox:
@@ -276,6 +315,7 @@ void PageBindings::show(Bound& bound, std::span<const std::uint8_t> bytes) {
         break;
     }
     case BindingKind::SlotSelector:
+    case BindingKind::ListOnly:
         break;
     }
     bound.shown = snapshot(binding);
@@ -310,23 +350,22 @@ void PageBindings::write(Bound& bound, std::span<std::uint8_t> bytes) {
                                          binding.scale));
         break;
     case BindingKind::Selector: {
-        const int row = shell::GetComboSelection(page_.comboBox(binding.control));
+        const int row = page_.comboBox(binding.control).selection();
         bytes[field.offset] = LowByte(row < 0 ? row : FieldChoices(field).valueOf(row));
         break;
     }
     case BindingKind::TargetSelector:
     case BindingKind::FlightGroupSelector:
-        bytes[field.offset] = LowByte(shell::GetComboSelection(page_.comboBox(binding.control)));
+        bytes[field.offset] = LowByte(page_.comboBox(binding.control).selection());
         break;
     case BindingKind::CheckBox:
-        WriteFieldNumber(bytes, field,
-                         shell::IsButtonChecked(page_.button(binding.control)) ? 1 : 0);
+        WriteFieldNumber(bytes, field, page_.button(binding.control).isChecked() ? 1 : 0);
         break;
     case BindingKind::RadioPair:
-        WriteFieldNumber(bytes, field,
-                         shell::IsButtonChecked(page_.button(binding.partner)) ? 1 : 0);
+        WriteFieldNumber(bytes, field, page_.button(binding.partner).isChecked() ? 1 : 0);
         break;
     case BindingKind::SlotSelector:
+    case BindingKind::ListOnly:
         break;
     }
 }
@@ -338,12 +377,12 @@ std::string PageBindings::snapshot(const Binding& binding) const {
     case BindingKind::CoordinateEdit:
         return page_.edit(binding.control).text();
     case BindingKind::CheckBox:
-        return shell::IsButtonChecked(page_.button(binding.control)) ? "1" : "0";
+        return page_.button(binding.control).isChecked() ? "1" : "0";
     case BindingKind::RadioPair:
-        return std::string(shell::IsButtonChecked(page_.button(binding.control)) ? "1" : "0") +
-               (shell::IsButtonChecked(page_.button(binding.partner)) ? "1" : "0");
+        return std::string(page_.button(binding.control).isChecked() ? "1" : "0") +
+               (page_.button(binding.partner).isChecked() ? "1" : "0");
     default:
-        return std::to_string(shell::GetComboSelection(page_.comboBox(binding.control)));
+        return std::to_string(page_.comboBox(binding.control).selection());
     }
 }
 

@@ -24,10 +24,11 @@
 // shows the row that stands for the stored byte and stores the byte its row stands for
 // (lists/choice_lists.hpp: FieldChoices).
 //
-// A page's slot selectors are filled by FillChoiceLists; the binding layer only selects their
-// rows. Every other selector with rows from the document (target and flight group selectors) is
-// rebuilt by the bindings.
+// The bindings fill every selector: a fixed selector and a slot selector once, when the page is
+// built; a selector whose rows come from the document (target and flight group selectors) at
+// every load.
 
+#include "lists/choice_lists.hpp"
 #include "model/field_table.hpp"
 #include "model/mission_document.hpp"
 #include "model/waypoint_coordinates.hpp"
@@ -54,6 +55,7 @@ enum class BindingKind {
     CheckBox,
     RadioPair,
     SlotSelector,
+    ListOnly,
 };
 
 // When a check box, or the second button of a radio pair, shows as checked. Either stores 1
@@ -83,6 +85,10 @@ struct Binding {
     int limit = 0;       // typing limit of an edit
     int storeLength = 0; // characters a text edit stores
     int slots = 0;       // rows of a slot selector
+    // A slot selector's or a ListOnly selector's rows: a list's, or, for a slot selector,
+    // numbered from 1 by a format such as "Goal %d".
+    const ChoiceList* listRows = nullptr;
+    const char* slotRowFormat = nullptr;
     CheckRule checkRule = CheckRule::NonZero;
     Axis axis = Axis::X;
     double scale = MAP_SCALE;
@@ -115,15 +121,20 @@ Binding CheckBox(int control, FieldRef field, CheckRule rule);
 // Two radio buttons over one byte: the second is checked when the rule holds for the byte, the
 // first otherwise.
 Binding RadioPair(int first, int second, FieldRef field, CheckRule secondRule);
-// A selector choosing which slot its group shows; it stores nothing itself.
-Binding SlotSelector(int control, int slots);
+// A selector choosing which slot its group shows; it stores nothing itself. Its rows are
+// numbered from 1 by a format ("Goal %d"), or are those of a list, one per slot.
+Binding SlotSelector(int control, int slots, const char* rowFormat);
+Binding SlotSelector(int control, const ChoiceList& rows);
+// A selector over a value the game does not keep: it holds the list's rows, is disabled by its
+// template, and is neither loaded nor stored.
+Binding ListOnly(int control, const ChoiceList& rows);
 
 // One page's bindings and what each control last showed.
 class PageBindings {
   public:
-    // Field names are resolved here; a name the field table lacks, a binding in a slot group
-    // with no slot selector, or a list of fields that does not match the slots is a programming
-    // error and throws std::logic_error.
+    // Field names are resolved here, and the fixed selectors and slot selectors filled; a name
+    // the field table lacks, a binding in a slot group with no slot selector, or a list of
+    // fields that does not match the slots is a programming error and throws std::logic_error.
     PageBindings(platform::Window& page, const MissionDocument& document,
                  const std::vector<FieldInfo>& fields, std::vector<Binding> bindings);
 
@@ -151,6 +162,7 @@ class PageBindings {
         int shownSlot = 0; // of a slot selector
     };
 
+    void fillFixedRows(const Binding& binding);
     void show(Bound& bound, std::span<const std::uint8_t> record);
     void write(Bound& bound, std::span<std::uint8_t> record);
     std::string snapshot(const Binding& binding) const;

@@ -3,7 +3,6 @@
 #include "editors/flight_group_pages.hpp"
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
-#include "shell/list_operations.hpp"
 
 #include <cstddef>
 #include <string_view>
@@ -68,24 +67,20 @@ struct FlightGroupEditor::Page {
 };
 
 FlightGroupEditor::FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document,
-                                     platform::Window& flightGroupsPage)
-    : document_(document), flightGroupsPage_(flightGroupsPage),
-      record_(document.editedFlightGroupIndex),
+                                     RecordStored stored)
+    : document_(document), stored_(std::move(stored)), record_(document.editedFlightGroupIndex),
       window_(desktop.createWindow(WindowTemplateById(FLIGHT_GROUP_EDITOR), nullptr, NO_ID)) {
     platform::TabControl& tabs = window_->tabControl(IDC_EDITOR_TABS);
     for (std::size_t tab = 0; tab < pages_.size(); ++tab) {
         tabs.insertTab(static_cast<int>(tab), PAGE_ENTRIES[tab].tabText);
     }
     // Pages are built after the tab strip, so that they lie above it.
-    FlightGroupPageWindows windows{};
     for (std::size_t tab = 0; tab < pages_.size(); ++tab) {
         const PageEntry& entry = PAGE_ENTRIES[tab];
         pages_[tab] = std::make_unique<Page>(
             *this, desktop.createWindow(WindowTemplateById(entry.templateId), window_.get(), NO_ID),
             document_, entry);
-        windows[tab] = pages_[tab]->window.get();
     }
-    FillChoiceLists(windows);
     window_->setListener(this);
 }
 
@@ -171,7 +166,7 @@ void FlightGroupEditor::finish() {
     if (record_) {
         storePages();
     }
-    shell::RefreshFlightGroupList(flightGroupsPage_, document_);
+    stored_();
     close();
 }
 

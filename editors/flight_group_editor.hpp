@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editors/edited_record.hpp"
-#include "editors/fill_choice_lists.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
@@ -12,6 +11,9 @@
 
 namespace sortiecraft::editors {
 
+// General, Arrival Conditions, Arrival/Departure, Waypoints, Goals, Orders, Selections.
+inline constexpr int FLIGHT_GROUP_PAGE_COUNT = 7;
+
 // The frame of the Flight Group Editor: a tab strip with one page per tab, and Done. One window
 // for the whole run, shown on one flight group at a time. The pages' controls are the working
 // copy; the record is written on Done, on closing, on opening a slot selector's list, and, for
@@ -19,10 +21,8 @@ namespace sortiecraft::editors {
 class FlightGroupEditor : public platform::WindowListener {
   public:
     // Builds the frame, hidden, with its tabs and its seven pages, and fills the pages' fixed
-    // selectors. flightGroupsPage is the page whose list Done rebuilds, so a new designation
-    // shows at once.
-    FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document,
-                      platform::Window& flightGroupsPage);
+    // selectors. stored is told after Done or closing, so a new designation can show at once.
+    FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document, RecordStored stored);
     ~FlightGroupEditor() override;
     FlightGroupEditor(const FlightGroupEditor&) = delete;
     FlightGroupEditor& operator=(const FlightGroupEditor&) = delete;
@@ -63,7 +63,7 @@ class FlightGroupEditor : public platform::WindowListener {
     FlightGroup& openFlightGroup();
 
     MissionDocument& document_;
-    platform::Window& flightGroupsPage_;
+    RecordStored stored_;
     EditedRecord record_;
     std::unique_ptr<platform::Window> window_;
     std::array<std::unique_ptr<Page>, FLIGHT_GROUP_PAGE_COUNT> pages_;

@@ -34,7 +34,7 @@ std::vector<Binding> OrdersPageBindings() {
         {4, IDC_ORDER_TARGET4_DEPEND_TYPE, IDC_ORDER_TARGET4},
     };
     std::vector<Binding> bindings{
-        SlotSelector(SLOT, FLIGHT_ORDER_COUNT),
+        SlotSelector(SLOT, FLIGHT_ORDER_COUNT, "Order %d"),
         Selector(IDC_ORDER_TYPE, "orders[%d].order").inSlotOf(SLOT),
         NumberEdit(IDC_ORDER_THROTTLE, "orders[%d].throttle", THROTTLE_LIMIT).inSlotOf(SLOT),
         NumberEdit(IDC_ORDER_DELAY, "orders[%d].delay", DELAY_LIMIT).inSlotOf(SLOT),

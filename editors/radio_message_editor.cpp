@@ -2,9 +2,9 @@
 
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
-#include "shell/list_operations.hpp"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace sortiecraft::editors {
@@ -33,9 +33,8 @@ std::vector<Binding> RadioMessageBindings() {
 } // namespace
 
 RadioMessageEditor::RadioMessageEditor(platform::Desktop& desktop, MissionDocument& document,
-                                       platform::Window& radioMessagesPage)
-    : document_(document), radioMessagesPage_(radioMessagesPage),
-      record_(document.editedMessageIndex),
+                                       RecordStored stored)
+    : document_(document), stored_(std::move(stored)), record_(document.editedMessageIndex),
       window_(desktop.createWindow(WindowTemplateById(RADIO_MESSAGE_EDITOR), nullptr, NO_ID)),
       bindings_(*window_, document, RadioMessageFields(), RadioMessageBindings()) {
     window_->setListener(this);
@@ -92,7 +91,7 @@ void RadioMessageEditor::finish() {
         store();
     }
     close();
-    shell::RefreshRadioMessageList(radioMessagesPage_, document_);
+    stored_();
 }
 
 void RadioMessageEditor::close() {

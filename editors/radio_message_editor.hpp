@@ -16,9 +16,9 @@ namespace sortiecraft::editors {
 // Depend Type list is opened.
 class RadioMessageEditor : public platform::WindowListener {
   public:
-    // Builds the editor's window, hidden. radioMessagesPage is the page whose list Done rebuilds.
-    RadioMessageEditor(platform::Desktop& desktop, MissionDocument& document,
-                       platform::Window& radioMessagesPage);
+    // Builds the editor's window, hidden, with its fixed lists. stored is told after Done or
+    // closing, so a new name can show at once.
+    RadioMessageEditor(platform::Desktop& desktop, MissionDocument& document, RecordStored stored);
 
     platform::Window& window() { return *window_; }
 
@@ -46,7 +46,7 @@ class RadioMessageEditor : public platform::WindowListener {
     RadioMessage& openMessage();
 
     MissionDocument& document_;
-    platform::Window& radioMessagesPage_;
+    RecordStored stored_;
     EditedRecord record_;
     std::unique_ptr<platform::Window> window_;
     PageBindings bindings_;

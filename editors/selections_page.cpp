@@ -29,16 +29,16 @@ std::vector<Binding> SelectionsPageBindings() {
     using namespace resources;
     return {
         Selector(IDC_SHIP_SET, "shipSet"),
-        SlotSelector(IDC_SHIP_SLOT, SHOWN_SHIP_SLOTS),
+        SlotSelector(IDC_SHIP_SLOT, SHOWN_SHIP_SLOTS, "Ship %d"),
         Selector(IDC_SELECTIONS_SHIP_TYPE, "selectionShipTypes[%d]").inSlotOf(IDC_SHIP_SLOT),
         NumberEdit(IDC_SELECTIONS_SHIP_COUNT, "selectionShipCounts[%d]", SHIP_COUNT_LIMIT)
             .inSlotOf(IDC_SHIP_SLOT),
         NumberEdit(IDC_SELECTIONS_WAVES, "selectionWaves[%d]", WAVES_LIMIT).inSlotOf(IDC_SHIP_SLOT),
-        SlotSelector(IDC_MISSILE_SLOT, MISSILE_SLOTS),
+        SlotSelector(IDC_MISSILE_SLOT, MISSILE_SLOTS, "Missile %d"),
         Selector(IDC_SELECTIONS_MISSILE, "selectionMissiles[%d]").inSlotOf(IDC_MISSILE_SLOT),
-        SlotSelector(IDC_BEAM_SLOT, BEAM_SLOTS),
+        SlotSelector(IDC_BEAM_SLOT, BEAM_SLOTS, "Beam %d"),
         Selector(IDC_SELECTIONS_BEAM, "selectionBeams[%d]").inSlotOf(IDC_BEAM_SLOT),
-        SlotSelector(IDC_COUNTERMEASURE_SLOT, COUNTER_SLOTS),
+        SlotSelector(IDC_COUNTERMEASURE_SLOT, COUNTER_SLOTS, "Counter %d"),
         Selector(IDC_SELECTIONS_COUNTERMEASURE, "selectionCounters[%d]")
             .inSlotOf(IDC_COUNTERMEASURE_SLOT),
         TextEdit(IDC_ORDER_TAG, "orderTag", ORDER_TAG_LIMIT, ORDER_TAG_STORE_LENGTH),

@@ -52,8 +52,10 @@ Application::Application(platform::Desktop& desktop)
     radioMessagesWindow_ = createPage(RADIO_MESSAGES_PAGE);
     descriptionWindow_ = createPage(DESCRIPTION_PAGE);
 
-    editorWindows_ = std::make_unique<EditorWindows>(desktop_, *document_, *flightGroupsWindow_,
-                                                     *radioMessagesWindow_);
+    // A new designation or message name shows in its list as soon as the editor stores it.
+    editorWindows_ = std::make_unique<EditorWindows>(
+        desktop_, *document_, [this] { RefreshFlightGroupList(*flightGroupsWindow_, *document_); },
+        [this] { RefreshRadioMessageList(*radioMessagesWindow_, *document_); });
     refreshLists();
 
     flightGroupsPage_ = std::make_unique<FlightGroupsPage>(*flightGroupsWindow_, desktop_,

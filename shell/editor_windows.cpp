@@ -3,15 +3,16 @@
 #include "editors/flight_group_editor.hpp"
 #include "editors/radio_message_editor.hpp"
 #include "shell/about_box.hpp"
-#include "shell/control_operations.hpp"
+
+#include <utility>
 
 namespace sortiecraft::shell {
 
 EditorWindows::EditorWindows(platform::Desktop& desktop, MissionDocument& document,
-                             platform::Window& flightGroupsPage,
-                             platform::Window& radioMessagesPage)
-    : desktop_(desktop), document_(document), flightGroupsPage_(flightGroupsPage),
-      radioMessagesPage_(radioMessagesPage) {}
+                             editors::RecordStored flightGroupStored,
+                             editors::RecordStored messageStored)
+    : desktop_(desktop), document_(document), flightGroupStored_(std::move(flightGroupStored)),
+      messageStored_(std::move(messageStored)) {}
 
 EditorWindows::~EditorWindows() = default;
 
@@ -20,11 +21,10 @@ void EditorWindows::build() {
         return;
     }
     flightGroupEditor_ =
-        std::make_unique<editors::FlightGroupEditor>(desktop_, document_, flightGroupsPage_);
+        std::make_unique<editors::FlightGroupEditor>(desktop_, document_, flightGroupStored_);
     radioMessageEditor_ =
-        std::make_unique<editors::RadioMessageEditor>(desktop_, document_, radioMessagesPage_);
+        std::make_unique<editors::RadioMessageEditor>(desktop_, document_, messageStored_);
     aboutBox_ = std::make_unique<AboutBox>(desktop_);
-    FillRadioMessageEditorLists(radioMessageEditor_->window());
 }
 
 editors::FlightGroupEditor& EditorWindows::flightGroupEditor() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/edited_record.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
@@ -22,9 +23,9 @@ class AboutBox;
 // Either way they are built once, with their fixed lists, and live until the program ends.
 class EditorWindows {
   public:
-    // The pages are those whose lists the editors rebuild on Done.
+    // Each editor tells its own listener when Done or closing stored its record.
     EditorWindows(platform::Desktop& desktop, MissionDocument& document,
-                  platform::Window& flightGroupsPage, platform::Window& radioMessagesPage);
+                  editors::RecordStored flightGroupStored, editors::RecordStored messageStored);
     ~EditorWindows();
     EditorWindows(const EditorWindows&) = delete;
     EditorWindows& operator=(const EditorWindows&) = delete;
@@ -39,8 +40,8 @@ class EditorWindows {
   private:
     platform::Desktop& desktop_;
     MissionDocument& document_;
-    platform::Window& flightGroupsPage_;
-    platform::Window& radioMessagesPage_;
+    editors::RecordStored flightGroupStored_;
+    editors::RecordStored messageStored_;
 
     std::unique_ptr<editors::FlightGroupEditor> flightGroupEditor_;
     std::unique_ptr<editors::RadioMessageEditor> radioMessageEditor_;

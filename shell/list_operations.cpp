@@ -2,8 +2,8 @@
 
 #include "common/format_text.hpp"
 #include "model/text_field.hpp"
+#include "platform/row_operations.hpp"
 #include "resources/ids.hpp"
-#include "shell/control_operations.hpp"
 #include "shell/message_texts.hpp"
 
 #include <cstddef>
@@ -23,7 +23,7 @@ std::string RowText(std::string name, std::string_view blank) {
 
 void RefreshFlightGroupList(platform::Window& flightGroupsPage, const MissionDocument& document) {
     platform::ListBox& list = flightGroupsPage.listBox(resources::IDC_FLIGHT_GROUP_LIST);
-    ClearRows(list);
+    platform::ClearRows(list);
     for (int slot = 0; slot < document.flightGroupCount; ++slot) {
         const FlightGroup& record = document.flightGroups[static_cast<std::size_t>(slot)];
         list.insertRow(slot, RowText(ReadText(record.designation), BLANK_FLIGHT_GROUP_NAME));
@@ -34,7 +34,7 @@ void RefreshFlightGroupList(platform::Window& flightGroupsPage, const MissionDoc
 
 void RefreshRadioMessageList(platform::Window& radioMessagesPage, const MissionDocument& document) {
     platform::ListBox& list = radioMessagesPage.listBox(resources::IDC_RADIO_MESSAGE_LIST);
-    ClearRows(list);
+    platform::ClearRows(list);
     for (int slot = 0; slot < document.radioMessageCount; ++slot) {
         const RadioMessage& record = document.radioMessages[static_cast<std::size_t>(slot)];
         list.insertRow(slot, RowText(ReadText(record.shortDescription), BLANK_RADIO_DESCRIPTION));
@@ -44,11 +44,11 @@ void RefreshRadioMessageList(platform::Window& radioMessagesPage, const MissionD
 }
 
 void ClearFlightGroupList(platform::Window& flightGroupsPage) {
-    ClearRows(flightGroupsPage.listBox(resources::IDC_FLIGHT_GROUP_LIST));
+    platform::ClearRows(flightGroupsPage.listBox(resources::IDC_FLIGHT_GROUP_LIST));
 }
 
 void ClearRadioMessageList(platform::Window& radioMessagesPage) {
-    ClearRows(radioMessagesPage.listBox(resources::IDC_RADIO_MESSAGE_LIST));
+    platform::ClearRows(radioMessagesPage.listBox(resources::IDC_RADIO_MESSAGE_LIST));
 }
 
 } // namespace sortiecraft::shell
