@@ -30,6 +30,9 @@ struct TriggerCondition {
 };
 static_assert(sizeof(TriggerCondition) == 4);
 
+// Where the order tag starts in the first order's tail.
+inline constexpr std::size_t ORDER_TAG_IN_TAIL = 2;
+
 // Targets 3 and 4 are interleaved while 1 and 2 are stored pair by pair; the game's layout.
 struct FlightOrder {
     std::uint8_t order;
@@ -143,8 +146,10 @@ struct FlightGroup {
     std::uint8_t reserved1377;
 
     // The order tag has no field of its own: it lives in the first order's reserved tail.
-    char* orderTag() { return reinterpret_cast<char*>(orders[0].tail + 2); }
-    const char* orderTag() const { return reinterpret_cast<const char*>(orders[0].tail + 2); }
+    char* orderTag() { return reinterpret_cast<char*>(orders[0].tail + ORDER_TAG_IN_TAIL); }
+    const char* orderTag() const {
+        return reinterpret_cast<const char*>(orders[0].tail + ORDER_TAG_IN_TAIL);
+    }
 };
 
 static_assert(std::is_standard_layout_v<FlightGroup> && std::is_trivially_copyable_v<FlightGroup>);
@@ -179,7 +184,9 @@ static_assert(offsetof(FlightOrder, target1DependType) == 12);
 static_assert(offsetof(FlightGoal, amount) == 2 && offsetof(FlightGoal, bonusPoints) == 3);
 static_assert(offsetof(FlightGoal, teams) == 4);
 
-inline constexpr std::size_t ORDER_TAG_OFFSET = 181;
+inline constexpr std::size_t ORDER_TAG_OFFSET =
+    offsetof(FlightGroup, orders) + offsetof(FlightOrder, tail) + ORDER_TAG_IN_TAIL;
+static_assert(ORDER_TAG_OFFSET == 181);
 
 // Gives a record the values of a new flight group. The whole record is cleared first, so no byte
 // of a record that used the slot before reaches the new one or the file.

@@ -6,8 +6,8 @@ namespace sortiecraft {
 
 void InitRadioMessage(RadioMessage& record) {
     std::memset(&record, 0, sizeof record);
-    // Bytes 66 to 75 name the teams that hear the message; a new one plays for team 1.
-    record.reserved66 = 1;
+    // A new message plays for team 1.
+    record.teams[0] = 1;
 }
 
 } // namespace sortiecraft

@@ -18,15 +18,14 @@ struct RadioMessage {
     // A text of 64 characters fills the field without a terminator. A leading 1, 2 or 3 colours
     // the message in the game and is not shown there.
     char text[RADIO_MESSAGE_TEXT_SIZE];
-    std::uint8_t reserved66;
-    std::uint8_t reserved67[9];
+    // Non-zero for each of the ten teams that hears the message.
+    std::uint8_t teams[10];
     std::uint8_t trigger;
     std::uint8_t dependType;
     std::uint8_t target;
     std::uint8_t reserved79[19];
     char shortDescription[14];
-    std::uint8_t reserved112;
-    std::uint8_t reserved113;
+    std::uint8_t reserved112[2];
     std::uint8_t delay; // in units of five seconds
     std::uint8_t reserved115;
 };
@@ -34,7 +33,7 @@ struct RadioMessage {
 static_assert(std::is_standard_layout_v<RadioMessage> && std::is_trivially_copyable_v<RadioMessage>);
 static_assert(sizeof(RadioMessage) == RADIO_MESSAGE_SIZE && alignof(RadioMessage) == 1);
 static_assert(offsetof(RadioMessage, text) == 2);
-static_assert(offsetof(RadioMessage, reserved66) == 66);
+static_assert(offsetof(RadioMessage, teams) == 66);
 static_assert(offsetof(RadioMessage, trigger) == 76);
 static_assert(offsetof(RadioMessage, shortDescription) == 98);
 static_assert(offsetof(RadioMessage, delay) == 114);

@@ -80,7 +80,7 @@ RadioMessage FullMessage(std::size_t j) {
     RadioMessage message{};
     message.messageIndex.set(static_cast<std::int16_t>(j));
     SetText(message.text, Filled(Numbered("Message %zu:", j), 62));
-    message.reserved66 = 1;
+    message.teams[0] = 1;
     message.trigger = TRIGGER_CREATED;
     message.dependType = DEPEND_FLIGHT_GROUP;
     message.target = Byte(j * 2);

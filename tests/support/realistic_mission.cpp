@@ -129,7 +129,7 @@ RadioMessage Message(std::uint8_t index, std::string_view text, std::string_view
     RadioMessage message{};
     message.messageIndex.set(index);
     SetText(message.text, text);
-    message.reserved66 = 1; // set by the game in every message
+    message.teams[0] = 1; // team 1 hears it
     message.trigger = trigger;
     message.dependType = DEPEND_FLIGHT_GROUP;
     message.target = target;
