@@ -100,7 +100,7 @@ ordered_json MissionJson(const MissionDocument& document) {
     json["game"] = GameName(GameOf(document));
     json["flightGroupCount"] = document.flightGroupCount;
     json["radioMessageCount"] = document.radioMessageCount;
-    json["header"] = HexBytes(sections.header);
+    json["header"] = HexBytes(RecordBytes(sections.header));
 
     ordered_json flightGroups = ordered_json::array();
     for (int slot = 0; slot < document.flightGroupCount; ++slot) {

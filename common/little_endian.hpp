@@ -20,6 +20,20 @@ struct LeInt16 {
 };
 static_assert(sizeof(LeInt16) == 2 && alignof(LeInt16) == 1);
 
+// The same, unsigned.
+struct LeUint16 {
+    std::uint8_t bytes[2];
+
+    constexpr std::uint16_t get() const {
+        return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+    }
+    constexpr void set(std::uint16_t value) {
+        bytes[0] = static_cast<std::uint8_t>(value & 0xFF);
+        bytes[1] = static_cast<std::uint8_t>(value >> 8);
+    }
+};
+static_assert(sizeof(LeUint16) == 2 && alignof(LeUint16) == 1);
+
 // Reads and writes 16-bit little-endian numbers inside a plain byte buffer.
 constexpr std::uint16_t ReadLeUint16(const std::uint8_t* at) {
     return static_cast<std::uint16_t>(at[0] | (at[1] << 8));

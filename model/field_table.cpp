@@ -71,8 +71,8 @@ class TableBuilder {
                    sizeof(Element) == 2 ? FieldKind::Number16 : FieldKind::Number8);
     }
     template <typename Struct, std::size_t N>
-    void choiceAt(const char* array, std::size_t base, std::uint8_t (Struct::*member)[N],
-                  int index, ValueList list) {
+    void choiceAt(const char* array, std::size_t base, std::uint8_t (Struct::*member)[N], int index,
+                  ValueList list) {
         add(ElementName(array, index), ElementOffset(base, member, index), 1, FieldKind::Choice,
             list);
     }
@@ -161,8 +161,8 @@ void AddOrder(TableBuilder& table, int index) {
         table.add("reserved@" + std::to_string(tail), tail, ORDER_TAG_IN_TAIL, FieldKind::Reserved);
         table.add("orderTag", ORDER_TAG_OFFSET, ORDER_TAG_SIZE, FieldKind::Text);
         const std::size_t after = ORDER_TAG_OFFSET + ORDER_TAG_SIZE;
-        table.add("reserved@" + std::to_string(after), after,
-                  tail + sizeof(Order::tail) - after, FieldKind::Reserved);
+        table.add("reserved@" + std::to_string(after), after, tail + sizeof(Order::tail) - after,
+                  FieldKind::Reserved);
     } else {
         table.reserved(base, &Order::tail);
     }
@@ -253,8 +253,7 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
     table.choice("countermeasure", 0, &Group::countermeasure, ValueList::Countermeasure);
     table.reserved(0, &Group::reserved1316);
     for (int slot = 0; slot < 8; ++slot) {
-        table.choiceAt("selectionMissiles", 0, &Group::selectionMissiles, slot,
-                       ValueList::Missile);
+        table.choiceAt("selectionMissiles", 0, &Group::selectionMissiles, slot, ValueList::Missile);
     }
     for (int slot = 0; slot < 4; ++slot) {
         table.choiceAt("selectionBeams", 0, &Group::selectionBeams, slot, ValueList::Beam);

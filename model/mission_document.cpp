@@ -19,7 +19,7 @@ void ResetMission(MissionDocument& document) {
 }
 
 MissionGame GameOf(const MissionDocument& document) {
-    return document.sections.header[0] == EXPANSION_MISSION_FILE_TAG ? MissionGame::BalanceOfPower
+    return document.sections.header.fileTag == EXPANSION_MISSION_FILE_TAG ? MissionGame::BalanceOfPower
                                                                      : MissionGame::XvT;
 }
 

@@ -11,8 +11,6 @@ namespace sortiecraft {
 
 namespace {
 
-LoadResult Rejected(std::string message) { return {LoadStatus::Rejected, std::move(message)}; }
-
 // Copies what the file holds of a section over the section's new-mission content. Returns false
 // when the file ended inside the section.
 template <std::size_t N>
@@ -63,17 +61,24 @@ void EmptyDocument(MissionDocument& document) {
 
 LoadResult LoadMissionBytes(MissionDocument& document, std::span<const std::uint8_t> bytes) {
     EmptyDocument(document);
+    // A refused file leaves the document as empty as it was made above.
+    const auto Rejected = [&document](std::string message) {
+        EmptyDocument(document);
+        return LoadResult{LoadStatus::Rejected, std::move(message)};
+    };
     if (bytes.empty() || (bytes[0] != MISSION_FILE_TAG && bytes[0] != EXPANSION_MISSION_FILE_TAG)) {
         return Rejected(NOT_A_MISSION_MESSAGE);
     }
     const bool expansion = bytes[0] == EXPANSION_MISSION_FILE_TAG;
     const char* const cutRecords =
         "The file ends before its flight groups and radio messages are complete.";
-    if (bytes.size() < MISSION_HEADER_SIZE) {
+    ByteReader reader(bytes);
+    MissionHeader header{};
+    if (!reader.read(header)) {
         return Rejected(cutRecords);
     }
-    const unsigned flightGroups = ReadLeUint16(&bytes[HEADER_FLIGHT_GROUP_COUNT_OFFSET]);
-    const unsigned messages = ReadLeUint16(&bytes[HEADER_RADIO_MESSAGE_COUNT_OFFSET]);
+    const unsigned flightGroups = header.flightGroupCount.get();
+    const unsigned messages = header.radioMessageCount.get();
     if (flightGroups > MAX_FLIGHT_GROUPS) {
         return Rejected(FormatText("Its header lists %u flight groups, but a mission holds at "
                                    "most %d.",
@@ -84,33 +89,27 @@ LoadResult LoadMissionBytes(MissionDocument& document, std::span<const std::uint
                                    "most %d.",
                                    messages, MAX_RADIO_MESSAGES));
     }
-    const std::size_t recordsEnd =
-        MISSION_HEADER_SIZE + flightGroups * FLIGHT_GROUP_SIZE + messages * RADIO_MESSAGE_SIZE;
-    if (bytes.size() < recordsEnd) {
-        return Rejected(cutRecords);
-    }
-
-    ByteReader reader(bytes);
     MissionSections& sections = document.sections;
-    ReadSection(reader, sections.header);
-    std::span<const std::uint8_t> record;
+    sections.header = header;
     for (unsigned i = 0; i < flightGroups; ++i) {
-        reader.take(FLIGHT_GROUP_SIZE, record);
         FlightGroup& group = document.flightGroups[i];
-        std::memcpy(&group, record.data(), FLIGHT_GROUP_SIZE);
+        if (!reader.read(group)) {
+            return Rejected(cutRecords);
+        }
         ++group.waves; // the file counts waves from zero
     }
     for (unsigned j = 0; j < messages; ++j) {
-        reader.take(RADIO_MESSAGE_SIZE, record);
-        std::memcpy(&document.radioMessages[j], record.data(), RADIO_MESSAGE_SIZE);
+        if (!reader.read(document.radioMessages[j])) {
+            return Rejected(cutRecords);
+        }
     }
     document.flightGroupCount = static_cast<int>(flightGroups);
     document.radioMessageCount = static_cast<int>(messages);
 
     // From here on a short file still gives its records; each missing section keeps the content
     // of a new mission, over which whatever the file does hold of it is laid.
-    bool complete = ReadSection(reader, sections.globalBlocks) &&
-                    ReadSection(reader, sections.teamBlocks);
+    bool complete =
+        ReadSection(reader, sections.globalBlocks) && ReadSection(reader, sections.teamBlocks);
     for (auto& briefing : sections.briefings) {
         complete = complete && ReadBriefing(reader, briefing);
     }

@@ -20,9 +20,9 @@ const std::vector<std::uint8_t>& EmptyBriefing() {
 
 MissionSections NewMissionSections() {
     MissionSections sections{};
-    sections.header[0] = MISSION_FILE_TAG;
-    sections.header[8] = 1;
-    sections.header[11] = 1;
+    sections.header.fileTag = MISSION_FILE_TAG;
+    sections.header.flag8 = 1;
+    sections.header.flag11 = 1;
     for (std::size_t block = 0; block < GLOBAL_BLOCK_COUNT; ++block) {
         sections.globalBlocks[block * GLOBAL_BLOCK_SIZE] = 3;
     }

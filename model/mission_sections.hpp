@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/mission_header.hpp"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -7,17 +9,13 @@
 
 namespace sortiecraft {
 
-inline constexpr std::size_t MISSION_HEADER_SIZE = 164;
-inline constexpr std::uint8_t MISSION_FILE_TAG = 12;
-// The expansion's missions: the same layout, but for the texts at the end of the file.
-inline constexpr std::uint8_t EXPANSION_MISSION_FILE_TAG = 14;
 inline constexpr std::size_t GLOBAL_BLOCK_SIZE = 128;
 inline constexpr std::size_t GLOBAL_BLOCK_COUNT = 10;
 inline constexpr std::size_t TEAM_BLOCK_SIZE = 487;
 inline constexpr std::size_t TEAM_BLOCK_COUNT = 10;
 inline constexpr std::size_t BRIEFING_COUNT = 8;
 inline constexpr std::size_t BRIEFING_FIXED_SIZE = 820;
-inline constexpr std::size_t BRIEFING_ENTRY_COUNT = 64; // 32 tags, then 32 strings
+inline constexpr std::size_t BRIEFING_ENTRY_COUNT = 64;             // 32 tags, then 32 strings
 inline constexpr std::size_t FLIGHT_GROUP_GOAL_STRINGS_SIZE = 1536; // 8 goals x 3 strings x 64
 inline constexpr std::size_t GLOBAL_GOAL_STRINGS_SIZE = 53760;      // 10 teams x 5376
 // An expansion mission ends with three texts of this size: the successful debriefing, the
@@ -25,18 +23,13 @@ inline constexpr std::size_t GLOBAL_GOAL_STRINGS_SIZE = 53760;      // 10 teams 
 inline constexpr std::size_t EXPANSION_TEXT_SIZE = 4096;
 inline constexpr std::size_t EXPANSION_DEBRIEFINGS_SIZE = 2 * EXPANSION_TEXT_SIZE;
 
-// Offsets of the header fields the editor uses. The counts are 16-bit in the game's header.
-inline constexpr std::size_t HEADER_FLIGHT_GROUP_COUNT_OFFSET = 2;
-inline constexpr std::size_t HEADER_RADIO_MESSAGE_COUNT_OFFSET = 4;
-
-using MissionHeaderBytes = std::array<std::uint8_t, MISSION_HEADER_SIZE>;
 using FlightGroupGoalStrings = std::array<std::uint8_t, FLIGHT_GROUP_GOAL_STRINGS_SIZE>;
 
 // The parts of a mission file that the editor does not show. A loaded mission keeps them as read
 // so that saving gives them back to the game unchanged; a new mission has the fixed content that
 // NewMissionSections returns.
 struct MissionSections {
-    MissionHeaderBytes header;
+    MissionHeader header;
     std::array<std::uint8_t, GLOBAL_BLOCK_SIZE * GLOBAL_BLOCK_COUNT> globalBlocks;
     std::array<std::uint8_t, TEAM_BLOCK_SIZE * TEAM_BLOCK_COUNT> teamBlocks;
     std::array<std::vector<std::uint8_t>, BRIEFING_COUNT> briefings;

@@ -23,10 +23,10 @@ void PutMission(const MissionDocument& document, std::span<const char> signedDes
     const auto messages = static_cast<std::size_t>(document.radioMessageCount);
     const MissionSections& sections = document.sections;
 
-    MissionHeaderBytes header = sections.header;
-    WriteLeUint16(&header[HEADER_FLIGHT_GROUP_COUNT_OFFSET], static_cast<std::uint16_t>(flightGroups));
-    WriteLeUint16(&header[HEADER_RADIO_MESSAGE_COUNT_OFFSET], static_cast<std::uint16_t>(messages));
-    put(std::span<const std::uint8_t>(header));
+    MissionHeader header = sections.header;
+    header.flightGroupCount.set(static_cast<std::uint16_t>(flightGroups));
+    header.radioMessageCount.set(static_cast<std::uint16_t>(messages));
+    put(RecordBytes(header));
 
     for (std::size_t i = 0; i < flightGroups; ++i) {
         FlightGroup record = document.flightGroups[i];

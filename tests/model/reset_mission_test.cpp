@@ -1,6 +1,7 @@
 #include "document_checks.hpp"
 #include "model/mission_document.hpp"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -22,9 +23,9 @@ TEST(ResetMission, EmptiesTheMissionButKeepsSlotsDescriptionAndPath) {
     document->currentPath = "/missions/" + std::string(990, 'p');
     // Sections as a loaded file would leave them.
     MissionSections& sections = document->sections;
-    sections.header[2] = 3;
+    sections.header.reserved12[0] = 3;
     sections.globalBlocks[5] = 7;
-    sections.teamBlocks[0] = 1;
+    sections.teamBlocks[2] = 1;
     sections.briefings[0] = {1, 2};
     sections.globalGoalStrings[9] = 9;
     sections.trailing = {4};
@@ -39,7 +40,7 @@ TEST(ResetMission, EmptiesTheMissionButKeepsSlotsDescriptionAndPath) {
     EXPECT_EQ(document->currentPath.size(), 1000u);
     EXPECT_TRUE(DocumentContents(*document) == before);
     const MissionSections fresh = NewMissionSections();
-    EXPECT_EQ(sections.header, fresh.header);
+    EXPECT_EQ(std::memcmp(&sections.header, &fresh.header, sizeof fresh.header), 0);
     EXPECT_TRUE(sections.globalBlocks == fresh.globalBlocks);
     EXPECT_TRUE(sections.teamBlocks == fresh.teamBlocks);
     EXPECT_TRUE(sections.briefings == fresh.briefings);
