@@ -1,5 +1,7 @@
 #include "editor_pages_fixture.hpp"
 
+#include <algorithm>
+
 namespace sortiecraft::shell {
 
 void EditorPagesTest::perform(const Step& step) {
@@ -31,7 +33,7 @@ std::string EditorPagesTest::shown(const Step& step) {
     case Act::Click:
         return window.button(step.control).isChecked() ? "checked" : "clear";
     default:
-        return "row " + std::to_string(window.comboBox(step.control).selection());
+        return window.comboBox(step.control).editText();
     }
 }
 
@@ -44,6 +46,30 @@ Bytes TextBytes(std::string_view text) {
 Bytes Int16Bytes(int value) {
     const auto raw = static_cast<std::uint16_t>(value);
     return {static_cast<std::uint8_t>(raw & 0xFF), static_cast<std::uint8_t>(raw >> 8)};
+}
+
+Bytes Patched(Bytes record, const std::vector<Patch>& patches) {
+    for (const Patch& patch : patches) {
+        std::copy(patch.bytes.begin(), patch.bytes.end(),
+                  record.begin() + static_cast<std::ptrdiff_t>(patch.offset));
+    }
+    return record;
+}
+
+std::string Differences(const Bytes& expected, const Bytes& actual) {
+    std::string differences;
+    if (expected.size() != actual.size()) {
+        differences += "size: expected " + std::to_string(expected.size()) + ", found " +
+                       std::to_string(actual.size()) + "\n";
+    }
+    for (std::size_t at = 0; at < std::min(expected.size(), actual.size()); ++at) {
+        if (expected[at] != actual[at]) {
+            differences += "byte " + std::to_string(at) + ": expected " +
+                           std::to_string(expected[at]) + ", found " + std::to_string(actual[at]) +
+                           "\n";
+        }
+    }
+    return differences;
 }
 
 } // namespace sortiecraft::shell

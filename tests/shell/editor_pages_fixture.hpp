@@ -3,6 +3,7 @@
 #include "model/field_table.hpp"
 #include "shell_fixture.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -67,7 +68,8 @@ class EditorPagesTest : public ShellTest {
     void done() { flightGroupEditor().userClick(resources::IDC_EDITOR_DONE); }
 
     void perform(const Step& step);
-    // The control's state as the user sees it: an edit's text, a selector's row, a button's check.
+    // The control's state as the user sees it: the text of an edit or a selector, a button's
+    // check. A selector's text also shows whether its list holds the right names.
     std::string shown(const Step& step);
 };
 
@@ -75,5 +77,16 @@ class EditorPagesTest : public ShellTest {
 Bytes TextBytes(std::string_view text);
 // An int16 as stored: little-endian.
 Bytes Int16Bytes(int value);
+
+// Bytes written over a record at an offset.
+struct Patch {
+    std::size_t offset;
+    Bytes bytes;
+};
+Bytes Patched(Bytes record, const std::vector<Patch>& patches);
+
+// Every byte at which two records differ, empty when they are equal, so that a failure names the
+// offsets the wrong store reached.
+std::string Differences(const Bytes& expected, const Bytes& actual);
 
 } // namespace sortiecraft::shell

@@ -2,7 +2,6 @@
 #include "model/text_field.hpp"
 #include "model/waypoint_coordinates.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -251,12 +250,9 @@ TEST_F(EditorPagesTest, EachControlWritesExactlyItsOwnBytes) {
             perform(step);
         }
         done();
-        Bytes expected = before;
-        std::copy(c.expected.begin(), c.expected.end(),
-                  expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
-        EXPECT_EQ(bytes(EDITED), expected);
-        EXPECT_EQ(bytes(0), neighbours[0]);
-        EXPECT_EQ(bytes(2), neighbours[1]);
+        EXPECT_EQ(Differences(Patched(before, {{c.offset, c.expected}}), bytes(EDITED)), "");
+        EXPECT_EQ(Differences(neighbours[0], bytes(0)), "");
+        EXPECT_EQ(Differences(neighbours[1], bytes(2)), "");
         // Back to a new flight group for the next case.
         setBytes(EDITED, 0, before);
     }
@@ -399,7 +395,8 @@ TEST_F(EditorPagesTest, TargetSelectorsListWhatTheirDependTypeSelects) {
         EXPECT_EQ(picked.rowCount(), kind.rows);
         EXPECT_EQ(picked.rowText(kind.rows - 1), kind.last);
         EXPECT_EQ(picked.selection(), 0);
-        EXPECT_EQ(bytes(EDITED), before) << "the pick is not stored until the page is";
+        EXPECT_EQ(Differences(before, bytes(EDITED)), "")
+            << "the pick is not stored until the page is";
         done();
     }
 }
@@ -432,7 +429,7 @@ TEST_F(EditorPagesTest, UntouchedControlsKeepTheGamesOddBytes) {
     for (const auto& o : odd) {
         setBytes(EDITED, o.offset, {o.value});
     }
-    Bytes expected = bytes(EDITED);
+    const Bytes before = bytes(EDITED);
     open();
     headless::HeadlessWindow& conditions = page(CONDITIONS_TAB);
     EXPECT_TRUE(conditions.button(IDC_CONDITIONS_AND).isChecked());
@@ -447,9 +444,7 @@ TEST_F(EditorPagesTest, UntouchedControlsKeepTheGamesOddBytes) {
     page(GOALS_TAB).userPressArrow(IDC_GOAL_SLOT, -1);
     page(GENERAL_TAB).userReplaceText(IDC_DESIGNATION, "Odd");
     done();
-    const Bytes name = TextBytes("Odd");
-    std::copy(name.begin(), name.end(), expected.begin());
-    EXPECT_EQ(bytes(EDITED), expected);
+    EXPECT_EQ(Differences(Patched(before, {{0, TextBytes("Odd")}}), bytes(EDITED)), "");
 }
 
 // Each pair shows its own byte: 1 is OR, every other value AND.

@@ -1,7 +1,6 @@
-#include "model/field_table.hpp"
+#include "editor_pages_fixture.hpp"
 #include "model/flight_group.hpp"
 #include "model/text_field.hpp"
-#include "shell_fixture.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,11 +17,6 @@ namespace sortiecraft::shell {
 namespace {
 
 using namespace resources;
-using Bytes = std::vector<std::uint8_t>;
-
-// The flight group the tests edit. Flight group 0 sits before it, so a store into the wrong
-// record shows, and Depend Type "Flight Group" lists two names.
-constexpr int EDITED = 1;
 
 // Goal i and order i start at these offsets of the record.
 constexpr std::size_t GoalAt(std::size_t i) {
@@ -36,89 +30,13 @@ constexpr std::uint8_t U8(int value) {
     return static_cast<std::uint8_t>(value);
 }
 
-struct Patch {
-    std::size_t offset;
-    Bytes bytes;
-};
-
-Bytes Patched(Bytes record, const std::vector<Patch>& patches) {
-    for (const Patch& patch : patches) {
-        std::memcpy(record.data() + patch.offset, patch.bytes.data(), patch.bytes.size());
-    }
-    return record;
-}
-
-// A text as the editor stores it: its characters and a terminator.
-Bytes Terminated(const std::string& text) {
-    Bytes bytes(text.begin(), text.end());
-    bytes.push_back(0);
-    return bytes;
-}
-
-// Every byte at which the records differ, so a failure names the offsets.
-std::string Differences(const Bytes& expected, const Bytes& actual) {
-    std::string differences;
-    for (std::size_t at = 0; at < expected.size(); ++at) {
-        if (expected[at] != actual[at]) {
-            differences += "byte " + std::to_string(at) + ": expected " +
-                           std::to_string(expected[at]) + ", found " + std::to_string(actual[at]) +
-                           "\n";
-        }
-    }
-    return differences;
-}
-
-enum class Act { Pick, Type, Click };
-
-struct UserAction {
-    Act act;
-    int row = 0;
-    std::string text;
-};
-UserAction Pick(int row) {
-    return {Act::Pick, row, {}};
-}
-UserAction Type(std::string text) {
-    return {Act::Type, 0, std::move(text)};
-}
-UserAction Click() {
-    return {Act::Click, 0, {}};
-}
-
-void Perform(headless::HeadlessWindow& page, int control, const UserAction& action) {
-    switch (action.act) {
-    case Act::Pick:
-        page.userPickRow(control, action.row);
-        break;
-    case Act::Type:
-        page.userReplaceText(control, action.text);
-        break;
-    case Act::Click:
-        page.userClick(control);
-        break;
-    }
-}
-
-// What a control of that kind shows: a selector its text, an edit its text, a check box its state.
-std::string Shown(headless::HeadlessWindow& page, int control, Act kind) {
-    switch (kind) {
-    case Act::Pick:
-        return page.comboBox(control).editText();
-    case Act::Type:
-        return page.edit(control).text();
-    case Act::Click:
-        return page.button(control).isChecked() ? "checked" : "clear";
-    }
-    return {};
-}
-
-class PagesTest : public ShellTest {
+class PagesTest : public EditorPagesTest {
   protected:
     // Every field of the three pages holds a value of its own, in its list and unlike its
     // neighbours', so a byte written to the wrong place or a row shown from the wrong slot shows.
     void SetUp() override {
-        addFlightGroups(2);
-        FlightGroup& record = flightGroup();
+        EditorPagesTest::SetUp();
+        FlightGroup& record = flightGroup(EDITED);
         for (int i = 0; i < FLIGHT_GOAL_COUNT; ++i) {
             FlightGoal& goal = record.goals[i];
             goal.kind = U8(i % 4);
@@ -162,23 +80,14 @@ class PagesTest : public ShellTest {
         fixture_ = record;
     }
 
-    FlightGroup& flightGroup(int slot = EDITED) {
-        return document().flightGroups[static_cast<std::size_t>(slot)];
-    }
-    Bytes bytes(int slot = EDITED) {
-        const auto record = RecordBytes(flightGroup(slot));
-        return {record.begin(), record.end()};
-    }
-    void restoreFixture() { flightGroup() = fixture_; }
+    void restoreFixture() { flightGroup(EDITED) = fixture_; }
 
-    headless::HeadlessWindow& page(int pageId) { return desktop.window(pageId); }
-    // Opens the edited flight group on the page's tab, as a user would before working on it.
-    headless::HeadlessWindow& openOn(int pageId) {
-        editFlightGroup(EDITED);
-        flightGroupEditor().userSwitchTab(IDC_EDITOR_TABS, pageId - GENERAL_PAGE);
-        return page(pageId);
+    // Opens the edited flight group on the tab, as a user would before working on its page.
+    headless::HeadlessWindow& openOn(int tab) {
+        open();
+        flightGroupEditor().userSwitchTab(IDC_EDITOR_TABS, tab);
+        return page(tab);
     }
-    void done() { flightGroupEditor().userClick(IDC_EDITOR_DONE); }
 
   private:
     FlightGroup fixture_{};
@@ -186,11 +95,9 @@ class PagesTest : public ShellTest {
 
 struct StoreCase {
     const char* what;
-    int page;
     int slotSelector; // NO_ID for a control of the flight group as a whole
     int slot;
-    int control;
-    UserAction action;
+    Step change;
     std::vector<Patch> expected;
     std::string shownAfter; // when the flight group is opened again on that slot
 };
@@ -198,275 +105,223 @@ struct StoreCase {
 // One change on a page and Done: exactly the expected bytes differ afterwards, and the reopened
 // page shows what was stored. The expected bytes come from the record layout: goal i at
 // 501 + 78 i (kind +0, goal +1, amount +2, bonus points +3 as a signed byte of 250-point units,
-// team flags +4 to +13), order i
-// at 162 + 82 i (order +0, throttle +1, delay +2, attempts +3, Depend Types 3 and 4 at +6 and +7,
-// targets 3 and 4 at +8 and +9, ignore34 +10, Depend Type 1 +12, target 1 +13, Depend Type 2
-// +14, target 2 +15, ignore12 +16), the selection arrays at 1328, 1336, 1342, 1347, 1357, 1367.
+// team flags +4 to +13), order i at 162 + 82 i (order +0, throttle +1, delay +2, attempts +3,
+// Depend Types 3 and 4 at +6 and +7, targets 3 and 4 at +8 and +9, ignore34 +10, Depend Type 1
+// +12, target 1 +13, Depend Type 2 +14, target 2 +15, ignore12 +16), the selection arrays at
+// 1328, 1336, 1342, 1347, 1357, 1367.
 TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
     const std::string tag45 = "Forty-five characters of order tag, typed in.";
     ASSERT_EQ(tag45.size(), 45u);
     const std::string tag39 = tag45.substr(0, 39);
     const StoreCase cases[] = {
         {"goal 2 amount",
-         GOALS_PAGE,
          IDC_GOAL_SLOT,
          1,
-         IDC_GOAL_AMOUNT,
-         Pick(5),
+         {Act::Pick, GOALS_TAB, IDC_GOAL_AMOUNT, {}, 5},
          {{GoalAt(1) + 2, {5}}},
          "All But 1"},
         {"goal 1 goal",
-         GOALS_PAGE,
          IDC_GOAL_SLOT,
          0,
-         IDC_GOAL_TYPE,
-         Pick(12),
+         {Act::Pick, GOALS_TAB, IDC_GOAL_TYPE, {}, 12},
          {{502, {12}}},
          "Complete Mission"},
         // The last four goals are the game's 43 to 46.
         {"goal 1 Come and Go",
-         GOALS_PAGE,
          IDC_GOAL_SLOT,
          0,
-         IDC_GOAL_TYPE,
-         Pick(20),
+         {Act::Pick, GOALS_TAB, IDC_GOAL_TYPE, {}, 20},
          {{GoalAt(0) + 1, {43}}},
          "Come and Go"},
         {"goal 6 Carry Away",
-         GOALS_PAGE,
          IDC_GOAL_SLOT,
          5,
-         IDC_GOAL_TYPE,
-         Pick(23),
+         {Act::Pick, GOALS_TAB, IDC_GOAL_TYPE, {}, 23},
          {{GoalAt(5) + 1, {46}}},
          "Carry Away"},
         // 500 points are two units of 250.
         {"goal 4 bonus",
-         GOALS_PAGE,
          IDC_GOAL_SLOT,
          3,
-         IDC_GOAL_BONUS_POINTS,
-         Type("500"),
+         {Act::Type, GOALS_TAB, IDC_GOAL_BONUS_POINTS, "500"},
          {{GoalAt(3) + 3, {2}}},
          "500"},
         // 127 units are the most a signed byte counts.
         {"goal 8 bonus beyond the game's range",
-         GOALS_PAGE,
          IDC_GOAL_SLOT,
          7,
-         IDC_GOAL_BONUS_POINTS,
-         Type("40000"),
+         {Act::Type, GOALS_TAB, IDC_GOAL_BONUS_POINTS, "40000"},
          {{GoalAt(7) + 3, {127}}},
          "31750"},
         // -300 is cut toward zero to -250, one unit: 0xFF.
         {"goal 3 negative bonus",
-         GOALS_PAGE,
          IDC_GOAL_SLOT,
          2,
-         IDC_GOAL_BONUS_POINTS,
-         Type("-300"),
+         {Act::Type, GOALS_TAB, IDC_GOAL_BONUS_POINTS, "-300"},
          {{GoalAt(2) + 3, {0xFF}}},
          "-250"},
         {"order 1 order",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          0,
-         IDC_ORDER_TYPE,
-         Pick(40),
+         {Act::Pick, ORDERS_TAB, IDC_ORDER_TYPE, {}, 40},
          {{162, {40}}},
          "Unknown (40)"},
         // 300 keeps its low 8 bits: 300 - 256 = 44.
         {"order 2 throttle beyond a byte",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          1,
-         IDC_ORDER_THROTTLE,
-         Type("300"),
+         {Act::Type, ORDERS_TAB, IDC_ORDER_THROTTLE, "300"},
          {{245, {44}}},
          "44"},
         {"order 3 delay",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          2,
-         IDC_ORDER_DELAY,
-         Type("-2"),
+         {Act::Type, ORDERS_TAB, IDC_ORDER_DELAY, "-2"},
          {{OrderAt(2) + 2, {0xFE}}},
          "-2"},
         {"order 4 attempts",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          3,
-         IDC_ORDER_ATTEMPTS,
-         Type("12"),
+         {Act::Type, ORDERS_TAB, IDC_ORDER_ATTEMPTS, "12"},
          {{OrderAt(3) + 3, {12}}},
          "12"},
         {"order 1 ignore 1&2",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          0,
-         IDC_ORDER_IGNORE_12,
-         Click(),
+         {Act::Click, ORDERS_TAB, IDC_ORDER_IGNORE_12},
          {{OrderAt(0) + 16, {1}}},
          "checked"},
         {"order 2 ignore 3&4",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          1,
-         IDC_ORDER_IGNORE_34,
-         Click(),
+         {Act::Click, ORDERS_TAB, IDC_ORDER_IGNORE_34},
          {{OrderAt(1) + 10, {1}}},
          "checked"},
         {"order 1 target 1",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          0,
-         IDC_ORDER_TARGET1,
-         Pick(9),
+         {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET1, {}, 9},
          {{OrderAt(0) + 13, {9}}},
          "TIE Defender"},
         {"order 2 target 2",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          1,
-         IDC_ORDER_TARGET2,
-         Pick(7),
+         {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET2, {}, 7},
          {{OrderAt(1) + 15, {7}}},
          "Neutral 5"},
         {"order 3 target 3",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          2,
-         IDC_ORDER_TARGET3,
-         Pick(0),
+         {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET3, {}, 0},
          {{OrderAt(2) + 8, {0}}},
          "Team #1"},
         {"order 4 target 4",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          3,
-         IDC_ORDER_TARGET4,
-         Pick(0),
+         {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET4, {}, 0},
          {{OrderAt(3) + 9, {0}}},
          "New Flightgroup 1"},
         // A new Depend Type stores its target too, on the first row of the rebuilt list.
         {"order 1 Depend Type 1",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          0,
-         IDC_ORDER_TARGET1_DEPEND_TYPE,
-         Pick(5),
+         {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET1_DEPEND_TYPE, {}, 5},
          {{OrderAt(0) + 12, {5, 0}}},
          "IFF Code"},
         {"order 2 Depend Type 2",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          1,
-         IDC_ORDER_TARGET2_DEPEND_TYPE,
-         Pick(2),
+         {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET2_DEPEND_TYPE, {}, 2},
          {{OrderAt(1) + 14, {2, 0}}},
          "Ship Type"},
         {"order 3 Depend Type 3",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          2,
-         IDC_ORDER_TARGET3_DEPEND_TYPE,
-         Pick(0),
+         {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET3_DEPEND_TYPE, {}, 0},
          {{OrderAt(2) + 6, {0}}, {OrderAt(2) + 8, {0}}},
          "None"},
         {"order 4 Depend Type 4",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          3,
-         IDC_ORDER_TARGET4_DEPEND_TYPE,
-         Pick(2),
+         {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET4_DEPEND_TYPE, {}, 2},
          {{OrderAt(3) + 7, {2}}, {OrderAt(3) + 9, {0}}},
          "Ship Type"},
         {"ship set",
-         SELECTIONS_PAGE,
          NO_ID,
          0,
-         IDC_SHIP_SET,
-         Pick(4),
+         {Act::Pick, SELECTIONS_TAB, IDC_SHIP_SET, {}, 4},
          {{1346, {4}}},
          "Ships Defined"},
         {"ship 3 type",
-         SELECTIONS_PAGE,
          IDC_SHIP_SLOT,
          2,
-         IDC_SELECTIONS_SHIP_TYPE,
-         Pick(88),
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_SHIP_TYPE, {}, 88},
          {{1349, {88}}},
          "Obstacle"},
         {"ship 4 count",
-         SELECTIONS_PAGE,
          IDC_SHIP_SLOT,
          3,
-         IDC_SELECTIONS_SHIP_COUNT,
-         Type("7"),
+         {Act::Type, SELECTIONS_TAB, IDC_SELECTIONS_SHIP_COUNT, "7"},
          {{1360, {7}}},
          "7"},
         {"ship 2 waves",
-         SELECTIONS_PAGE,
          IDC_SHIP_SLOT,
          1,
-         IDC_SELECTIONS_WAVES,
-         Type("99"),
+         {Act::Type, SELECTIONS_TAB, IDC_SELECTIONS_WAVES, "99"},
          {{1368, {99}}},
          "99"},
         {"missile 8",
-         SELECTIONS_PAGE,
          IDC_MISSILE_SLOT,
          7,
-         IDC_SELECTIONS_MISSILE,
-         Pick(0),
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_MISSILE, {}, 0},
          {{1335, {0}}},
          "None"},
         {"beam 4",
-         SELECTIONS_PAGE,
          IDC_BEAM_SLOT,
          3,
-         IDC_SELECTIONS_BEAM,
-         Pick(0),
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_BEAM, {}, 0},
          {{1339, {0}}},
          "None"},
         {"counter 2",
-         SELECTIONS_PAGE,
          IDC_COUNTERMEASURE_SLOT,
          1,
-         IDC_SELECTIONS_COUNTERMEASURE,
-         Pick(0),
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_COUNTERMEASURE, {}, 0},
          {{1343, {0}}},
          "None"},
-        {"team", SELECTIONS_PAGE, NO_ID, 0, IDC_TEAM, Pick(7), {{88, {7}}}, "Team #8"},
-        {"flyable", SELECTIONS_PAGE, NO_ID, 0, IDC_PLAYER_FLYABLE, Pick(0), {{100, {0}}}, "No"},
-        {"order tag of 45",
-         SELECTIONS_PAGE,
+        {"team", NO_ID, 0, {Act::Pick, SELECTIONS_TAB, IDC_TEAM, {}, 7}, {{88, {7}}}, "Team #8"},
+        {"flyable",
          NO_ID,
          0,
-         IDC_ORDER_TAG,
-         Type(tag45),
-         {{181, Terminated(tag39)}},
+         {Act::Pick, SELECTIONS_TAB, IDC_PLAYER_FLYABLE, {}, 0},
+         {{100, {0}}},
+         "No"},
+        {"order tag of 45",
+         NO_ID,
+         0,
+         {Act::Type, SELECTIONS_TAB, IDC_ORDER_TAG, tag45},
+         {{181, TextBytes(tag39)}},
          tag39},
     };
     for (const StoreCase& c : cases) {
         SCOPED_TRACE(c.what);
         restoreFixture();
-        const Bytes before = bytes();
-        const Bytes other = bytes(0);
-        headless::HeadlessWindow& shown = openOn(c.page);
+        const Bytes before = bytes(EDITED);
+        const Bytes neighbours[] = {bytes(0), bytes(2)};
+        headless::HeadlessWindow& window = openOn(c.change.tab);
         if (c.slotSelector != NO_ID) {
-            shown.userPickRow(c.slotSelector, c.slot);
+            window.userPickRow(c.slotSelector, c.slot);
         }
-        Perform(shown, c.control, c.action);
+        perform(c.change);
         done();
-        EXPECT_EQ(Differences(Patched(before, c.expected), bytes()), "");
-        EXPECT_EQ(Differences(other, bytes(0)), "");
+        EXPECT_EQ(Differences(Patched(before, c.expected), bytes(EDITED)), "");
+        EXPECT_EQ(Differences(neighbours[0], bytes(0)), "");
+        EXPECT_EQ(Differences(neighbours[1], bytes(2)), "");
 
-        openOn(c.page);
+        openOn(c.change.tab);
         if (c.slotSelector != NO_ID) {
-            shown.userPickRow(c.slotSelector, c.slot);
+            window.userPickRow(c.slotSelector, c.slot);
         }
-        EXPECT_EQ(Shown(shown, c.control, c.action.act), c.shownAfter);
+        EXPECT_EQ(shown(c.change), c.shownAfter);
         done();
     }
 }
@@ -474,8 +329,8 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
 // Loading shows every slot from its own bytes; walking the slots up and down with the keyboard
 // rebuilds each target list from scratch and, with nothing changed, stores nothing.
 TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
-    const Bytes before = bytes();
-    headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
+    const Bytes before = bytes(EDITED);
+    headless::HeadlessWindow& goals = openOn(GOALS_TAB);
     EXPECT_EQ(goals.comboBox(IDC_GOAL_SLOT).editText(), "Goal 1");
     for (int i = 0; i < FLIGHT_GOAL_COUNT; ++i) {
         SCOPED_TRACE("goal " + std::to_string(i + 1));
@@ -486,8 +341,8 @@ TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
         goals.userPressArrow(IDC_GOAL_SLOT, 1);
     }
 
-    headless::HeadlessWindow& orders = page(ORDERS_PAGE);
-    flightGroupEditor().userSwitchTab(IDC_EDITOR_TABS, ORDERS_PAGE - GENERAL_PAGE);
+    headless::HeadlessWindow& orders = page(ORDERS_TAB);
+    flightGroupEditor().userSwitchTab(IDC_EDITOR_TABS, ORDERS_TAB);
     for (const int step : {1, -1}) {
         for (int n = 0; n < FLIGHT_ORDER_COUNT; ++n) {
             const int i = step > 0 ? n : FLIGHT_ORDER_COUNT - 1 - n;
@@ -503,7 +358,7 @@ TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
                 {IDC_ORDER_TARGET1_DEPEND_TYPE, IDC_ORDER_TARGET1, 2, 89, i + 1},
                 {IDC_ORDER_TARGET2_DEPEND_TYPE, IDC_ORDER_TARGET2, 5, 8, i + 2},
                 {IDC_ORDER_TARGET3_DEPEND_TYPE, IDC_ORDER_TARGET3, 21, 8, i + 3},
-                {IDC_ORDER_TARGET4_DEPEND_TYPE, IDC_ORDER_TARGET4, 1, 2, 1},
+                {IDC_ORDER_TARGET4_DEPEND_TYPE, IDC_ORDER_TARGET4, 1, 3, 1},
             };
             for (const auto& target : targets) {
                 EXPECT_EQ(orders.comboBox(target.dependType).selection(), target.shownDependType);
@@ -518,7 +373,7 @@ TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
     // Plain names: the first target of order 1 is ship type 1.
     EXPECT_EQ(orders.comboBox(IDC_ORDER_TARGET1).editText(), "X-Wing");
 
-    headless::HeadlessWindow& selections = page(SELECTIONS_PAGE);
+    headless::HeadlessWindow& selections = page(SELECTIONS_TAB);
     EXPECT_EQ(selections.comboBox(IDC_SHIP_SET).selection(), 2);
     EXPECT_EQ(selections.comboBox(IDC_TEAM).selection(), 3);
     EXPECT_EQ(selections.comboBox(IDC_PLAYER_FLYABLE).selection(), 1);
@@ -547,21 +402,21 @@ TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
         EXPECT_EQ(selections.comboBox(group.slotSelector).selection(), group.slots - 1);
     }
     done();
-    EXPECT_EQ(Differences(before, bytes()), "");
+    EXPECT_EQ(Differences(before, bytes(EDITED)), "");
 }
 
 // A new flight group shows "No Goal" (row 10, not row 0) for each of its eight goals, and each
 // order's targets as the single row "None".
 TEST_F(PagesTest, ANewFlightGroupShowsNoGoalForEveryGoal) {
     editFlightGroup(0);
-    headless::HeadlessWindow& goals = page(GOALS_PAGE);
+    headless::HeadlessWindow& goals = page(GOALS_TAB);
     for (int i = 0; i < FLIGHT_GOAL_COUNT; ++i) {
         SCOPED_TRACE("goal " + std::to_string(i + 1));
         EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).selection(), 10);
         EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).editText(), "No Goal");
         goals.userPressArrow(IDC_GOAL_SLOT, 1);
     }
-    headless::HeadlessWindow& orders = page(ORDERS_PAGE);
+    headless::HeadlessWindow& orders = page(ORDERS_TAB);
     for (const int target :
          {IDC_ORDER_TARGET1, IDC_ORDER_TARGET2, IDC_ORDER_TARGET3, IDC_ORDER_TARGET4}) {
         EXPECT_EQ(Rows(orders.comboBox(target)), std::vector<std::string>{"None"});
@@ -573,8 +428,8 @@ TEST_F(PagesTest, ANewFlightGroupShowsNoGoalForEveryGoal) {
 // The game keeps no IFF for a goal's bonus: the selector is disabled, shows no row and takes no
 // pick, and nothing on the page writes the goal's kind or its team flags.
 TEST_F(PagesTest, BonusIffIsDisabledAndTheGoalsKindAndTeamsAreNeverWritten) {
-    const Bytes before = bytes();
-    headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
+    const Bytes before = bytes(EDITED);
+    headless::HeadlessWindow& goals = openOn(GOALS_TAB);
     for (int slot = 0; slot < FLIGHT_GOAL_COUNT; ++slot) {
         SCOPED_TRACE(slot);
         goals.userPickRow(IDC_GOAL_SLOT, slot);
@@ -592,7 +447,7 @@ TEST_F(PagesTest, BonusIffIsDisabledAndTheGoalsKindAndTeamsAreNeverWritten) {
         expected[GoalAt(goal) + 2] = 4;
         expected[GoalAt(goal) + 3] = U8(-3);
     }
-    EXPECT_EQ(Differences(expected, bytes()), "");
+    EXPECT_EQ(Differences(expected, bytes(EDITED)), "");
 }
 
 // Typing into an editable selector of these pages: text that reads as a row picks that row, as
@@ -601,50 +456,48 @@ TEST_F(PagesTest, BonusIffIsDisabledAndTheGoalsKindAndTeamsAreNeverWritten) {
 TEST_F(PagesTest, TypingARowsTextPicksItAndOtherTextChangesNothing) {
     const struct {
         const char* what;
-        int page, control;
+        int tab, control;
         std::string typed;
         int selection;
         std::vector<Patch> expected;
     } cases[] = {
-        {"amount", GOALS_PAGE, IDC_GOAL_AMOUNT, "25%", 3, {{GoalAt(0) + 2, {3}}}},
+        {"amount", GOALS_TAB, IDC_GOAL_AMOUNT, "25%", 3, {{GoalAt(0) + 2, {3}}}},
         {"amount whose value is not its row",
-         GOALS_PAGE,
+         GOALS_TAB,
          IDC_GOAL_AMOUNT,
          "33%",
          12,
          {{GoalAt(0) + 2, {17}}}},
-        {"order", ORDERS_PAGE, IDC_ORDER_TYPE, "Escort", 10, {{OrderAt(0), {10}}}},
-        {"target", ORDERS_PAGE, IDC_ORDER_TARGET1, "B-Wing", 4, {{OrderAt(0) + 13, {4}}}},
+        {"order", ORDERS_TAB, IDC_ORDER_TYPE, "Escort", 10, {{OrderAt(0), {10}}}},
+        {"target", ORDERS_TAB, IDC_ORDER_TARGET1, "B-Wing", 4, {{OrderAt(0) + 13, {4}}}},
         {"Depend Type",
-         ORDERS_PAGE,
+         ORDERS_TAB,
          IDC_ORDER_TARGET1_DEPEND_TYPE,
          "IFF Code",
          5,
          {{OrderAt(0) + 12, {5, 0}}}},
-        {"no such order", ORDERS_PAGE, IDC_ORDER_TYPE, "Attack everything", 1, {}},
-        {"no such goal", GOALS_PAGE, IDC_GOAL_SLOT, "Goal 9", 0, {}},
+        {"no such order", ORDERS_TAB, IDC_ORDER_TYPE, "Attack everything", 1, {}},
+        {"no such goal", GOALS_TAB, IDC_GOAL_SLOT, "Goal 9", 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         restoreFixture();
-        const Bytes before = bytes();
-        headless::HeadlessWindow& shown = openOn(c.page);
-        const int rows = shown.comboBox(c.control).rowCount();
-        shown.userTypeComboText(c.control, c.typed);
-        EXPECT_EQ(shown.comboBox(c.control).selection(), c.selection);
-        EXPECT_EQ(shown.comboBox(c.control).rowCount(), rows);
+        const Bytes before = bytes(EDITED);
+        headless::HeadlessWindow& window = openOn(c.tab);
+        const int rows = window.comboBox(c.control).rowCount();
+        window.userTypeComboText(c.control, c.typed);
+        EXPECT_EQ(window.comboBox(c.control).selection(), c.selection);
+        EXPECT_EQ(window.comboBox(c.control).rowCount(), rows);
         done();
-        EXPECT_EQ(Differences(Patched(before, c.expected), bytes()), "");
+        EXPECT_EQ(Differences(Patched(before, c.expected), bytes(EDITED)), "");
     }
 }
 
 struct KeyboardCase {
     const char* what;
-    int page;
     int slotSelector;
     bool byTypedName; // the slot's name typed into the selector's edit field, not the arrow key
-    int control;
-    UserAction action;
+    Step edit;
     std::vector<Patch> expected; // in the first slot
     std::string nextShown;       // the control, showing the second slot
 };
@@ -656,91 +509,75 @@ TEST_F(PagesTest, ChangingASlotByKeyboardKeepsTheSlotItLeaves) {
     const KeyboardCase cases[] = {
         // 1250 points are five units of 250.
         {"goal",
-         GOALS_PAGE,
          IDC_GOAL_SLOT,
          false,
-         IDC_GOAL_BONUS_POINTS,
-         Type("1250"),
+         {Act::Type, GOALS_TAB, IDC_GOAL_BONUS_POINTS, "1250"},
          {{GoalAt(0) + 3, {5}}},
          "500"},
         // "33%" stands for the game's 17.
         {"goal by name",
-         GOALS_PAGE,
          IDC_GOAL_SLOT,
          true,
-         IDC_GOAL_AMOUNT,
-         Pick(12),
+         {Act::Pick, GOALS_TAB, IDC_GOAL_AMOUNT, {}, 12},
          {{GoalAt(0) + 2, {17}}},
          "50%"},
         {"order",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          false,
-         IDC_ORDER_THROTTLE,
-         Type("77"),
+         {Act::Type, ORDERS_TAB, IDC_ORDER_THROTTLE, "77"},
          {{OrderAt(0) + 1, {77}}},
          "51"},
         {"order by name",
-         ORDERS_PAGE,
          IDC_ORDER_SLOT,
          true,
-         IDC_ORDER_IGNORE_34,
-         Click(),
+         {Act::Click, ORDERS_TAB, IDC_ORDER_IGNORE_34},
          {{OrderAt(0) + 10, {1}}},
          "clear"},
         {"ship",
-         SELECTIONS_PAGE,
          IDC_SHIP_SLOT,
          false,
-         IDC_SELECTIONS_SHIP_TYPE,
-         Pick(9),
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_SHIP_TYPE, {}, 9},
          {{1347, {9}}},
          "Y-Wing"},
         {"missile",
-         SELECTIONS_PAGE,
          IDC_MISSILE_SLOT,
          false,
-         IDC_SELECTIONS_MISSILE,
-         Pick(8),
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_MISSILE, {}, 8},
          {{1328, {8}}},
          "Heavy Rocket"},
         {"beam",
-         SELECTIONS_PAGE,
          IDC_BEAM_SLOT,
          false,
-         IDC_SELECTIONS_BEAM,
-         Pick(0),
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_BEAM, {}, 0},
          {{1336, {0}}},
          "Jammer Beam"},
         {"counter",
-         SELECTIONS_PAGE,
          IDC_COUNTERMEASURE_SLOT,
          false,
-         IDC_SELECTIONS_COUNTERMEASURE,
-         Pick(0),
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_COUNTERMEASURE, {}, 0},
          {{1342, {0}}},
          "Flare"},
     };
     for (const KeyboardCase& c : cases) {
         SCOPED_TRACE(c.what);
         restoreFixture();
-        const Bytes expected = Patched(bytes(), c.expected);
-        headless::HeadlessWindow& shown = openOn(c.page);
-        Perform(shown, c.control, c.action);
-        const std::string edited = Shown(shown, c.control, c.action.act);
+        const Bytes expected = Patched(bytes(EDITED), c.expected);
+        headless::HeadlessWindow& window = openOn(c.edit.tab);
+        perform(c.edit);
+        const std::string edited = shown(c.edit);
         if (c.byTypedName) {
-            shown.userTypeComboText(c.slotSelector, shown.comboBox(c.slotSelector).rowText(1));
+            window.userTypeComboText(c.slotSelector, window.comboBox(c.slotSelector).rowText(1));
         } else {
-            shown.userPressArrow(c.slotSelector, 1);
+            window.userPressArrow(c.slotSelector, 1);
         }
-        ASSERT_EQ(shown.comboBox(c.slotSelector).selection(), 1);
-        EXPECT_EQ(Differences(expected, bytes()), "") << "stored when the slot changed";
-        EXPECT_EQ(Shown(shown, c.control, c.action.act), c.nextShown);
+        ASSERT_EQ(window.comboBox(c.slotSelector).selection(), 1);
+        EXPECT_EQ(Differences(expected, bytes(EDITED)), "") << "stored when the slot changed";
+        EXPECT_EQ(shown(c.edit), c.nextShown);
 
-        shown.userPressArrow(c.slotSelector, -1);
-        EXPECT_EQ(Shown(shown, c.control, c.action.act), edited);
+        window.userPressArrow(c.slotSelector, -1);
+        EXPECT_EQ(shown(c.edit), edited);
         done();
-        EXPECT_EQ(Differences(expected, bytes()), "");
+        EXPECT_EQ(Differences(expected, bytes(EDITED)), "");
     }
 }
 
@@ -748,28 +585,28 @@ TEST_F(PagesTest, ChangingASlotByKeyboardKeepsTheSlotItLeaves) {
 // pages' unsaved changes included; the slot picked from the list then shows its own bytes.
 TEST_F(PagesTest, OpeningASlotListStoresTheWholeRecord) {
     const struct {
-        int page, slotSelector, control;
+        int tab, slotSelector, control;
         std::string secondSlotShows;
     } selectors[] = {
-        {GOALS_PAGE, IDC_GOAL_SLOT, IDC_GOAL_BONUS_POINTS, "500"},
-        {ORDERS_PAGE, IDC_ORDER_SLOT, IDC_ORDER_THROTTLE, "51"},
-        {SELECTIONS_PAGE, IDC_SHIP_SLOT, IDC_SELECTIONS_WAVES, "3"},
-        {SELECTIONS_PAGE, IDC_MISSILE_SLOT, NO_ID, {}},
-        {SELECTIONS_PAGE, IDC_BEAM_SLOT, NO_ID, {}},
-        {SELECTIONS_PAGE, IDC_COUNTERMEASURE_SLOT, NO_ID, {}},
+        {GOALS_TAB, IDC_GOAL_SLOT, IDC_GOAL_BONUS_POINTS, "500"},
+        {ORDERS_TAB, IDC_ORDER_SLOT, IDC_ORDER_THROTTLE, "51"},
+        {SELECTIONS_TAB, IDC_SHIP_SLOT, IDC_SELECTIONS_WAVES, "3"},
+        {SELECTIONS_TAB, IDC_MISSILE_SLOT, NO_ID, {}},
+        {SELECTIONS_TAB, IDC_BEAM_SLOT, NO_ID, {}},
+        {SELECTIONS_TAB, IDC_COUNTERMEASURE_SLOT, NO_ID, {}},
     };
     for (const auto& s : selectors) {
         SCOPED_TRACE(s.slotSelector);
         restoreFixture();
-        headless::HeadlessWindow& shown = openOn(s.page);
-        page(GENERAL_PAGE).userReplaceText(IDC_DESIGNATION, "Dropped");
-        page(SELECTIONS_PAGE).userPickRow(IDC_TEAM, 6);
-        shown.userOpenDropDown(s.slotSelector);
-        EXPECT_EQ(ReadText(flightGroup().designation), "Dropped");
-        EXPECT_EQ(flightGroup().team, 6);
-        shown.userPickRow(s.slotSelector, 1);
+        headless::HeadlessWindow& window = openOn(s.tab);
+        page(GENERAL_TAB).userReplaceText(IDC_DESIGNATION, "Dropped");
+        page(SELECTIONS_TAB).userPickRow(IDC_TEAM, 6);
+        window.userOpenDropDown(s.slotSelector);
+        EXPECT_EQ(ReadText(flightGroup(EDITED).designation), "Dropped");
+        EXPECT_EQ(flightGroup(EDITED).team, 6);
+        window.userPickRow(s.slotSelector, 1);
         if (s.control != NO_ID) {
-            EXPECT_EQ(shown.edit(s.control).text(), s.secondSlotShows);
+            EXPECT_EQ(window.edit(s.control).text(), s.secondSlotShows);
         }
         done();
     }
@@ -778,26 +615,26 @@ TEST_F(PagesTest, OpeningASlotListStoresTheWholeRecord) {
 // The documented goal case: with the list of "Goal 1" opened, picking "Goal 2" stores goal 1
 // (bytes 501-514) and shows goal 2 from 579 on; its amount, chosen then, lands in 581.
 TEST_F(PagesTest, PickingGoal2FromTheListStoresGoal1AndShowsGoal2) {
-    headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
+    headless::HeadlessWindow& goals = openOn(GOALS_TAB);
     goals.userPickRow(IDC_GOAL_AMOUNT, 0);
     goals.userOpenDropDown(IDC_GOAL_SLOT);
-    EXPECT_EQ(flightGroup().goals[0].amount, 0);
+    EXPECT_EQ(flightGroup(EDITED).goals[0].amount, 0);
     goals.userPickRow(IDC_GOAL_SLOT, 1);
     EXPECT_EQ(goals.comboBox(IDC_GOAL_AMOUNT).selection(), 2);
     EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).selection(), 2);
     EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), "500");
     goals.userPickRow(IDC_GOAL_AMOUNT, 11);
     done();
-    EXPECT_EQ(bytes()[GoalAt(1) + 2], 16) << "\"66%\" is the game's 16";
-    EXPECT_EQ(bytes()[GoalAt(0) + 2], 0);
+    EXPECT_EQ(bytes(EDITED)[GoalAt(1) + 2], 16) << "\"66%\" is the game's 16";
+    EXPECT_EQ(bytes(EDITED)[GoalAt(0) + 2], 0);
 }
 
 // The documented ship case: picking "Ship 3" from the opened list stores "Ship 1" into element 0
 // and shows element 2 of the three arrays. Only four ships are offered; elements 4 to 9 are never
 // shown and never written.
 TEST_F(PagesTest, PickingShip3StoresShip1AndShowsElement2) {
-    const Bytes before = bytes();
-    headless::HeadlessWindow& selections = openOn(SELECTIONS_PAGE);
+    const Bytes before = bytes(EDITED);
+    headless::HeadlessWindow& selections = openOn(SELECTIONS_TAB);
     selections.userPickRow(IDC_SELECTIONS_SHIP_TYPE, 20);
     selections.userReplaceText(IDC_SELECTIONS_SHIP_COUNT, "5");
     selections.userReplaceText(IDC_SELECTIONS_WAVES, "6");
@@ -816,9 +653,9 @@ TEST_F(PagesTest, PickingShip3StoresShip1AndShowsElement2) {
     done();
     // The walk back gave each of the four ships Obstacle (88), each stored as it was left; ship 1
     // keeps the count and waves typed first.
-    EXPECT_EQ(
-        Differences(Patched(before, {{1347, {88, 88, 88, 88}}, {1357, {5}}, {1367, {6}}}), bytes()),
-        "");
+    EXPECT_EQ(Differences(Patched(before, {{1347, {88, 88, 88, 88}}, {1357, {5}}, {1367, {6}}}),
+                          bytes(EDITED)),
+              "");
 }
 
 // The ignore boxes are checked only for a byte of exactly 1. A box the user leaves as it was
@@ -842,16 +679,16 @@ TEST_F(PagesTest, IgnoreBoxesKeepAByteTheUserDidNotChange) {
             SCOPED_TRACE("box " + std::to_string(box.control) + ", byte " +
                          std::to_string(c.stored) + ", clicks " + std::to_string(c.clicks));
             restoreFixture();
-            RecordBytes(flightGroup())[box.offset] = c.stored;
-            const Bytes before = bytes();
-            headless::HeadlessWindow& orders = openOn(ORDERS_PAGE);
+            RecordBytes(flightGroup(EDITED))[box.offset] = c.stored;
+            const Bytes before = bytes(EDITED);
+            headless::HeadlessWindow& orders = openOn(ORDERS_TAB);
             orders.userPressArrow(IDC_ORDER_SLOT, 1);
             EXPECT_EQ(orders.button(box.control).isChecked(), c.shownChecked);
             for (int click = 0; click < c.clicks; ++click) {
                 orders.userClick(box.control);
             }
             done();
-            EXPECT_EQ(Differences(Patched(before, {{box.offset, {c.after}}}), bytes()), "");
+            EXPECT_EQ(Differences(Patched(before, {{box.offset, {c.after}}}), bytes(EDITED)), "");
         }
     }
 }
@@ -866,7 +703,7 @@ TEST_F(PagesTest, EachDependTypeRebuildsItsOwnTargetList) {
         std::string last;
     } kinds[] = {
         {0, 1, "None", "None"},
-        {1, 2, "New Flightgroup 1", "New Flightgroup 2"},
+        {1, 3, "New Flightgroup 1", "New Flightgroup 3"},
         {2, 89, "None", "Obstacle"},
         {5, 8, "Rebel", "Neutral 5"},
         {21, 8, "Team #1", "Team #8"},
@@ -881,8 +718,8 @@ TEST_F(PagesTest, EachDependTypeRebuildsItsOwnTargetList) {
         {IDC_ORDER_TARGET3_DEPEND_TYPE, IDC_ORDER_TARGET3},
         {IDC_ORDER_TARGET4_DEPEND_TYPE, IDC_ORDER_TARGET4},
     };
-    const Bytes before = bytes();
-    headless::HeadlessWindow& orders = openOn(ORDERS_PAGE);
+    const Bytes before = bytes(EDITED);
+    headless::HeadlessWindow& orders = openOn(ORDERS_TAB);
     for (const auto& pair : pairs) {
         for (const auto& kind : kinds) {
             SCOPED_TRACE("Depend Type " + std::to_string(pair.dependType) + " row " +
@@ -902,7 +739,7 @@ TEST_F(PagesTest, EachDependTypeRebuildsItsOwnTargetList) {
                     EXPECT_EQ(Rows(orders.comboBox(pairs[other].target)), others[other]);
                 }
             }
-            EXPECT_EQ(Differences(before, bytes()), "");
+            EXPECT_EQ(Differences(before, bytes(EDITED)), "");
         }
     }
     // The plain ship types repeat "None" where the list does.
@@ -918,25 +755,25 @@ TEST_F(PagesTest, EachDependTypeRebuildsItsOwnTargetList) {
 // whole, however long.
 TEST_F(PagesTest, TypingStopsAtEachLimit) {
     const struct {
-        int page, control, limit;
+        int tab, control, limit;
     } edits[] = {
-        {GOALS_PAGE, IDC_GOAL_BONUS_POINTS, 5},
-        {ORDERS_PAGE, IDC_ORDER_THROTTLE, 3},
-        {ORDERS_PAGE, IDC_ORDER_DELAY, 2},
-        {ORDERS_PAGE, IDC_ORDER_ATTEMPTS, 2},
-        {SELECTIONS_PAGE, IDC_SELECTIONS_SHIP_COUNT, 1},
-        {SELECTIONS_PAGE, IDC_SELECTIONS_WAVES, 2},
-        {SELECTIONS_PAGE, IDC_ORDER_TAG, 60},
+        {GOALS_TAB, IDC_GOAL_BONUS_POINTS, 5},
+        {ORDERS_TAB, IDC_ORDER_THROTTLE, 3},
+        {ORDERS_TAB, IDC_ORDER_DELAY, 2},
+        {ORDERS_TAB, IDC_ORDER_ATTEMPTS, 2},
+        {SELECTIONS_TAB, IDC_SELECTIONS_SHIP_COUNT, 1},
+        {SELECTIONS_TAB, IDC_SELECTIONS_WAVES, 2},
+        {SELECTIONS_TAB, IDC_ORDER_TAG, 60},
     };
     std::string digits;
     for (int i = 0; i < 7; ++i) {
         digits += "1234567890";
     }
-    editFlightGroup(EDITED);
+    open();
     for (const auto& e : edits) {
         SCOPED_TRACE(e.control);
-        page(e.page).userReplaceText(e.control, digits);
-        EXPECT_EQ(page(e.page).edit(e.control).text(),
+        page(e.tab).userReplaceText(e.control, digits);
+        EXPECT_EQ(page(e.tab).edit(e.control).text(),
                   digits.substr(0, static_cast<std::size_t>(e.limit)));
     }
     done();
@@ -947,7 +784,7 @@ TEST_F(PagesTest, TypingStopsAtEachLimit) {
 // characters with no terminator. Opening it, walking every slot by keyboard and by list, and Done
 // leave every byte of the record as it was.
 TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
-    FlightGroup& record = flightGroup();
+    FlightGroup& record = flightGroup(EDITED);
     record.goals[0].goal = 200;
     record.goals[1].amount = 255;
     record.goals[2].kind = 200;
@@ -964,7 +801,7 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     record.orders[0].target1 = 20;
     record.orders[1].target3DependType = 30; // a hundred "Unknown" rows
     record.orders[1].target3 = 150;
-    record.orders[2].target4 = 9; // two flight groups
+    record.orders[2].target4 = 9; // three flight groups
     record.orders[3].target2DependType = 200;
     std::memset(record.orderTag(), 'T', ORDER_TAG_SIZE);
     RecordBytes(record)[ORDER_TAG_OFFSET + ORDER_TAG_SIZE] = 'Z';
@@ -978,11 +815,11 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     record.selectionCounters[1] = 3;
     record.team = 8;
     record.playerFlyable = 2;
-    const Bytes before = bytes();
+    const Bytes before = bytes(EDITED);
 
-    headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
-    headless::HeadlessWindow& orders = page(ORDERS_PAGE);
-    headless::HeadlessWindow& selections = page(SELECTIONS_PAGE);
+    headless::HeadlessWindow& goals = openOn(GOALS_TAB);
+    headless::HeadlessWindow& orders = page(ORDERS_TAB);
+    headless::HeadlessWindow& selections = page(SELECTIONS_TAB);
     EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).selection(), -1);
     EXPECT_FALSE(orders.button(IDC_ORDER_IGNORE_12).isChecked());
     EXPECT_FALSE(orders.button(IDC_ORDER_IGNORE_34).isChecked());
@@ -1017,34 +854,34 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     goals.userPickRow(IDC_GOAL_SLOT, 3);
     EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), "-32000");
     done();
-    EXPECT_EQ(Differences(before, bytes()), "");
+    EXPECT_EQ(Differences(before, bytes(EDITED)), "");
 }
 
 // An untouched order tag of 39 characters is kept as loaded. A typed tag is written with its
 // terminator, and the bytes after that keep theirs, even where the field held no terminator.
 TEST_F(PagesTest, AnOrderTagIsWrittenOnlyWhenTyped) {
     const std::string fits(39, 'k');
-    StoreTextField(flightGroup().orderTag(), ORDER_TAG_SIZE, fits);
-    Bytes before = bytes();
-    openOn(SELECTIONS_PAGE);
+    StoreTextField(flightGroup(EDITED).orderTag(), ORDER_TAG_SIZE, fits);
+    Bytes before = bytes(EDITED);
+    openOn(SELECTIONS_TAB);
     done();
-    EXPECT_EQ(Differences(before, bytes()), "");
+    EXPECT_EQ(Differences(before, bytes(EDITED)), "");
 
-    std::memset(flightGroup().orderTag(), 'x', ORDER_TAG_SIZE);
-    before = bytes();
-    headless::HeadlessWindow& selections = openOn(SELECTIONS_PAGE);
+    std::memset(flightGroup(EDITED).orderTag(), 'x', ORDER_TAG_SIZE);
+    before = bytes(EDITED);
+    headless::HeadlessWindow& selections = openOn(SELECTIONS_TAB);
     selections.userReplaceText(IDC_ORDER_TAG, "Short");
     done();
-    EXPECT_EQ(Differences(Patched(before, {{181, Terminated("Short")}}), bytes()), "");
+    EXPECT_EQ(Differences(Patched(before, {{181, TextBytes("Short")}}), bytes(EDITED)), "");
 }
 
 // A slot selector that shows no row stores nothing of its group: on the Goals and Orders pages
 // that is the whole page; on the Selections page the other groups are stored as usual.
 TEST_F(PagesTest, ASlotSelectorWithNoRowStoresNothingOfItsGroup) {
-    const Bytes before = bytes();
-    headless::HeadlessWindow& goals = openOn(GOALS_PAGE);
-    headless::HeadlessWindow& orders = page(ORDERS_PAGE);
-    headless::HeadlessWindow& selections = page(SELECTIONS_PAGE);
+    const Bytes before = bytes(EDITED);
+    headless::HeadlessWindow& goals = openOn(GOALS_TAB);
+    headless::HeadlessWindow& orders = page(ORDERS_TAB);
+    headless::HeadlessWindow& selections = page(SELECTIONS_TAB);
     goals.userReplaceText(IDC_GOAL_BONUS_POINTS, "9");
     goals.userPickRow(IDC_GOAL_TYPE, 0);
     orders.userReplaceText(IDC_ORDER_THROTTLE, "9");
@@ -1057,7 +894,7 @@ TEST_F(PagesTest, ASlotSelectorWithNoRowStoresNothingOfItsGroup) {
     orders.comboBox(IDC_ORDER_SLOT).setSelection(-1);
     selections.comboBox(IDC_SHIP_SLOT).setSelection(-1);
     done();
-    EXPECT_EQ(Differences(Patched(before, {{88, {0}}, {1328, {0}}}), bytes()), "");
+    EXPECT_EQ(Differences(Patched(before, {{88, {0}}, {1328, {0}}}), bytes(EDITED)), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "editor_pages_fixture.hpp"
 
 #include <cstddef>
+#include <string>
 
 // What the editor must not do to a record: write a control the user never touched, or drop the
 // edits to a slot left by keyboard.
@@ -66,7 +67,7 @@ TEST_F(PageFaultTest, OpenAndDoneKeepsValuesThePagesCannotShow) {
         open();
         lookEverywhere();
         done();
-        EXPECT_EQ(bytes(EDITED), before);
+        EXPECT_EQ(Differences(before, bytes(EDITED)), "");
     }
 }
 
@@ -80,7 +81,7 @@ TEST_F(PageFaultTest, OpenAndDoneKeepsARecordOfArbitraryBytes) {
     open();
     lookEverywhere();
     done();
-    EXPECT_EQ(bytes(EDITED), noise);
+    EXPECT_EQ(Differences(noise, bytes(EDITED)), "");
 }
 
 // A value typed and then typed back is untouched, even across a store in between.
@@ -146,21 +147,19 @@ TEST_F(PageFaultTest, ASlotLeftByKeyboardKeepsItsEdits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Bytes before = bytes(EDITED);
-        Bytes expected = before;
-        std::copy(c.expected.begin(), c.expected.end(),
-                  expected.begin() + static_cast<std::ptrdiff_t>(c.offset));
+        const Bytes expected = Patched(before, {{c.offset, c.expected}});
         open();
         headless::HeadlessWindow& window = page(c.edit.tab);
         perform(c.edit);
         const std::string edited = shown(c.edit);
         window.userPressArrow(c.slotSelector, 1);
         EXPECT_FALSE(window.isDropDownOpen(c.slotSelector));
-        EXPECT_EQ(bytes(EDITED), expected) << "stored on leaving the slot";
+        EXPECT_EQ(Differences(expected, bytes(EDITED)), "") << "stored on leaving the slot";
         EXPECT_NE(shown(c.edit), edited) << "the next slot shows its own value";
         window.userPressArrow(c.slotSelector, -1);
         EXPECT_EQ(shown(c.edit), edited);
         done();
-        EXPECT_EQ(bytes(EDITED), expected);
+        EXPECT_EQ(Differences(expected, bytes(EDITED)), "");
         setBytes(EDITED, 0, before);
     }
 }
