@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace sortiecraft {
 
@@ -24,5 +25,13 @@ struct NewMissionRequest {
 };
 
 int NewCommand(const NewMissionRequest& request, std::ostream& err);
+
+struct CheckRequest {
+    std::vector<std::string> paths;
+    bool json = false;
+};
+
+// One line per finding, or a JSON array; fails when any file has an error or cannot be opened.
+int CheckCommand(const CheckRequest& request, std::ostream& out, std::ostream& err);
 
 } // namespace sortiecraft

@@ -18,6 +18,8 @@ constexpr const char* USAGE =
     "  resave IN OUT  open IN and save it as OUT, as the editor's Open and Save As do\n"
     "  new OUT [--flight-groups N] [--messages M]\n"
     "                 save a new mission with N flight groups and M radio messages\n"
+    "  check [--json] FILE...\n"
+    "                 list what the game would do otherwise than a mission likely means\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help\n";
@@ -27,6 +29,7 @@ constexpr const char* DUMP_USAGE = "Usage: sortiecraft-cli dump FILE";
 constexpr const char* RESAVE_USAGE = "Usage: sortiecraft-cli resave IN OUT";
 constexpr const char* NEW_USAGE =
     "Usage: sortiecraft-cli new OUT [--flight-groups N] [--messages M]";
+constexpr const char* CHECK_USAGE = "Usage: sortiecraft-cli check [--json] FILE...";
 
 int UsageError(std::ostream& err, const std::string& problem, const char* usage) {
     err << "sortiecraft-cli: " << problem << "\n" << usage << '\n';
@@ -76,6 +79,23 @@ int RunNew(std::span<const std::string> operands, std::ostream& err) {
     return NewCommand(request, err);
 }
 
+int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
+    CheckRequest request;
+    for (const std::string& argument : operands) {
+        if (argument == "--json") {
+            request.json = true;
+        } else if (argument.size() > 1 && argument.front() == '-') {
+            return UsageError(err, "unknown option \"" + argument + "\"", CHECK_USAGE);
+        } else {
+            request.paths.push_back(argument);
+        }
+    }
+    if (request.paths.empty()) {
+        return UsageError(err, "check needs at least one mission file", CHECK_USAGE);
+    }
+    return CheckCommand(request, out, err);
+}
+
 } // namespace
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -105,6 +125,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
     if (command == "new") {
         return RunNew(operands, err);
+    }
+    if (command == "check") {
+        return RunCheck(operands, out, err);
     }
     return UsageError(err, "unknown command \"" + command + "\"",
                       "Run \"sortiecraft-cli --help\" for the commands.");

@@ -7,13 +7,14 @@ cmake_minimum_required(VERSION 3.25)
 set(ALLOWED_common common)
 set(ALLOWED_model common model)
 set(ALLOWED_lists common model lists)
+set(ALLOWED_check common model lists check)
 set(ALLOWED_resources common resources)
 set(ALLOWED_platform common resources platform)
 set(ALLOWED_platform/headless common resources platform platform/headless)
 set(ALLOWED_platform/qt common resources platform platform/qt)
 set(ALLOWED_editors common model lists resources platform editors)
 set(ALLOWED_shell common model lists resources platform editors shell)
-set(ALLOWED_cli common model lists cli)
+set(ALLOWED_cli common model lists check cli)
 
 # The layer a path inside the repository belongs to.
 function(layer_of path result)
@@ -26,7 +27,7 @@ function(layer_of path result)
 endfunction()
 
 set(violations "")
-foreach(layer common model lists resources platform platform/headless platform/qt editors shell
+foreach(layer common model lists check resources platform platform/headless platform/qt editors shell
         cli)
     file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${layer}/*.cpp"
         "${SOURCE_DIR}/${layer}/*.hpp")

@@ -1,0 +1,120 @@
+#include "check/condition_rules.hpp"
+
+#include "lists/choice_lists.hpp"
+
+#include <cstddef>
+
+namespace sortiecraft {
+
+namespace {
+
+constexpr std::uint8_t TRIGGER_ALWAYS = 0;
+
+// In a trigger these variable types always give false: a player slot, before an elapsed time,
+// and all player slots except.
+bool NeverFires(std::uint8_t variableType) {
+    return variableType == 13 || variableType == 14 || variableType == 22;
+}
+
+bool NeverTrue(const TriggerCondition& condition) {
+    return condition.trigger == TRIGGER_NONE || NeverFires(condition.dependType);
+}
+
+bool TrueAtOnce(const TriggerCondition& condition) {
+    return condition.trigger == TRIGGER_ALWAYS && !NeverFires(condition.dependType);
+}
+
+bool IsOr(std::uint8_t andOr) {
+    return andOr == CONDITIONS_OR;
+}
+
+std::string TriggerName(const TriggerCondition& condition) {
+    const std::string_view* row = TriggerList.find(condition.trigger);
+    return row != nullptr ? std::string(*row) : "condition " + std::to_string(condition.trigger);
+}
+
+struct Pair {
+    const TriggerCondition& first;
+    const TriggerCondition& second;
+    std::uint8_t andOr;
+    const char* name;
+};
+
+void CheckPair(const Pair& pair, std::vector<PairFinding>& findings) {
+    const bool firstNone = pair.first.trigger == TRIGGER_NONE;
+    const bool secondNone = pair.second.trigger == TRIGGER_NONE;
+    const bool firstAlways = pair.first.trigger == TRIGGER_ALWAYS;
+    const bool secondAlways = pair.second.trigger == TRIGGER_ALWAYS;
+    const std::string shown = "\"" + TriggerName(pair.first) +
+                              (IsOr(pair.andOr) ? " OR " : " AND ") + TriggerName(pair.second) +
+                              "\"";
+    if (!IsOr(pair.andOr) && firstNone != secondNone) {
+        findings.push_back({pair.name, shown + " can never be true."});
+    } else if (IsOr(pair.andOr) && (firstAlways || secondAlways) &&
+               !(firstAlways && secondAlways) && !firstNone && !secondNone) {
+        findings.push_back({pair.name, shown + " is always true; its other condition counts for "
+                                               "nothing."});
+    }
+    for (const TriggerCondition* condition : {&pair.first, &pair.second}) {
+        if (condition->trigger != TRIGGER_NONE && NeverFires(condition->dependType)) {
+            findings.push_back({pair.name, "A condition's variable type " +
+                                               std::to_string(condition->dependType) +
+                                               " never fires in a trigger."});
+        }
+    }
+}
+
+bool PairHoldsAtOnce(const TriggerCondition& first, const TriggerCondition& second,
+                     std::uint8_t andOr) {
+    return IsOr(andOr) ? TrueAtOnce(first) || TrueAtOnce(second)
+                       : TrueAtOnce(first) && TrueAtOnce(second);
+}
+
+bool PairNeverTrue(const TriggerCondition& first, const TriggerCondition& second,
+                   std::uint8_t andOr) {
+    return IsOr(andOr) ? NeverTrue(first) && NeverTrue(second)
+                       : NeverTrue(first) || NeverTrue(second);
+}
+
+const TriggerCondition& ConditionAt(const RadioMessage& message, std::size_t offset) {
+    return *reinterpret_cast<const TriggerCondition*>(
+        reinterpret_cast<const std::uint8_t*>(&message) + offset);
+}
+
+std::uint8_t ByteAt(const RadioMessage& message, std::size_t offset) {
+    return reinterpret_cast<const std::uint8_t*>(&message)[offset];
+}
+
+} // namespace
+
+std::vector<PairFinding> FlightGroupPairFindings(const FlightGroup& group) {
+    std::vector<PairFinding> findings;
+    for (const Pair& pair : {Pair{group.start1A, group.start1B, group.start1AndOr, "start 1"},
+                             Pair{group.start2A, group.start2B, group.start2AndOr, "start 2"},
+                             Pair{group.departA, group.departB, group.departAndOr, "depart"}}) {
+        CheckPair(pair, findings);
+    }
+    return findings;
+}
+
+bool ArrivesAtOnce(const FlightGroup& group) {
+    if (group.startDelayMinutes != 0 || group.startDelaySeconds != 0) {
+        return false;
+    }
+    const bool start1 = PairHoldsAtOnce(group.start1A, group.start1B, group.start1AndOr);
+    const bool start2 = PairHoldsAtOnce(group.start2A, group.start2B, group.start2AndOr);
+    // "Use Both Start Conditions?" of 0 needs both pairs; any other value either.
+    return group.useBothStarts == 0 ? start1 && start2 : start1 || start2;
+}
+
+// Two pairs, at 76/80 joined by 86 and at 87/91 joined by 97; byte 115 joins the pairs.
+bool MessageCanPlay(const RadioMessage& message) {
+    const bool first =
+        PairNeverTrue(ConditionAt(message, 76), ConditionAt(message, 80), ByteAt(message, 86));
+    const bool second =
+        PairNeverTrue(ConditionAt(message, 87), ConditionAt(message, 91), ByteAt(message, 97));
+    const bool never = IsOr(ByteAt(message, 115)) ? first && second : first || second;
+    return !never;
+}
+
+} // namespace sortiecraft
