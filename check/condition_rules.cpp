@@ -45,9 +45,13 @@ void CheckPair(const Pair& pair, std::vector<PairFinding>& findings) {
     const bool secondNone = pair.second.trigger == TRIGGER_NONE;
     const bool firstAlways = pair.first.trigger == TRIGGER_ALWAYS;
     const bool secondAlways = pair.second.trigger == TRIGGER_ALWAYS;
-    const std::string shown = "\"" + TriggerName(pair.first) +
-                              (IsOr(pair.andOr) ? " OR " : " AND ") + TriggerName(pair.second) +
-                              "\"";
+    // Appended piece by piece: g++ 12 at -O3 warns of overlapping copies in a chain of
+    // operator+ that starts with a literal.
+    std::string shown = "\"";
+    shown += TriggerName(pair.first);
+    shown += IsOr(pair.andOr) ? " OR " : " AND ";
+    shown += TriggerName(pair.second);
+    shown += '"';
     if (!IsOr(pair.andOr) && firstNone != secondNone) {
         findings.push_back({pair.name, shown + " can never be true."});
     } else if (IsOr(pair.andOr) && (firstAlways || secondAlways) &&
