@@ -1,14 +1,13 @@
 #include "check/mission_check.hpp"
 
 #include "check/condition_rules.hpp"
+#include "common/little_endian.hpp"
 #include "model/flight_group_references.hpp"
 #include "model/mission_sections.hpp"
-#include "model/text_field.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <memory>
 
 namespace sortiecraft {
 

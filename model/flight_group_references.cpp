@@ -112,6 +112,37 @@ void MessageReferences(Document& document, int slot, const Visit& visit) {
     }
 }
 
+// Each team's block of global goals holds, after a 16-bit value, three goals of 42 bytes with
+// four conditions each.
+template <typename Document, typename Visit>
+void GlobalGoalReferences(Document& document, const Visit& visit) {
+    constexpr std::size_t GOAL_SIZE = 42;
+    constexpr std::size_t GOALS_PER_TEAM = 3;
+    const struct {
+        std::size_t offset;
+        const char* name;
+    } conditions[] = {{0, "first condition"},
+                      {4, "second condition"},
+                      {11, "third condition"},
+                      {15, "fourth condition"}};
+    auto* blocks = document.sections.globalBlocks.data();
+    for (std::size_t team = 0; team < GLOBAL_BLOCK_COUNT; ++team) {
+        for (std::size_t goal = 0; goal < GOALS_PER_TEAM; ++goal) {
+            const std::size_t start = team * GLOBAL_BLOCK_SIZE + 2 + goal * GOAL_SIZE;
+            std::string place = "team ";
+            place += std::to_string(team + 1);
+            place += ", global goal ";
+            place += std::to_string(goal + 1);
+            place += ", ";
+            for (const auto& c : conditions) {
+                VisitCondition(
+                    *reinterpret_cast<Like<Document, TriggerCondition>*>(blocks + start + c.offset),
+                    place + c.name, visit);
+            }
+        }
+    }
+}
+
 template <typename Document, typename Visit> void AllReferences(Document& document, Visit& visit) {
     for (int slot = 0; slot < document.flightGroupCount; ++slot) {
         FlightGroupReferences(document, slot, visit);
@@ -119,6 +150,7 @@ template <typename Document, typename Visit> void AllReferences(Document& docume
     for (int slot = 0; slot < document.radioMessageCount; ++slot) {
         MessageReferences(document, slot, visit);
     }
+    GlobalGoalReferences(document, visit);
 }
 
 } // namespace

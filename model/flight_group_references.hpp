@@ -23,9 +23,9 @@ using FlightGroupReference = BasicFlightGroupReference<std::uint8_t>;
 using ConstFlightGroupReference = BasicFlightGroupReference<const std::uint8_t>;
 
 // Calls visit for every place of the document that names a flight group: the conditions of the
-// flight groups (start, depart, skip to order 4) and of the radio messages whose variable type is
-// a flight group, order targets of that type, the motherships of a way in or out that uses one,
-// and the flight group a drop-off order names.
+// flight groups (start, depart, skip to order 4), of the radio messages and of the teams' global
+// goals whose variable type is a flight group, order targets of that type, the motherships of a
+// way in or out that uses one, and the flight group a drop-off order names.
 void ForEachFlightGroupReference(MissionDocument& document,
                                  const std::function<void(const FlightGroupReference&)>& visit);
 void ForEachFlightGroupReference(

@@ -89,6 +89,14 @@ TEST(MissionCheck, EachRuleFindsWhatItIsFor) {
              d.radioMessages[0].target = 4;
          },
          Severity::Error, "radio message 1 \"New Radio 1\", first condition", "flight group 5"},
+        {"a global goal names a missing flight group",
+         [](MissionDocument& d) {
+             // Team 2's second goal, its second condition: variable type, then variable.
+             const std::size_t condition = 128 + 2 + 42 + 4;
+             d.sections.globalBlocks[condition + 1] = 1;
+             d.sections.globalBlocks[condition + 2] = 7;
+         },
+         Severity::Error, "team 2, global goal 2, second condition", "flight group 8"},
         {"a player number above 8", [](MissionDocument& d) { Group(d, 1).playerFlyable = 9; },
          Severity::Error, "flight group 2", "players 1 to 8"},
         {"no player", [](MissionDocument& d) { Group(d, 0).playerFlyable = 0; }, Severity::Warning,
