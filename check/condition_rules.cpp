@@ -1,6 +1,7 @@
 #include "check/condition_rules.hpp"
 
 #include "lists/choice_lists.hpp"
+#include "model/condition_block.hpp"
 
 #include <cstddef>
 
@@ -80,15 +81,6 @@ bool PairNeverTrue(const TriggerCondition& first, const TriggerCondition& second
                        : NeverTrue(first) || NeverTrue(second);
 }
 
-const TriggerCondition& ConditionAt(const RadioMessage& message, std::size_t offset) {
-    return *reinterpret_cast<const TriggerCondition*>(
-        reinterpret_cast<const std::uint8_t*>(&message) + offset);
-}
-
-std::uint8_t ByteAt(const RadioMessage& message, std::size_t offset) {
-    return reinterpret_cast<const std::uint8_t*>(&message)[offset];
-}
-
 } // namespace
 
 std::vector<PairFinding> FlightGroupPairFindings(const FlightGroup& group) {
@@ -111,13 +103,14 @@ bool ArrivesAtOnce(const FlightGroup& group) {
     return group.useBothStarts == 0 ? start1 && start2 : start1 || start2;
 }
 
-// Two pairs, at 76/80 joined by 86 and at 87/91 joined by 97; byte 115 joins the pairs.
+// The message's block holds two pairs; the byte after its delay joins them.
 bool MessageCanPlay(const RadioMessage& message) {
-    const bool first =
-        PairNeverTrue(ConditionAt(message, 76), ConditionAt(message, 80), ByteAt(message, 86));
-    const bool second =
-        PairNeverTrue(ConditionAt(message, 87), ConditionAt(message, 91), ByteAt(message, 97));
-    const bool never = IsOr(ByteAt(message, 115)) ? first && second : first || second;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&message);
+    const ConditionBlock& block = ConditionBlockAt(bytes + RADIO_MESSAGE_CONDITIONS_OFFSET);
+    const bool first = PairNeverTrue(block.first, block.second, block.firstAndOr);
+    const bool second = PairNeverTrue(block.third, block.fourth, block.secondAndOr);
+    const bool never =
+        IsOr(bytes[RADIO_MESSAGE_PAIRS_AND_OR_OFFSET]) ? first && second : first || second;
     return !never;
 }
 

@@ -1,5 +1,6 @@
 #include "model/flight_group_references.hpp"
 
+#include "model/condition_block.hpp"
 #include "model/text_field.hpp"
 
 #include <cstddef>
@@ -94,37 +95,29 @@ void FlightGroupReferences(Document& document, int slot, const Visit& visit) {
     }
 }
 
+// The four conditions of a radio message or of a team's global goal.
+template <typename Block, typename Visit>
+void BlockReferences(Block& block, const std::string& place, const Visit& visit) {
+    VisitCondition(block.first, place + "first condition", visit);
+    VisitCondition(block.second, place + "second condition", visit);
+    VisitCondition(block.third, place + "third condition", visit);
+    VisitCondition(block.fourth, place + "fourth condition", visit);
+}
+
 template <typename Document, typename Visit>
 void MessageReferences(Document& document, int slot, const Visit& visit) {
     auto& message = document.radioMessages[static_cast<std::size_t>(slot)];
     auto* bytes = reinterpret_cast<Like<Document, std::uint8_t>*>(&message);
-    const std::string place = RadioMessagePlace(document, slot) + ", ";
-    const struct {
-        std::size_t offset;
-        const char* name;
-    } conditions[] = {{76, "first condition"},
-                      {80, "second condition"},
-                      {87, "third condition"},
-                      {91, "fourth condition"}};
-    for (const auto& c : conditions) {
-        VisitCondition(*reinterpret_cast<Like<Document, TriggerCondition>*>(bytes + c.offset),
-                       place + c.name, visit);
-    }
+    BlockReferences(ConditionBlockAt(bytes + RADIO_MESSAGE_CONDITIONS_OFFSET),
+                    RadioMessagePlace(document, slot) + ", ", visit);
 }
 
-// Each team's block of global goals holds, after a 16-bit value, three goals of 42 bytes with
-// four conditions each.
+// Each team's block of global goals holds, after a 16-bit value, three goals of 42 bytes, each
+// starting with its conditions.
 template <typename Document, typename Visit>
 void GlobalGoalReferences(Document& document, const Visit& visit) {
     constexpr std::size_t GOAL_SIZE = 42;
     constexpr std::size_t GOALS_PER_TEAM = 3;
-    const struct {
-        std::size_t offset;
-        const char* name;
-    } conditions[] = {{0, "first condition"},
-                      {4, "second condition"},
-                      {11, "third condition"},
-                      {15, "fourth condition"}};
     auto* blocks = document.sections.globalBlocks.data();
     for (std::size_t team = 0; team < GLOBAL_BLOCK_COUNT; ++team) {
         for (std::size_t goal = 0; goal < GOALS_PER_TEAM; ++goal) {
@@ -134,11 +127,7 @@ void GlobalGoalReferences(Document& document, const Visit& visit) {
             place += ", global goal ";
             place += std::to_string(goal + 1);
             place += ", ";
-            for (const auto& c : conditions) {
-                VisitCondition(
-                    *reinterpret_cast<Like<Document, TriggerCondition>*>(blocks + start + c.offset),
-                    place + c.name, visit);
-            }
+            BlockReferences(ConditionBlockAt(blocks + start), place, visit);
         }
     }
 }

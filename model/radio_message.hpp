@@ -30,11 +30,15 @@ struct RadioMessage {
     std::uint8_t reserved115;
 };
 
-static_assert(std::is_standard_layout_v<RadioMessage> && std::is_trivially_copyable_v<RadioMessage>);
+static_assert(std::is_standard_layout_v<RadioMessage> &&
+              std::is_trivially_copyable_v<RadioMessage>);
 static_assert(sizeof(RadioMessage) == RADIO_MESSAGE_SIZE && alignof(RadioMessage) == 1);
 static_assert(offsetof(RadioMessage, text) == 2);
 static_assert(offsetof(RadioMessage, teams) == 66);
 static_assert(offsetof(RadioMessage, trigger) == 76);
+// The message's four conditions start at its trigger, and byte 115 joins their two pairs.
+inline constexpr std::size_t RADIO_MESSAGE_CONDITIONS_OFFSET = 76;
+inline constexpr std::size_t RADIO_MESSAGE_PAIRS_AND_OR_OFFSET = 115;
 static_assert(offsetof(RadioMessage, shortDescription) == 98);
 static_assert(offsetof(RadioMessage, delay) == 114);
 
