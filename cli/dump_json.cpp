@@ -4,6 +4,7 @@
 #include "lists/choice_lists.hpp"
 #include "lists/target_rows.hpp"
 #include "model/field_table.hpp"
+#include "model/text_field.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -52,9 +53,8 @@ bool HasBytesAfterTerminator(std::span<const std::uint8_t> field) {
 // A text field as its text, and as all its bytes too when some follow the terminator, so that
 // every byte of the file is in the dump.
 void PutText(ordered_json& json, const std::string& key, std::span<const std::uint8_t> field) {
-    const auto text = field.first(static_cast<std::size_t>(
-        std::find(field.begin(), field.end(), std::uint8_t{0}) - field.begin()));
-    json[key] = Latin1ToUtf8(std::string(text.begin(), text.end()));
+    json[key] =
+        Latin1ToUtf8(ReadTextField(reinterpret_cast<const char*>(field.data()), field.size()));
     if (HasBytesAfterTerminator(field)) {
         json[key + "@raw"] = HexBytes(field);
     }

@@ -4,36 +4,6 @@
 
 namespace sortiecraft {
 
-// A signed 16-bit number stored as two little-endian bytes. Records keep their file layout in
-// memory, so multi-byte fields must not depend on the host's byte order or alignment.
-struct LeInt16 {
-    std::uint8_t bytes[2];
-
-    constexpr std::int16_t get() const {
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
-    }
-    constexpr void set(std::int16_t value) {
-        const auto raw = static_cast<std::uint16_t>(value);
-        bytes[0] = static_cast<std::uint8_t>(raw & 0xFF);
-        bytes[1] = static_cast<std::uint8_t>(raw >> 8);
-    }
-};
-static_assert(sizeof(LeInt16) == 2 && alignof(LeInt16) == 1);
-
-// The same, unsigned.
-struct LeUint16 {
-    std::uint8_t bytes[2];
-
-    constexpr std::uint16_t get() const {
-        return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-    }
-    constexpr void set(std::uint16_t value) {
-        bytes[0] = static_cast<std::uint8_t>(value & 0xFF);
-        bytes[1] = static_cast<std::uint8_t>(value >> 8);
-    }
-};
-static_assert(sizeof(LeUint16) == 2 && alignof(LeUint16) == 1);
-
 // Reads and writes 16-bit little-endian numbers inside a plain byte buffer.
 constexpr std::uint16_t ReadLeUint16(const std::uint8_t* at) {
     return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
@@ -42,5 +12,26 @@ constexpr void WriteLeUint16(std::uint8_t* at, std::uint16_t value) {
     at[0] = static_cast<std::uint8_t>(value & 0xFF);
     at[1] = static_cast<std::uint8_t>(value >> 8);
 }
+
+// A signed 16-bit number stored as two little-endian bytes. Records keep their file layout in
+// memory, so multi-byte fields must not depend on the host's byte order or alignment.
+struct LeInt16 {
+    std::uint8_t bytes[2];
+
+    constexpr std::int16_t get() const { return static_cast<std::int16_t>(ReadLeUint16(bytes)); }
+    constexpr void set(std::int16_t value) {
+        WriteLeUint16(bytes, static_cast<std::uint16_t>(value));
+    }
+};
+static_assert(sizeof(LeInt16) == 2 && alignof(LeInt16) == 1);
+
+// The same, unsigned.
+struct LeUint16 {
+    std::uint8_t bytes[2];
+
+    constexpr std::uint16_t get() const { return ReadLeUint16(bytes); }
+    constexpr void set(std::uint16_t value) { WriteLeUint16(bytes, value); }
+};
+static_assert(sizeof(LeUint16) == 2 && alignof(LeUint16) == 1);
 
 } // namespace sortiecraft
