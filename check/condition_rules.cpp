@@ -39,6 +39,7 @@ struct Pair {
     const TriggerCondition& second;
     std::uint8_t andOr;
     const char* name;
+    int slot;
 };
 
 void CheckPair(const Pair& pair, std::vector<PairFinding>& findings) {
@@ -54,17 +55,19 @@ void CheckPair(const Pair& pair, std::vector<PairFinding>& findings) {
     shown += TriggerName(pair.second);
     shown += '"';
     if (!IsOr(pair.andOr) && firstNone != secondNone) {
-        findings.push_back({pair.name, shown + " can never be true."});
+        findings.push_back({pair.name, pair.slot, shown + " can never be true."});
     } else if (IsOr(pair.andOr) && (firstAlways || secondAlways) &&
                !(firstAlways && secondAlways) && !firstNone && !secondNone) {
-        findings.push_back({pair.name, shown + " is always true; its other condition counts for "
-                                               "nothing."});
+        findings.push_back({pair.name, pair.slot,
+                            shown + " is always true; its other condition counts for "
+                                    "nothing."});
     }
     for (const TriggerCondition* condition : {&pair.first, &pair.second}) {
         if (condition->trigger != TRIGGER_NONE && NeverFires(condition->dependType)) {
-            findings.push_back({pair.name, "A condition's variable type " +
-                                               std::to_string(condition->dependType) +
-                                               " never fires in a trigger."});
+            findings.push_back({pair.name, pair.slot,
+                                "A condition's variable type " +
+                                    std::to_string(condition->dependType) +
+                                    " never fires in a trigger."});
         }
     }
 }
@@ -85,9 +88,9 @@ bool PairNeverTrue(const TriggerCondition& first, const TriggerCondition& second
 
 std::vector<PairFinding> FlightGroupPairFindings(const FlightGroup& group) {
     std::vector<PairFinding> findings;
-    for (const Pair& pair : {Pair{group.start1A, group.start1B, group.start1AndOr, "start 1"},
-                             Pair{group.start2A, group.start2B, group.start2AndOr, "start 2"},
-                             Pair{group.departA, group.departB, group.departAndOr, "depart"}}) {
+    for (const Pair& pair : {Pair{group.start1A, group.start1B, group.start1AndOr, "start 1", 0},
+                             Pair{group.start2A, group.start2B, group.start2AndOr, "start 2", 1},
+                             Pair{group.departA, group.departB, group.departAndOr, "depart", 2}}) {
         CheckPair(pair, findings);
     }
     return findings;

@@ -11,6 +11,7 @@ namespace sortiecraft {
 
 struct PairFinding {
     std::string where; // "start 1", "depart"
+    int slot;          // of the pair: 0 start 1, 1 start 2, 2 depart
     std::string text;
 };
 

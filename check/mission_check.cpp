@@ -25,9 +25,8 @@ constexpr std::uint8_t ORDER_HOLD_STEADY = 0;
 
 class Findings {
   public:
-    void add(Severity severity, std::string where, std::string text, int flightGroup = -1,
-             int radioMessage = -1) {
-        found_.push_back({severity, std::move(where), std::move(text), flightGroup, radioMessage});
+    void add(Severity severity, std::string where, std::string text, RecordSpot spot = {}) {
+        found_.push_back({severity, std::move(where), std::move(text), spot});
     }
     std::vector<Finding> sorted() && {
         std::stable_sort(found_.begin(), found_.end(), [](const Finding& a, const Finding& b) {
@@ -40,6 +39,17 @@ class Findings {
     std::vector<Finding> found_;
 };
 
+RecordSpot FlightGroupSpot(int slot, FlightGroupPart part = FlightGroupPart::General,
+                           int partSlot = 0) {
+    return {slot, -1, part, partSlot};
+}
+
+RecordSpot MessageSpot(int slot) {
+    RecordSpot spot;
+    spot.radioMessage = slot;
+    return spot;
+}
+
 const FlightGroup& Group(const MissionDocument& document, int slot) {
     return document.flightGroups[static_cast<std::size_t>(slot)];
 }
@@ -48,9 +58,10 @@ void CheckReferences(const MissionDocument& document, Findings& findings) {
     ForEachFlightGroupReference(document, [&](const ConstFlightGroupReference& reference) {
         const int slot = reference.slot();
         if (slot >= document.flightGroupCount) {
-            findings.add(Severity::Error, reference.where,
+            findings.add(Severity::Error, reference.place.where(document),
                          "It names flight group " + std::to_string(slot + 1) +
-                             ", which the mission does not have.");
+                             ", which the mission does not have.",
+                         reference.place.spot);
         }
     });
 }
@@ -97,7 +108,7 @@ void CheckPlayers(const MissionDocument& document, Findings& findings) {
             findings.add(Severity::Error, FlightGroupPlace(document, slot),
                          "Its player number is " + std::to_string(player) +
                              "; the game has players 1 to 8.",
-                         slot);
+                         FlightGroupSpot(slot));
             continue;
         }
         anyPlayer = true;
@@ -106,7 +117,7 @@ void CheckPlayers(const MissionDocument& document, Findings& findings) {
             findings.add(Severity::Warning, FlightGroupPlace(document, slot),
                          "Player " + std::to_string(player) + " already flies " +
                              FlightGroupPlace(document, first) + ".",
-                         slot);
+                         FlightGroupSpot(slot));
         } else {
             first = slot;
         }
@@ -128,10 +139,11 @@ void CheckFlightGroups(const MissionDocument& document, Findings& findings) {
             findings.add(Severity::Warning, place,
                          "It has " + std::to_string(group.shipCount) +
                              " craft; the game's formations misbehave past 6.",
-                         slot);
+                         FlightGroupSpot(slot));
         }
         for (const PairFinding& pair : FlightGroupPairFindings(group)) {
-            findings.add(Severity::Warning, place + ", " + pair.where, pair.text, slot);
+            findings.add(Severity::Warning, place + ", " + pair.where, pair.text,
+                         FlightGroupSpot(slot, FlightGroupPart::Conditions, pair.slot));
         }
         const struct {
             std::uint8_t method;
@@ -143,7 +155,8 @@ void CheckFlightGroups(const MissionDocument& document, Findings& findings) {
         for (const auto& arrival : arrivals) {
             if (arrival.method != 0 && arrival.mothership == slot) {
                 findings.add(Severity::Warning, place + ", " + arrival.name,
-                             "The group is to arrive from itself.", slot);
+                             "The group is to arrive from itself.",
+                             FlightGroupSpot(slot, FlightGroupPart::ArrivalDeparture));
             }
         }
         for (int index = 0; index < FLIGHT_GOAL_COUNT; ++index) {
@@ -152,14 +165,15 @@ void CheckFlightGroups(const MissionDocument& document, Findings& findings) {
             if (isGoal && std::all_of(std::begin(goal.teams), std::end(goal.teams),
                                       [](std::uint8_t team) { return team == 0; })) {
                 findings.add(Severity::Warning, place + ", goal " + std::to_string(index + 1),
-                             "The goal applies to no team.", slot);
+                             "The goal applies to no team.",
+                             FlightGroupSpot(slot, FlightGroupPart::Goals, index));
             }
         }
         if (std::all_of(
                 std::begin(group.orders), std::end(group.orders),
                 [](const FlightOrder& order) { return order.order == ORDER_HOLD_STEADY; })) {
             findings.add(Severity::Note, place, "It has no orders: all four are \"Hold Steady\".",
-                         slot);
+                         FlightGroupSpot(slot, FlightGroupPart::Orders));
         }
     }
     if (craftAtStart > MOST_CRAFT_IN_FLIGHT) {
@@ -176,11 +190,11 @@ void CheckMessages(const MissionDocument& document, Findings& findings) {
         const bool heard = std::any_of(std::begin(message.teams), std::end(message.teams),
                                        [](std::uint8_t team) { return team != 0; });
         if (!heard) {
-            findings.add(Severity::Warning, place, "No team hears it, so it never plays.", -1,
-                         slot);
+            findings.add(Severity::Warning, place, "No team hears it, so it never plays.",
+                         MessageSpot(slot));
         } else if (!MessageCanPlay(message)) {
             findings.add(Severity::Warning, place,
-                         "Its conditions can never be true, so it never plays.", -1, slot);
+                         "Its conditions can never be true, so it never plays.", MessageSpot(slot));
         }
     }
     if (document.radioMessageCount == 0) {

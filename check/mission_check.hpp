@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/flight_group_references.hpp"
 #include "model/mission_document.hpp"
 
 #include <string>
@@ -16,9 +17,8 @@ struct Finding {
     std::string where;
     // A plain sentence a mission maker understands.
     std::string text;
-    // The record concerned, so that an editor can open it; -1 for none.
-    int flightGroup = -1;
-    int radioMessage = -1;
+    // The record and the part of it concerned, so that an editor can open there.
+    RecordSpot spot;
 };
 
 // Every finding for the mission, errors first, then warnings, then notes, each kind in mission

@@ -76,7 +76,8 @@ int ReadFieldNumber(std::span<const std::uint8_t> record, const FieldInfo& field
 void WriteFieldNumber(std::span<std::uint8_t> record, const FieldInfo& field, long long value);
 
 std::string ReadFieldText(std::span<const std::uint8_t> record, const FieldInfo& field);
-void WriteFieldText(std::span<std::uint8_t> record, const FieldInfo& field, const std::string& text);
+void WriteFieldText(std::span<std::uint8_t> record, const FieldInfo& field,
+                    const std::string& text);
 
 } // namespace sortiecraft
 

@@ -8,16 +8,54 @@
 
 namespace sortiecraft {
 
+// The part of a flight group that shows a place, so that an editor can open on it.
+enum class FlightGroupPart { General, Conditions, ArrivalDeparture, Goals, Orders };
+
+// A place in a record: the record, the part and the slot of that part (a condition pair: 0 start
+// 1, 1 start 2, 2 depart; an order; a goal). A place outside the records has neither index.
+struct RecordSpot {
+    int flightGroup = -1;
+    int radioMessage = -1;
+    FlightGroupPart part = FlightGroupPart::General;
+    int slot = 0;
+};
+
+// Who holds a reference, read as a person would: the holder, the part of it and the detail, each
+// a text with a number when the number is not 0: "order" 2, "target" 3.
+struct ReferencePlace {
+    enum class Holder { FlightGroup, RadioMessage, GlobalGoal, Briefing };
+    Holder holder;
+    int index;    // of the flight group, message, team or briefing
+    int goal = 0; // of a team's global goals, from 1
+    const char* part = "";
+    int partNumber = 0;
+    const char* detail = "";
+    int detailNumber = 0;
+    RecordSpot spot;
+
+    // In full: "flight group 3 \"Red\", order 2, target 3", "briefing 1, event 4".
+    std::string where(const MissionDocument& document) const;
+    // Short, for a list of users: "Red order 2", "message 4", "team 1 global goal 2".
+    std::string user(const MissionDocument& document) const;
+};
+
 // A place in the mission that names a flight group by its slot.
 template <typename Byte> struct BasicFlightGroupReference {
-    // Where it is, for a person: "flight group 3 \"Red\", start 1, first condition".
-    std::string where;
-    // The byte that holds the slot. Some places hold the slot plus one, so that 0 names none.
-    Byte* byte;
+    ReferencePlace place;
+    // The slot, in a byte or, in a briefing, in a 16-bit word starting at this byte. Some places
+    // hold the slot plus one, so that 0 names none.
+    Byte* value;
+    bool wide = false;
     bool plusOne = false;
+    // The byte that makes value name a flight group: a depend type or a way in or out. Zero in it
+    // names none; a drop-off or a briefing event has none.
+    Byte* kind = nullptr;
 
     // The slot named, or -1 for none.
-    int slot() const { return plusOne ? *byte - 1 : *byte; }
+    int slot() const {
+        const int stored = wide ? value[0] | value[1] << 8 : *value;
+        return plusOne ? stored - 1 : stored;
+    }
 };
 using FlightGroupReference = BasicFlightGroupReference<std::uint8_t>;
 using ConstFlightGroupReference = BasicFlightGroupReference<const std::uint8_t>;
@@ -25,12 +63,23 @@ using ConstFlightGroupReference = BasicFlightGroupReference<const std::uint8_t>;
 // Calls visit for every place of the document that names a flight group: the conditions of the
 // flight groups (start, depart, skip to order 4), of the radio messages and of the teams' global
 // goals whose variable type is a flight group, order targets of that type, the motherships of a
-// way in or out that uses one, and the flight group a drop-off order names.
+// way in or out that uses one, the flight group a drop-off order names, and the briefings'
+// flight group tag events.
 void ForEachFlightGroupReference(MissionDocument& document,
                                  const std::function<void(const FlightGroupReference&)>& visit);
 void ForEachFlightGroupReference(
     const MissionDocument& document,
     const std::function<void(const ConstFlightGroupReference&)>& visit);
+
+// Gives every reference to a flight group of the mission the slot newSlot returns for it; a
+// reference for which it returns -1 names none afterwards (a briefing's tag event is removed).
+// References to slots the mission does not have are left as they are.
+void RenumberFlightGroupReferences(MissionDocument& document,
+                                   const std::function<int(int)>& newSlot);
+
+// The places outside the flight group itself that name it, one entry per user and part, in
+// mission order: "Blue start 1", "message 4".
+std::vector<std::string> FlightGroupUsers(const MissionDocument& document, int slot);
 
 // How a person names a record: 1-based, with its name.
 std::string FlightGroupPlace(const MissionDocument& document, int slot);

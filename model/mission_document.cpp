@@ -1,6 +1,7 @@
 #include "model/mission_document.hpp"
 
 #include "common/format_text.hpp"
+#include "model/flight_group_references.hpp"
 #include "model/text_field.hpp"
 
 #include <algorithm>
@@ -19,8 +20,9 @@ void ResetMission(MissionDocument& document) {
 }
 
 MissionGame GameOf(const MissionDocument& document) {
-    return document.sections.header.fileTag == EXPANSION_MISSION_FILE_TAG ? MissionGame::BalanceOfPower
-                                                                     : MissionGame::XvT;
+    return document.sections.header.fileTag == EXPANSION_MISSION_FILE_TAG
+               ? MissionGame::BalanceOfPower
+               : MissionGame::XvT;
 }
 
 std::string_view GameName(MissionGame game) {
@@ -45,6 +47,9 @@ void DeleteFlightGroup(MissionDocument& document, int index) {
     if (index < 0 || index >= document.flightGroupCount) {
         return;
     }
+    RenumberFlightGroupReferences(document, [index](int slot) {
+        return slot == index ? -1 : slot > index ? slot - 1 : slot;
+    });
     const auto from = static_cast<std::size_t>(index);
     const auto count = static_cast<std::size_t>(document.flightGroupCount);
     std::copy(document.flightGroups.begin() + from + 1, document.flightGroups.begin() + count,
@@ -53,6 +58,54 @@ void DeleteFlightGroup(MissionDocument& document, int index) {
               document.flightGroupGoalStrings.begin() + count,
               document.flightGroupGoalStrings.begin() + from);
     --document.flightGroupCount;
+}
+
+namespace {
+
+// Moves the record at from to to, the records between moving one slot towards from.
+template <typename Records> void MoveRecord(Records& records, int from, int to) {
+    const auto at = [&records](int slot) { return records.begin() + slot; };
+    if (from < to) {
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    } else {
+        std::rotate(at(to), at(from), at(from + 1));
+    }
+}
+
+bool IsMove(int from, int to, int count) {
+    return from != to && from >= 0 && to >= 0 && from < count && to < count;
+}
+
+} // namespace
+
+bool MoveFlightGroup(MissionDocument& document, int from, int to) {
+    if (!IsMove(from, to, document.flightGroupCount)) {
+        return false;
+    }
+    RenumberFlightGroupReferences(document, [from, to](int slot) {
+        if (slot == from) {
+            return to;
+        }
+        if (from < to && slot > from && slot <= to) {
+            return slot - 1;
+        }
+        if (to < from && slot >= to && slot < from) {
+            return slot + 1;
+        }
+        return slot;
+    });
+    MoveRecord(document.flightGroups, from, to);
+    MoveRecord(document.flightGroupGoalStrings, from, to);
+    return true;
+}
+
+bool MoveRadioMessage(MissionDocument& document, int from, int to) {
+    if (!IsMove(from, to, document.radioMessageCount)) {
+        return false;
+    }
+    MoveRecord(document.radioMessages, from, to);
+    NumberMessagesByPosition(document);
+    return true;
 }
 
 void NumberMessagesByPosition(MissionDocument& document) {

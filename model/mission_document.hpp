@@ -54,8 +54,17 @@ void ResetMission(MissionDocument& document);
 Outcome AddFlightGroup(MissionDocument& document);
 
 // Removes a flight group; the later ones move down one slot, taking their goal strings with
-// them. An index outside the mission's flight groups changes nothing.
+// them, and every reference in the mission follows its flight group. References to the removed
+// flight group name none afterwards. An index outside the mission's flight groups changes
+// nothing.
 void DeleteFlightGroup(MissionDocument& document, int index);
+
+// Moves the record at from to the slot to, the records between moving one slot towards from;
+// references follow their flight group, goal strings their record, and messages are numbered by
+// their new positions. A slot outside the records, or from equal to to, changes nothing and
+// gives false.
+bool MoveFlightGroup(MissionDocument& document, int from, int to);
+bool MoveRadioMessage(MissionDocument& document, int from, int to);
 
 // The game files each message in the slot its messageIndex names, so a message whose index is
 // not its position is lost in the game. Adding and deleting renumber every message.

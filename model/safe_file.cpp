@@ -12,7 +12,9 @@ namespace sortiecraft {
 
 namespace {
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
 
 std::string SaveFailure(const std::string& path, const std::string& reason) {
     return "Could not save " + Quoted(path) + ": " + reason +
@@ -101,8 +103,7 @@ Outcome WriteFileSafely(const std::string& path, std::span<const std::uint8_t> b
     }
 
     const std::string temporary = TemporaryNameFor(target);
-    const int descriptor =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         return Outcome::Failure(SaveFailure(path, std::strerror(errno)));
     }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace sortiecraft {
+
+// A briefing's events are 16-bit words from BRIEFING_EVENTS_BEGIN to BRIEFING_EVENTS_END of its
+// fixed part: each event is a time, a type and the type's variables, and the end type closes the
+// list.
+inline constexpr std::size_t BRIEFING_EVENTS_BEGIN = 10;
+inline constexpr std::size_t BRIEFING_EVENTS_END = 810;
+
+struct BriefingEvent {
+    std::size_t offset; // of its time word, from the start of the briefing
+    std::uint16_t type;
+    std::size_t variableCount;
+    // The offset of the flight group variable of a flight group tag event, else 0.
+    std::size_t flightGroupOffset() const;
+    std::size_t size() const { return 2 * (2 + variableCount); }
+};
+
+// The briefing's events in order, up to the end type. An event of a type whose variables are not
+// known ends the walk, as does one that would run past the event words.
+template <typename Visit>
+void ForEachBriefingEvent(std::span<const std::uint8_t> briefing, Visit&& visit);
+
+// How many variables an event of the type has, or -1 for the end type and types not known.
+int BriefingEventVariableCount(std::uint16_t type);
+
+// Removes the event at offset: the later events move up and the freed words at the end of the
+// event words become zero.
+void RemoveBriefingEvent(std::span<std::uint8_t> briefing, const BriefingEvent& event);
+
+template <typename Visit>
+void ForEachBriefingEvent(std::span<const std::uint8_t> briefing, Visit&& visit) {
+    const std::size_t end = briefing.size() < BRIEFING_EVENTS_END ? 0 : BRIEFING_EVENTS_END;
+    for (std::size_t at = BRIEFING_EVENTS_BEGIN; at + 4 <= end;) {
+        const auto type = static_cast<std::uint16_t>(briefing[at + 2] | briefing[at + 3] << 8);
+        const int variables = BriefingEventVariableCount(type);
+        if (variables < 0) {
+            return;
+        }
+        const BriefingEvent event{at, type, static_cast<std::size_t>(variables)};
+        if (at + event.size() > end) {
+            return;
+        }
+        visit(event);
+        at += event.size();
+    }
+}
+
+} // namespace sortiecraft
