@@ -19,6 +19,11 @@ void PresetOpenDialogs::showMessage(std::string_view text, std::string_view capt
     dialogs_->showMessage(text, caption, kind);
 }
 
+std::size_t PresetOpenDialogs::ask(std::string_view text, std::string_view caption,
+                                   std::span<const std::string_view> choices) {
+    return dialogs_->ask(text, caption, choices);
+}
+
 std::optional<std::string> PresetOpenDialogs::chooseOpenPath(const std::string& proposed) {
     if (firstOpenPath_) {
         return std::exchange(firstOpenPath_, std::nullopt);

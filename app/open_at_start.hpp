@@ -21,6 +21,8 @@ class PresetOpenDialogs final : public qt::DesktopDialogs {
 
     void showMessage(std::string_view text, std::string_view caption,
                      platform::MessageKind kind) override;
+    std::size_t ask(std::string_view text, std::string_view caption,
+                    std::span<const std::string_view> choices) override;
     std::optional<std::string> chooseOpenPath(const std::string& proposed) override;
     std::optional<std::string> chooseSavePath(const std::string& proposed) override;
 

@@ -33,6 +33,10 @@ class OpenLargestMission final : public qt::DesktopDialogs {
     void showMessage(std::string_view text, std::string_view, platform::MessageKind) override {
         throw std::runtime_error(std::string(text));
     }
+    std::size_t ask(std::string_view text, std::string_view,
+                    std::span<const std::string_view>) override {
+        throw std::runtime_error(std::string(text));
+    }
     std::optional<std::string> chooseOpenPath(const std::string&) override {
         return TheLargestMissionFile().path;
     }

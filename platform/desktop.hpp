@@ -3,6 +3,7 @@
 #include "platform/window.hpp"
 #include "resources/window_template.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ enum class MessageKind { Error, Information };
 // What the window logic needs of the desktop: windows from templates, and the few services
 // around them. One object per program run; tests make their own.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     // The program's main window with its menu. Not shown until show() is called.
@@ -31,6 +32,12 @@ public:
 
     // A message box with an OK button only and no owner window; returns once it is dismissed.
     virtual void showMessage(std::string_view text, std::string_view caption, MessageKind kind) = 0;
+
+    // A question with one button for each choice, the first the default. Returns the index of
+    // the choice made; Escape or closing the box makes the last choice, which must be the one
+    // that changes nothing.
+    virtual std::size_t ask(std::string_view text, std::string_view caption,
+                            std::span<const std::string_view> choices) = 0;
 
     // File choices. proposed is the name the dialog starts from. Empty result: cancelled.
     virtual std::optional<std::string> chooseOpenPath(const std::string& proposed) = 0;

@@ -57,6 +57,27 @@ void HeadlessDesktop::showMessage(std::string_view text, std::string_view captio
     shownMessages_.push_back({std::string(text), std::string(caption), kind});
 }
 
+std::size_t HeadlessDesktop::ask(std::string_view text, std::string_view caption,
+                                 std::span<const std::string_view> choices) {
+    questions_.push_back({std::string(text), std::string(caption),
+                          std::vector<std::string>(choices.begin(), choices.end())});
+    if (questionAnswers_.empty()) {
+        throw std::logic_error("a question was asked with no scripted answer: " +
+                               std::string(text));
+    }
+    const std::optional<std::size_t> answer = questionAnswers_.front();
+    questionAnswers_.pop_front();
+    const std::size_t choice = answer.value_or(choices.size() - 1);
+    if (choice >= choices.size()) {
+        throw std::logic_error("the scripted answer is not one of the question's choices");
+    }
+    return choice;
+}
+
+void HeadlessDesktop::answerNextQuestion(std::optional<std::size_t> choice) {
+    questionAnswers_.push_back(choice);
+}
+
 std::optional<std::string> HeadlessDesktop::chooseOpenPath(const std::string& proposed) {
     return answerFileDialog(false, proposed);
 }

@@ -26,6 +26,12 @@ class HeadlessDesktop : public platform::Desktop {
         platform::MessageKind kind;
         bool operator==(const ShownMessage&) const = default;
     };
+    struct Question {
+        std::string text;
+        std::string caption;
+        std::vector<std::string> choices;
+        bool operator==(const Question&) const = default;
+    };
     struct FileDialog {
         bool save;
         std::string proposed;
@@ -46,6 +52,8 @@ class HeadlessDesktop : public platform::Desktop {
                                                    platform::Window* parent, int hostId) override;
     void showMessage(std::string_view text, std::string_view caption,
                      platform::MessageKind kind) override;
+    std::size_t ask(std::string_view text, std::string_view caption,
+                    std::span<const std::string_view> choices) override;
     std::optional<std::string> chooseOpenPath(const std::string& proposed) override;
     std::optional<std::string> chooseSavePath(const std::string& proposed) override;
     void playSound(std::span<const std::uint8_t> wave) override;
@@ -64,6 +72,11 @@ class HeadlessDesktop : public platform::Desktop {
     // Queues the answer of the next file dialog; std::nullopt cancels it. A dialog with no
     // queued answer throws std::logic_error: the test forgot to script it.
     void answerNextFileDialog(std::optional<std::string> path);
+    // Queues the choice the user makes at the next question; std::nullopt presses Escape. A
+    // question with no queued answer throws std::logic_error, as does a choice it does not offer.
+    void answerNextQuestion(std::optional<std::size_t> choice);
+    // Every question asked, in order.
+    const std::vector<Question>& questions() const { return questions_; }
     // Every file dialog shown, in order.
     const std::vector<FileDialog>& fileDialogs() const { return fileDialogs_; }
     // Every message box shown, in order.
@@ -78,6 +91,8 @@ class HeadlessDesktop : public platform::Desktop {
 
     std::shared_ptr<WindowRegistry> registry_;
     std::deque<std::optional<std::string>> fileDialogAnswers_;
+    std::deque<std::optional<std::size_t>> questionAnswers_;
+    std::vector<Question> questions_;
     std::vector<FileDialog> fileDialogs_;
     std::vector<ShownMessage> shownMessages_;
     int soundsPlayed_ = 0;

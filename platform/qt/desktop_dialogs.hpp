@@ -2,7 +2,9 @@
 
 #include "platform/desktop.hpp"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,8 @@ class DesktopDialogs {
     virtual ~DesktopDialogs() = default;
     virtual void showMessage(std::string_view text, std::string_view caption,
                              platform::MessageKind kind) = 0;
+    virtual std::size_t ask(std::string_view text, std::string_view caption,
+                            std::span<const std::string_view> choices) = 0;
     virtual std::optional<std::string> chooseOpenPath(const std::string& proposed) = 0;
     virtual std::optional<std::string> chooseSavePath(const std::string& proposed) = 0;
 };

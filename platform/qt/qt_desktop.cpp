@@ -41,6 +41,11 @@ void QtDesktop::showMessage(std::string_view text, std::string_view caption,
     dialogs_->showMessage(text, caption, kind);
 }
 
+std::size_t QtDesktop::ask(std::string_view text, std::string_view caption,
+                           std::span<const std::string_view> choices) {
+    return dialogs_->ask(text, caption, choices);
+}
+
 std::optional<std::string> QtDesktop::chooseOpenPath(const std::string& proposed) {
     return dialogs_->chooseOpenPath(proposed);
 }

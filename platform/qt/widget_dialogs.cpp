@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 namespace sortiecraft::qt {
 namespace {
@@ -43,6 +46,23 @@ void WidgetDialogs::showMessage(std::string_view text, std::string_view caption,
         kind == platform::MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
     QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok);
     box.exec();
+}
+
+std::size_t WidgetDialogs::ask(std::string_view text, std::string_view caption,
+                               std::span<const std::string_view> choices) {
+    QMessageBox box(QMessageBox::Question, ToQString(caption), ToQString(text));
+    std::vector<QPushButton*> buttons;
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        const bool last = index + 1 == choices.size();
+        buttons.push_back(box.addButton(ToQString(choices[index]),
+                                        last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? choices.size() - 1
+                                   : static_cast<std::size_t>(chosen - buttons.begin());
 }
 
 std::optional<std::string> WidgetDialogs::chooseOpenPath(const std::string& proposed) {

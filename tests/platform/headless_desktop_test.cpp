@@ -49,6 +49,24 @@ TEST(HeadlessDesktopTest, FileDialogsTakeTheScriptedAnswersInOrder) {
                   {false, ""}, {true, "/missions/b1m1.tie"}, {true, "/missions/b1m1.tie"}}));
 }
 
+TEST(HeadlessDesktopTest, QuestionsTakeTheScriptedChoicesAndEscapeMakesTheLast) {
+    HeadlessDesktop desktop;
+    constexpr std::string_view CHOICES[] = {"Save", "Discard", "Cancel"};
+    desktop.answerNextQuestion(1);
+    desktop.answerNextQuestion(std::nullopt);
+    desktop.answerNextQuestion(3);
+    EXPECT_EQ(desktop.ask("Save changes to a.tie?", "Sortiecraft", CHOICES), 1u);
+    EXPECT_EQ(desktop.ask("Save changes to b.tie?", "Sortiecraft", CHOICES), 2u);
+    EXPECT_THAT([&] { desktop.ask("c", "Sortiecraft", CHOICES); },
+                ThrowsMessage<std::logic_error>(HasSubstr("not one of the question's choices")));
+    EXPECT_THAT([&] { desktop.ask("d", "Sortiecraft", CHOICES); },
+                ThrowsMessage<std::logic_error>(HasSubstr("no scripted answer")));
+    ASSERT_EQ(desktop.questions().size(), 4u);
+    EXPECT_EQ(desktop.questions()[1],
+              (HeadlessDesktop::Question{
+                  "Save changes to b.tie?", "Sortiecraft", {"Save", "Discard", "Cancel"}}));
+}
+
 TEST(HeadlessDesktopTest, MessagesSoundsAndQuitAreRecorded) {
     HeadlessDesktop desktop;
     EXPECT_EQ(desktop.quitCode(), std::nullopt);

@@ -13,6 +13,21 @@ void ScriptedDialogs::showMessage(std::string_view text, std::string_view captio
     messages_.push_back({std::string(text), std::string(caption), kind});
 }
 
+void ScriptedDialogs::answerNextQuestion(std::size_t choice) {
+    choices_.push_back(choice);
+}
+
+std::size_t ScriptedDialogs::ask(std::string_view text, std::string_view /*caption*/,
+                                 std::span<const std::string_view> /*choices*/) {
+    questions_.emplace_back(text);
+    if (choices_.empty()) {
+        throw std::logic_error("A question was asked that the test did not answer");
+    }
+    const std::size_t choice = choices_.front();
+    choices_.pop_front();
+    return choice;
+}
+
 std::optional<std::string> ScriptedDialogs::chooseOpenPath(const std::string& proposed) {
     return nextAnswer(proposed);
 }

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +98,43 @@ TEST_F(WidgetDialogsTest, AMessageBoxHasItsCaptionAnOkButtonOnlyAndNoOwner) {
             Press(box, QMessageBox::Ok);
         });
         dialogs_.showMessage("Not a valid XvT Mission File!", "Sortiecraft - Error", c.kind);
+    }
+}
+
+// The first choice is the default, Escape makes the last, and the box has no owner.
+TEST_F(WidgetDialogsTest, AQuestionGivesTheChoiceClicked) {
+    constexpr std::string_view CHOICES[] = {"Delete", "Keep", "Cancel"};
+    struct Case {
+        const char* answer;
+        std::function<void(QMessageBox*)> act;
+        std::size_t choice;
+    };
+    const Case cases[] = {
+        {"click the second",
+         [](QMessageBox* box) {
+             for (QAbstractButton* button : box->buttons()) {
+                 if (button->text() == QStringLiteral("Keep")) {
+                     button->click();
+                 }
+             }
+         },
+         1},
+        {"press Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, 0},
+        {"press Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        WhenModal([&c](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Sortiecraft"));
+            EXPECT_EQ(box->text(), QStringLiteral("'Red' is used by: Blue start 1."));
+            EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Delete"));
+            EXPECT_EQ(box->parentWidget(), nullptr);
+            c.act(box);
+        });
+        EXPECT_EQ(dialogs_.ask("'Red' is used by: Blue start 1.", "Sortiecraft", CHOICES),
+                  c.choice);
     }
 }
 
