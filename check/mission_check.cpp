@@ -218,6 +218,15 @@ std::vector<Finding> CheckMission(const MissionDocument& document) {
     return std::move(findings).sorted();
 }
 
+std::string FindingLine(const Finding& finding) {
+    std::string line = SeverityName(finding.severity);
+    line += ": ";
+    line += finding.where;
+    line += ": ";
+    line += finding.text;
+    return line;
+}
+
 const char* SeverityName(Severity severity) {
     switch (severity) {
     case Severity::Error:

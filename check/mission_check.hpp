@@ -27,4 +27,7 @@ std::vector<Finding> CheckMission(const MissionDocument& document);
 
 const char* SeverityName(Severity severity); // "error", "warning", "note"
 
+// The finding as one line: "error: flight group 3 \"Red\", start 1: It names ...".
+std::string FindingLine(const Finding& finding);
+
 } // namespace sortiecraft

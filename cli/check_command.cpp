@@ -21,16 +21,13 @@ int CheckCommand(const CheckRequest& request, std::ostream& out, std::ostream& e
         }
         for (const Finding& finding : CheckMission(*document)) {
             anyError = anyError || finding.severity == Severity::Error;
-            const std::string where = Latin1ToUtf8(finding.where);
-            const std::string text = Latin1ToUtf8(finding.text);
             if (request.json) {
                 json.push_back({{"file", path},
                                 {"severity", SeverityName(finding.severity)},
-                                {"where", where},
-                                {"text", text}});
+                                {"where", Latin1ToUtf8(finding.where)},
+                                {"text", Latin1ToUtf8(finding.text)}});
             } else {
-                out << path << ": " << SeverityName(finding.severity) << ": " << where << ": "
-                    << text << '\n';
+                out << path << ": " << Latin1ToUtf8(FindingLine(finding)) << '\n';
             }
         }
     }

@@ -24,16 +24,18 @@ class EditedRecord {
     explicit operator bool() const { return slot_.has_value(); }
     int operator*() const { return *slot_; }
 
-    // Follows the open record when one before it is deleted. Returns false when the deleted
-    // record is the open one: the editor then has nothing left to store into and must close.
-    bool recordDeleted(int index) {
-        if (!slot_ || index > *slot_) {
+    // Follows the open record to the slot a change of the records gave it. Returns false when
+    // the change removed it (newSlot gives -1): the editor then has nothing left to store into
+    // and must close.
+    bool follow(const std::function<int(int)>& newSlot) {
+        if (!slot_) {
             return true;
         }
-        if (index == *slot_) {
+        const int slot = newSlot(*slot_);
+        if (slot < 0) {
             return false;
         }
-        open(*slot_ - 1);
+        open(slot);
         return true;
     }
 

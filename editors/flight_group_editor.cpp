@@ -4,7 +4,9 @@
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,18 +24,22 @@ struct PageEntry {
     // The control that takes the keyboard focus when the tab is shown; the later pages leave
     // the focus where it was.
     int focus;
+    // The part of a flight group the page shows, and the selector of its slots, if it has one.
+    FlightGroupPart part;
+    int slotSelector;
 };
 
 const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
-    {"General", GENERAL_PAGE, GeneralPageBindings, IDC_DESIGNATION},
+    {"General", GENERAL_PAGE, GeneralPageBindings, IDC_DESIGNATION, FlightGroupPart::General,
+     NO_ID},
     {"Arrival Conditions", ARRIVAL_CONDITIONS_PAGE, ArrivalConditionsPageBindings,
-     IDC_START_DELAY_MINUTES},
+     IDC_START_DELAY_MINUTES, FlightGroupPart::Conditions, IDC_CONDITION_SLOT},
     {"Arrival/Departure", ARRIVAL_DEPARTURE_PAGE, ArrivalDeparturePageBindings,
-     IDC_ARRIVAL_MOTHERSHIP},
-    {"Waypoints", WAYPOINTS_PAGE, WaypointsPageBindings, NO_ID},
-    {"Goals", GOALS_PAGE, GoalsPageBindings, NO_ID},
-    {"Orders", ORDERS_PAGE, OrdersPageBindings, NO_ID},
-    {"Selections", SELECTIONS_PAGE, SelectionsPageBindings, NO_ID},
+     IDC_ARRIVAL_MOTHERSHIP, FlightGroupPart::ArrivalDeparture, NO_ID},
+    {"Waypoints", WAYPOINTS_PAGE, WaypointsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
+    {"Goals", GOALS_PAGE, GoalsPageBindings, NO_ID, FlightGroupPart::Goals, IDC_GOAL_SLOT},
+    {"Orders", ORDERS_PAGE, OrdersPageBindings, NO_ID, FlightGroupPart::Orders, IDC_ORDER_SLOT},
+    {"Selections", SELECTIONS_PAGE, SelectionsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
 };
 
 } // namespace
@@ -93,13 +99,35 @@ void FlightGroupEditor::open(int index) {
     showEditorPage();
 }
 
+void FlightGroupEditor::open(int index, FlightGroupPart part, int slot) {
+    open(index);
+    const auto shows = [part](const PageEntry& entry) { return entry.part == part; };
+    const PageEntry* entry = std::find_if(std::begin(PAGE_ENTRIES), std::end(PAGE_ENTRIES), shows);
+    const auto tab = static_cast<std::size_t>(entry - std::begin(PAGE_ENTRIES));
+    window_->tabControl(IDC_EDITOR_TABS).setCurrentTab(static_cast<int>(tab));
+    if (entry->slotSelector != NO_ID) {
+        Page& page = *pages_[tab];
+        page.window->comboBox(entry->slotSelector).setSelection(slot);
+        page.bindings.selectionChanged(entry->slotSelector, RecordBytes(openFlightGroup()));
+    }
+    showEditorPage();
+}
+
 void FlightGroupEditor::missionReplaced() {
     close();
 }
 
-void FlightGroupEditor::recordDeleted(int index) {
-    if (!record_.recordDeleted(index)) {
+void FlightGroupEditor::storeOpenRecord() {
+    if (record_) {
+        storePages();
+    }
+}
+
+void FlightGroupEditor::recordsMoved(const std::function<int(int)>& newSlot) {
+    if (!record_.follow(newSlot)) {
         close();
+    } else if (record_) {
+        loadPages();
     }
 }
 

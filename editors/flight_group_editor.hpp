@@ -1,11 +1,13 @@
 #pragma once
 
 #include "editors/edited_record.hpp"
+#include "model/flight_group_references.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,15 +35,21 @@ class FlightGroupEditor : public platform::WindowListener {
     // keeps its tab, so the editor opens on the page it was last left on. Whatever was typed for
     // a flight group shown before is dropped.
     void open(int index);
+    // Shows the flight group at index on the page that shows part, its slot selector on slot.
+    void open(int index, FlightGroupPart part, int slot);
 
     // The flight group the editor shows, or none while it is hidden.
     std::optional<int> openRecord() const { return record_.slot(); }
 
     // The editor must never write over a flight group other than the one it opened: when the
-    // mission is replaced, or its flight group deleted, it closes without storing; when an
-    // earlier flight group is deleted it follows its own to the new position.
+    // mission is replaced it closes without storing.
     void missionReplaced();
-    void recordDeleted(int index);
+    // Around a change of the records (a delete or a move, which renumbers references): before
+    // it, storeOpenRecord keeps what the controls hold in the open record; after it,
+    // recordsMoved follows the open record to newSlot of its slot and shows it afresh, or closes
+    // without storing when newSlot gives -1.
+    void storeOpenRecord();
+    void recordsMoved(const std::function<int(int)>& newSlot);
 
     void onClicked(int controlId) override;
     void onTabChanged(int controlId) override;

@@ -50,9 +50,17 @@ void RadioMessageEditor::missionReplaced() {
     close();
 }
 
-void RadioMessageEditor::recordDeleted(int index) {
-    if (!record_.recordDeleted(index)) {
+void RadioMessageEditor::storeOpenRecord() {
+    if (record_) {
+        store();
+    }
+}
+
+void RadioMessageEditor::recordsMoved(const std::function<int(int)>& newSlot) {
+    if (!record_.follow(newSlot)) {
         close();
+    } else if (record_) {
+        bindings_.load(RecordBytes(openMessage()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,10 +30,14 @@ class RadioMessageEditor : public platform::WindowListener {
     std::optional<int> openRecord() const { return record_.slot(); }
 
     // The editor must never write over a message other than the one it opened: when the
-    // mission is replaced, or its message deleted, it closes without storing; when an earlier
-    // message is deleted it follows its own to the new position.
+    // mission is replaced it closes without storing.
     void missionReplaced();
-    void recordDeleted(int index);
+    // Around a change of the records (a delete or a move, which renumbers references): before
+    // it, storeOpenRecord keeps what the controls hold in the open record; after it,
+    // recordsMoved follows the open record to newSlot of its slot and shows it afresh, or closes
+    // without storing when newSlot gives -1.
+    void storeOpenRecord();
+    void recordsMoved(const std::function<int(int)>& newSlot);
 
     void onClicked(int controlId) override;
     void onDropDown(int controlId) override;

@@ -47,9 +47,8 @@ void DeleteFlightGroup(MissionDocument& document, int index) {
     if (index < 0 || index >= document.flightGroupCount) {
         return;
     }
-    RenumberFlightGroupReferences(document, [index](int slot) {
-        return slot == index ? -1 : slot > index ? slot - 1 : slot;
-    });
+    RenumberFlightGroupReferences(document,
+                                  [index](int slot) { return SlotAfterDelete(slot, index); });
     const auto from = static_cast<std::size_t>(index);
     const auto count = static_cast<std::size_t>(document.flightGroupCount);
     std::copy(document.flightGroups.begin() + from + 1, document.flightGroups.begin() + count,
@@ -78,22 +77,29 @@ bool IsMove(int from, int to, int count) {
 
 } // namespace
 
+int SlotAfterDelete(int slot, int deleted) {
+    return slot == deleted ? -1 : slot > deleted ? slot - 1 : slot;
+}
+
+int SlotAfterMove(int slot, int from, int to) {
+    if (slot == from) {
+        return to;
+    }
+    if (from < to && slot > from && slot <= to) {
+        return slot - 1;
+    }
+    if (to < from && slot >= to && slot < from) {
+        return slot + 1;
+    }
+    return slot;
+}
+
 bool MoveFlightGroup(MissionDocument& document, int from, int to) {
     if (!IsMove(from, to, document.flightGroupCount)) {
         return false;
     }
-    RenumberFlightGroupReferences(document, [from, to](int slot) {
-        if (slot == from) {
-            return to;
-        }
-        if (from < to && slot > from && slot <= to) {
-            return slot - 1;
-        }
-        if (to < from && slot >= to && slot < from) {
-            return slot + 1;
-        }
-        return slot;
-    });
+    RenumberFlightGroupReferences(document,
+                                  [from, to](int slot) { return SlotAfterMove(slot, from, to); });
     MoveRecord(document.flightGroups, from, to);
     MoveRecord(document.flightGroupGoalStrings, from, to);
     return true;

@@ -59,6 +59,12 @@ Outcome AddFlightGroup(MissionDocument& document);
 // nothing.
 void DeleteFlightGroup(MissionDocument& document, int index);
 
+// Where a record in slot goes when the record in deleted is removed: one slot down when it was
+// later, -1 when it is the one removed.
+int SlotAfterDelete(int slot, int deleted);
+// Where a record in slot goes when the record in from moves to to.
+int SlotAfterMove(int slot, int from, int to);
+
 // Moves the record at from to the slot to, the records between moving one slot towards from;
 // references follow their flight group, goal strings their record, and messages are numbered by
 // their new positions. A slot outside the records, or from equal to to, changes nothing and

@@ -21,6 +21,7 @@ inline constexpr int SELECTIONS_PAGE = 117;
 inline constexpr int RADIO_MESSAGE_EDITOR = 118;
 inline constexpr int APPLICATION_ICON = 126;
 inline constexpr int ABOUT_BOX = 127;
+inline constexpr int CHECK_MISSION_WINDOW = 128;
 
 // Menu commands.
 inline constexpr int ID_NEW_MISSION = 40001;
@@ -35,6 +36,9 @@ inline constexpr int ID_OPTIONS = 40009;
 inline constexpr int ID_HELP_TOPICS = 40010;
 inline constexpr int ID_HELP_CONTENTS = 40011;
 inline constexpr int ID_ABOUT = 40012;
+inline constexpr int ID_MOVE_UP = 40013;
+inline constexpr int ID_MOVE_DOWN = 40014;
+inline constexpr int ID_CHECK_MISSION = 40015;
 
 // Main dialog.
 inline constexpr int IDC_MAIN_TABS = 1000;
@@ -199,5 +203,11 @@ inline constexpr int IDC_MESSAGE_SHORT_DESCRIPTION = 1080;
 
 // About box.
 inline constexpr int IDC_ABOUT_OK = 1083;
+
+// Check Mission window.
+inline constexpr int IDC_FINDING_LIST = 1201;
+inline constexpr int IDC_FINDING_COUNT = 1202;
+inline constexpr int IDC_CHECK_AGAIN = 1203;
+inline constexpr int IDC_CHECK_CLOSE = 1204;
 
 } // namespace sortiecraft::resources

@@ -8,27 +8,32 @@ namespace {
 // An item without text is a separator. The greyed items are placeholders the editor keeps for
 // commands it does not have.
 constexpr MenuItem FILE_ITEMS[] = {
-    {ID_NEW_MISSION, "New Mission", true},
-    {ID_OPEN_MISSION, "Open Mission", true},
-    {ID_SAVE_MISSION, "Save Mission", true},
-    {ID_SAVE_MISSION_AS, "Save Mission As...", true},
-    {},
-    {ID_QUIT, "Quit", true},
+    {ID_NEW_MISSION, "New Mission", true, ""},
+    {ID_OPEN_MISSION, "Open Mission", true, ""},
+    {ID_SAVE_MISSION, "Save Mission", true, ""},
+    {ID_SAVE_MISSION_AS, "Save Mission As...", true, ""},
+    {NO_ID, "", true, ""},
+    {ID_QUIT, "Quit", true, ""},
 };
 
 constexpr MenuItem EDIT_ITEMS[] = {
-    {ID_CUT, "Cut", false},
-    {ID_COPY, "Copy", false},
-    {ID_PASTE, "Paste", false},
-    {},
-    {ID_OPTIONS, "Options...", false},
+    {ID_CUT, "Cut", false, ""},
+    {ID_COPY, "Copy", false, ""},
+    {ID_PASTE, "Paste", false, ""},
+    {NO_ID, "", true, ""},
+    {ID_MOVE_UP, "Move Up", true, "Ctrl+Up"},
+    {ID_MOVE_DOWN, "Move Down", true, "Ctrl+Down"},
+    {NO_ID, "", true, ""},
+    {ID_CHECK_MISSION, "Check Mission", true, "F7"},
+    {NO_ID, "", true, ""},
+    {ID_OPTIONS, "Options...", false, ""},
 };
 
 constexpr MenuItem HELP_ITEMS[] = {
-    {ID_HELP_TOPICS, "Topics", false},
-    {ID_HELP_CONTENTS, "Contents", false},
-    {},
-    {ID_ABOUT, "About", true},
+    {ID_HELP_TOPICS, "Topics", false, ""},
+    {ID_HELP_CONTENTS, "Contents", false, ""},
+    {NO_ID, "", true, ""},
+    {ID_ABOUT, "About", true, ""},
 };
 
 constexpr Menu MENUS[] = {

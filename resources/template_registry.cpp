@@ -37,6 +37,8 @@ const WindowTemplate& WindowTemplateById(int id) {
         return RadioMessageEditorTemplate();
     case ABOUT_BOX:
         return AboutBoxTemplate();
+    case CHECK_MISSION_WINDOW:
+        return CheckMissionTemplate();
     default:
         throw std::out_of_range("no window template has the id " + std::to_string(id));
     }

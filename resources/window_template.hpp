@@ -22,8 +22,8 @@ enum class ControlKind {
     CheckBox,
     RadioButton,
     GroupBox,
-    Label,         // static text; may name the control it labels
-    Edit,          // single line
+    Label, // static text; may name the control it labels
+    Edit,  // single line
     MultiLineEdit,
     DropDownList,  // a selector without an edit field
     DropDownCombo, // a selector with an edit field
@@ -88,11 +88,13 @@ struct WindowTemplate {
     std::span<const ControlTemplate> controls;
 };
 
-// A menu entry; an entry with no text is a separator. A disabled entry is shown greyed.
+// A menu entry; an entry with no text is a separator. A disabled entry is shown greyed. The
+// shortcut is a key sequence in its portable text form, "Ctrl+Up" or "F7", or empty.
 struct MenuItem {
     int id = NO_ID;
     std::string_view text;
     bool enabled = true;
+    std::string_view shortcut;
 };
 
 struct Menu {

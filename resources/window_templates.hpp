@@ -20,5 +20,6 @@ const WindowTemplate& OrdersPageTemplate();
 const WindowTemplate& SelectionsPageTemplate();
 const WindowTemplate& RadioMessageEditorTemplate();
 const WindowTemplate& AboutBoxTemplate();
+const WindowTemplate& CheckMissionTemplate();
 
 } // namespace sortiecraft::resources

@@ -6,6 +6,7 @@
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
 #include "shell/about_box.hpp"
+#include "shell/check_window.hpp"
 #include "shell/description_page.hpp"
 #include "shell/editor_windows.hpp"
 #include "shell/flight_groups_page.hpp"
@@ -101,6 +102,15 @@ void Application::onMenuCommand(int commandId) {
     case ID_ABOUT:
         showAbout();
         break;
+    case ID_MOVE_UP:
+        moveSelected(-1);
+        break;
+    case ID_MOVE_DOWN:
+        moveSelected(1);
+        break;
+    case ID_CHECK_MISSION:
+        showCheck();
+        break;
     default:
         break;
     }
@@ -158,6 +168,27 @@ void Application::writeMission() {
 void Application::showAbout() {
     desktop_.playSound(AboutSound());
     editorWindows_->aboutBox().show();
+}
+
+void Application::showCheck() {
+    if (!checkWindow_) {
+        checkWindow_ = std::make_unique<CheckWindow>(desktop_, *document_, *editorWindows_);
+    }
+    checkWindow_->show();
+}
+
+// Move Up and Move Down act on the list that is shown.
+void Application::moveSelected(int delta) {
+    switch (mainDialog_->shownPage()) {
+    case MainDialog::Page::FlightGroups:
+        flightGroupsPage_->moveSelected(delta);
+        break;
+    case MainDialog::Page::RadioMessages:
+        radioMessagesPage_->moveSelected(delta);
+        break;
+    case MainDialog::Page::Description:
+        break;
+    }
 }
 
 // New and Open start from an empty mission. The current path stays, so a later save goes to the

@@ -13,6 +13,7 @@ class RadioMessageEditor;
 
 namespace sortiecraft::shell {
 
+class CheckWindow;
 class DescriptionPage;
 class EditorWindows;
 class FlightGroupsPage;
@@ -45,6 +46,8 @@ class Application : public platform::WindowListener {
     void saveMissionAs();
     void writeMission();
     void showAbout();
+    void showCheck();
+    void moveSelected(int delta);
     void refreshLists();
 
     platform::Desktop& desktop_;
@@ -55,6 +58,8 @@ class Application : public platform::WindowListener {
     std::unique_ptr<RadioMessagesPage> radioMessagesPage_;
     std::unique_ptr<DescriptionPage> descriptionPage_;
     std::unique_ptr<MainDialog> mainDialog_;
+    // Built when the mission is first checked.
+    std::unique_ptr<CheckWindow> checkWindow_;
 
     // The windows come last so that they go first, each before the logic it reports to, and
     // each page before the window that holds it.

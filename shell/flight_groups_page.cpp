@@ -1,13 +1,45 @@
 #include "shell/flight_groups_page.hpp"
 
 #include "editors/flight_group_editor.hpp"
+#include "editors/radio_message_editor.hpp"
+#include "model/flight_group_references.hpp"
+#include "model/text_field.hpp"
 #include "resources/ids.hpp"
 #include "shell/list_operations.hpp"
 #include "shell/message_texts.hpp"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace sortiecraft::shell {
 
 using namespace resources;
+
+namespace {
+
+// A question names this many users at most, and counts the rest.
+constexpr std::size_t USERS_NAMED = 12;
+
+std::string InUseQuestion(const std::string& name, const std::vector<std::string>& users) {
+    std::string text = "'";
+    text += name;
+    text += "' is used by: ";
+    for (std::size_t user = 0; user < users.size() && user < USERS_NAMED; ++user) {
+        text += user == 0 ? "" : ", ";
+        text += users[user];
+    }
+    if (users.size() > USERS_NAMED) {
+        text += " and ";
+        text += std::to_string(users.size() - USERS_NAMED);
+        text += " more";
+    }
+    text += ".\n\nDeleting it makes all of these refer to none.";
+    return text;
+}
+
+} // namespace
 
 FlightGroupsPage::FlightGroupsPage(platform::Window& page, platform::Desktop& desktop,
                                    MissionDocument& document, EditorWindows& editors)
@@ -32,11 +64,7 @@ void FlightGroupsPage::onClicked(int controlId) {
         }
         break;
     case IDC_DELETE_FLIGHT_GROUP:
-        if (const int row = selectedRow(); row >= 0) {
-            DeleteFlightGroup(document_, row);
-            editors_.flightGroupEditor().recordDeleted(row);
-            RefreshFlightGroupList(page_, document_);
-        }
+        deleteSelected();
         break;
     default:
         break;
@@ -47,6 +75,52 @@ void FlightGroupsPage::onDoubleClicked(int controlId) {
     if (controlId == IDC_FLIGHT_GROUP_LIST && selectedRow() >= 0) {
         editors_.flightGroupEditor().open(selectedRow());
     }
+}
+
+// What an open editor holds is stored first, so that the question lists every user and the
+// renumbering reaches what was typed.
+void FlightGroupsPage::deleteSelected() {
+    const int row = selectedRow();
+    if (row < 0) {
+        return;
+    }
+    storeEditors();
+    if (const std::vector<std::string> users = FlightGroupUsers(document_, row); !users.empty()) {
+        const std::string name =
+            ReadText(document_.flightGroups[static_cast<std::size_t>(row)].designation);
+        constexpr std::string_view CHOICES[] = {"Delete", "Cancel"};
+        if (desktop_.ask(InUseQuestion(name, users), INFORMATION_CAPTION, CHOICES) != 0) {
+            return;
+        }
+    }
+    changeRecords([this, row] { DeleteFlightGroup(document_, row); },
+                  [row](int slot) { return SlotAfterDelete(slot, row); }, -1);
+}
+
+void FlightGroupsPage::moveSelected(int delta) {
+    const int row = selectedRow();
+    const int to = row + delta;
+    if (row < 0 || to < 0 || to >= document_.flightGroupCount) {
+        return;
+    }
+    storeEditors();
+    changeRecords([this, row, to] { MoveFlightGroup(document_, row, to); },
+                  [row, to](int slot) { return SlotAfterMove(slot, row, to); }, to);
+}
+
+void FlightGroupsPage::storeEditors() {
+    editors_.flightGroupEditor().storeOpenRecord();
+    editors_.radioMessageEditor().storeOpenRecord();
+}
+
+void FlightGroupsPage::changeRecords(const std::function<void()>& change,
+                                     const std::function<int(int)>& newSlot, int row) {
+    change();
+    editors_.flightGroupEditor().recordsMoved(newSlot);
+    // The message shown may name a flight group that moved.
+    editors_.radioMessageEditor().recordsMoved([](int slot) { return slot; });
+    RefreshFlightGroupList(page_, document_);
+    page_.listBox(IDC_FLIGHT_GROUP_LIST).setSelection(row);
 }
 
 int FlightGroupsPage::selectedRow() const {

@@ -5,9 +5,12 @@
 #include "platform/window.hpp"
 #include "shell/editor_windows.hpp"
 
+#include <functional>
+
 namespace sortiecraft::shell {
 
-// The Flightgroups page: the list of flight groups with Add, Edit and Delete.
+// The Flightgroups page: the list of flight groups with Add, Edit and Delete, and the Edit
+// menu's Move Up and Move Down of the selected one.
 class FlightGroupsPage : public platform::WindowListener {
   public:
     FlightGroupsPage(platform::Window& page, platform::Desktop& desktop, MissionDocument& document,
@@ -16,8 +19,18 @@ class FlightGroupsPage : public platform::WindowListener {
     void onClicked(int controlId) override;
     void onDoubleClicked(int controlId) override;
 
+    // Moves the selected flight group one row up (-1) or down (1); the selection follows it.
+    void moveSelected(int delta);
+
   private:
     int selectedRow() const;
+    void deleteSelected();
+    // Before a change that moves flight groups, the open editors keep what their controls hold.
+    void storeEditors();
+    // Runs a change that moves flight groups, newSlot saying where each went, with both editors
+    // kept on their records, and shows the list afresh with row selected.
+    void changeRecords(const std::function<void()>& change, const std::function<int(int)>& newSlot,
+                       int row);
 
     platform::Window& page_;
     platform::Desktop& desktop_;

@@ -13,6 +13,10 @@ MainDialog::MainDialog(platform::Window& dialog, platform::Window& flightGroupsP
     dialog_.setListener(this);
 }
 
+MainDialog::Page MainDialog::shownPage() const {
+    return static_cast<Page>(dialog_.tabControl(resources::IDC_MAIN_TABS).currentTab());
+}
+
 void MainDialog::onTabChanged(int /*controlId*/) {
     showMainPage();
 }

@@ -12,6 +12,9 @@ class MainDialog : public platform::WindowListener {
                platform::Window& radioMessagesPage, platform::Window& descriptionPage,
                const MissionDocument& document);
 
+    enum class Page { FlightGroups, RadioMessages, Description };
+    Page shownPage() const;
+
     void onTabChanged(int controlId) override;
 
   private:

@@ -32,14 +32,33 @@ void RadioMessagesPage::onClicked(int controlId) {
         break;
     case IDC_DELETE_RADIO_MESSAGE:
         if (row >= 0) {
-            DeleteRadioMessage(document_, row);
-            editors_.radioMessageEditor().recordDeleted(row);
-            RefreshRadioMessageList(page_, document_);
+            changeRecords([this, row] { DeleteRadioMessage(document_, row); },
+                          [row](int slot) { return SlotAfterDelete(slot, row); }, -1);
         }
         break;
     default:
         break;
     }
+}
+
+void RadioMessagesPage::moveSelected(int delta) {
+    const int row = page_.listBox(IDC_RADIO_MESSAGE_LIST).selection();
+    const int to = row + delta;
+    if (row < 0 || to < 0 || to >= document_.radioMessageCount) {
+        return;
+    }
+    changeRecords([this, row, to] { MoveRadioMessage(document_, row, to); },
+                  [row, to](int slot) { return SlotAfterMove(slot, row, to); }, to);
+}
+
+// What the editor holds is stored first: the change renumbers the messages.
+void RadioMessagesPage::changeRecords(const std::function<void()>& change,
+                                      const std::function<int(int)>& newSlot, int row) {
+    editors_.radioMessageEditor().storeOpenRecord();
+    change();
+    editors_.radioMessageEditor().recordsMoved(newSlot);
+    RefreshRadioMessageList(page_, document_);
+    page_.listBox(IDC_RADIO_MESSAGE_LIST).setSelection(row);
 }
 
 } // namespace sortiecraft::shell

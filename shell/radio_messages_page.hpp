@@ -5,9 +5,13 @@
 #include "platform/window.hpp"
 #include "shell/editor_windows.hpp"
 
+#include <functional>
+
 namespace sortiecraft::shell {
 
-// The Radio Messages page: the list of radio messages with Add, Edit and Delete.
+// The Radio Messages page: the list of radio messages with Add, Edit and Delete, and the Edit
+// menu's Move Up and Move Down of the selected one. Nothing in a mission refers to a message by
+// its position, so a delete needs no question.
 class RadioMessagesPage : public platform::WindowListener {
   public:
     RadioMessagesPage(platform::Window& page, platform::Desktop& desktop, MissionDocument& document,
@@ -15,7 +19,15 @@ class RadioMessagesPage : public platform::WindowListener {
 
     void onClicked(int controlId) override;
 
+    // Moves the selected message one row up (-1) or down (1); the selection follows it.
+    void moveSelected(int delta);
+
   private:
+    // Runs a change that moves messages, newSlot saying where each went, with the editor kept on
+    // its message, and shows the list afresh with row selected.
+    void changeRecords(const std::function<void()>& change, const std::function<int(int)>& newSlot,
+                       int row);
+
     platform::Window& page_;
     platform::Desktop& desktop_;
     MissionDocument& document_;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,6 +54,10 @@ void AddMenus(QMainWindow& frame, const resources::MainWindowSpec& spec,
             // A disabled action is shown greyed and cannot be triggered, so a greyed item does
             // nothing.
             action->setEnabled(item.enabled);
+            if (!item.shortcut.empty()) {
+                action->setShortcut(
+                    QKeySequence(ToQString(item.shortcut), QKeySequence::PortableText));
+            }
             QObject::connect(action, &QAction::triggered, &frame, [&listener, id = item.id] {
                 listener.notify(&platform::WindowListener::onMenuCommand, id);
             });

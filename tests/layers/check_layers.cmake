@@ -13,7 +13,7 @@ set(ALLOWED_platform common resources platform)
 set(ALLOWED_platform/headless common resources platform platform/headless)
 set(ALLOWED_platform/qt common resources platform platform/qt)
 set(ALLOWED_editors common model lists resources platform editors)
-set(ALLOWED_shell common model lists resources platform editors shell)
+set(ALLOWED_shell common model lists check resources platform editors shell)
 set(ALLOWED_cli common model lists check cli)
 
 # The layer a path inside the repository belongs to.

@@ -21,10 +21,10 @@ constexpr int NEW_COMMAND = 40001;
 constexpr int CUT_COMMAND = 40006;
 constexpr int ABOUT_COMMAND = 40012;
 
-constexpr resources::MenuItem FILE_ITEMS[] = {{NEW_COMMAND, "&New Mission", true},
-                                              {resources::NO_ID, "", true},
-                                              {CUT_COMMAND, "Cu&t", false}};
-constexpr resources::MenuItem HELP_ITEMS[] = {{ABOUT_COMMAND, "&About", true}};
+constexpr resources::MenuItem FILE_ITEMS[] = {{NEW_COMMAND, "&New Mission", true, ""},
+                                              {resources::NO_ID, "", true, ""},
+                                              {CUT_COMMAND, "Cu&t", false, ""}};
+constexpr resources::MenuItem HELP_ITEMS[] = {{ABOUT_COMMAND, "&About", true, ""}};
 constexpr resources::Menu MENUS[] = {{"&File", FILE_ITEMS}, {"&Help", HELP_ITEMS}};
 constexpr resources::MainWindowSpec MAIN_FRAME = {
     .title = "Sortiecraft", .width = 626, .height = 418, .menus = MENUS, .icon = {}};

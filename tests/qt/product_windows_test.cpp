@@ -21,10 +21,12 @@ namespace {
 using namespace resources;
 
 // The editor's windows as the Qt desktop builds them for the Application, once its main window
-// has been drawn and so every window exists.
+// has been drawn and the mission checked once, and so every window exists.
 class ProductWindows : public testing::Test {
   protected:
     ProductWindows() : desktop_(std::make_unique<ScriptedDialogs>()), application_(desktop_) {
+        LetTheWindowsDraw();
+        application_.onMenuCommand(ID_CHECK_MISSION);
         LetTheWindowsDraw();
     }
 

@@ -20,6 +20,7 @@ inline constexpr int ALL_TEMPLATES[] = {
     SELECTIONS_PAGE,
     RADIO_MESSAGE_EDITOR,
     ABOUT_BOX,
+    CHECK_MISSION_WINDOW,
 };
 
 } // namespace sortiecraft::resources

@@ -13,9 +13,10 @@ struct ExpectedItem {
     int id;
     std::string_view text;
     bool enabled;
+    std::string_view shortcut;
 };
 
-constexpr ExpectedItem SEPARATOR = {NO_ID, "", true};
+constexpr ExpectedItem SEPARATOR = {NO_ID, "", true, ""};
 
 TEST(MainWindow, HasItsTitleSizeAndIcon) {
     const MainWindowSpec& spec = MainWindow();
@@ -34,23 +35,28 @@ TEST(MainWindow, MenuHasEveryItemInOrderWithItsIdAndState) {
         std::vector<ExpectedItem> items;
     } expected[] = {
         {"File",
-         {{ID_NEW_MISSION, "New Mission", true},
-          {ID_OPEN_MISSION, "Open Mission", true},
-          {ID_SAVE_MISSION, "Save Mission", true},
-          {ID_SAVE_MISSION_AS, "Save Mission As...", true},
+         {{ID_NEW_MISSION, "New Mission", true, ""},
+          {ID_OPEN_MISSION, "Open Mission", true, ""},
+          {ID_SAVE_MISSION, "Save Mission", true, ""},
+          {ID_SAVE_MISSION_AS, "Save Mission As...", true, ""},
           SEPARATOR,
-          {ID_QUIT, "Quit", true}}},
+          {ID_QUIT, "Quit", true, ""}}},
         {"Edit",
-         {{ID_CUT, "Cut", false},
-          {ID_COPY, "Copy", false},
-          {ID_PASTE, "Paste", false},
+         {{ID_CUT, "Cut", false, ""},
+          {ID_COPY, "Copy", false, ""},
+          {ID_PASTE, "Paste", false, ""},
           SEPARATOR,
-          {ID_OPTIONS, "Options...", false}}},
+          {ID_MOVE_UP, "Move Up", true, "Ctrl+Up"},
+          {ID_MOVE_DOWN, "Move Down", true, "Ctrl+Down"},
+          SEPARATOR,
+          {ID_CHECK_MISSION, "Check Mission", true, "F7"},
+          SEPARATOR,
+          {ID_OPTIONS, "Options...", false, ""}}},
         {"Help",
-         {{ID_HELP_TOPICS, "Topics", false},
-          {ID_HELP_CONTENTS, "Contents", false},
+         {{ID_HELP_TOPICS, "Topics", false, ""},
+          {ID_HELP_CONTENTS, "Contents", false, ""},
           SEPARATOR,
-          {ID_ABOUT, "About", true}}},
+          {ID_ABOUT, "About", true, ""}}},
     };
     const auto menus = MainWindow().menus;
     ASSERT_EQ(menus.size(), std::size(expected));
@@ -64,6 +70,7 @@ TEST(MainWindow, MenuHasEveryItemInOrderWithItsIdAndState) {
             const ExpectedItem& want = expected[m].items[i];
             EXPECT_EQ(item.id, want.id);
             EXPECT_EQ(item.text, want.text);
+            EXPECT_EQ(item.shortcut, want.shortcut);
             // A separator cannot be chosen, so its state means nothing.
             if (want.id != NO_ID) {
                 EXPECT_EQ(item.enabled, want.enabled);

@@ -66,6 +66,8 @@ TEST(WindowTemplates, WindowsHaveTheirCaptionPlaceFontAndStartState) {
          WindowKind::TopLevel, false, true},
         {ABOUT_BOX, "About Sortiecraft", 0, 0, 187, 97, "MS Sans Serif", 10, WindowKind::TopLevel,
          false, false},
+        {CHECK_MISSION_WINDOW, "Check Mission", 0, 0, 380, 177, "MS Sans Serif", 8,
+         WindowKind::TopLevel, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

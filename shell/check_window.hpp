@@ -1,0 +1,40 @@
+#pragma once
+
+#include "check/mission_check.hpp"
+#include "model/mission_document.hpp"
+#include "platform/desktop.hpp"
+#include "platform/window.hpp"
+#include "shell/editor_windows.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace sortiecraft::shell {
+
+// The Check Mission window: one row for each finding of the mission check, with their count.
+// Double-clicking a finding opens the editor on the record, page and slot it is about. The
+// findings are those of the last check; Check Again and every showing check afresh. Saving
+// never waits for it.
+class CheckWindow : public platform::WindowListener {
+  public:
+    CheckWindow(platform::Desktop& desktop, const MissionDocument& document,
+                EditorWindows& editors);
+
+    // Checks the mission and shows the findings.
+    void show();
+
+    void onClicked(int controlId) override;
+    void onDoubleClicked(int controlId) override;
+    void onCloseRequested() override;
+
+  private:
+    void check();
+    void openFinding(const Finding& finding);
+
+    const MissionDocument& document_;
+    EditorWindows& editors_;
+    std::unique_ptr<platform::Window> window_;
+    std::vector<Finding> findings_;
+};
+
+} // namespace sortiecraft::shell
