@@ -8,10 +8,12 @@
 #include "shell/application.hpp"
 #include "widget_user.hpp"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace sortiecraft::qt_test {
@@ -154,6 +156,65 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
     // The only message box was Update's confirmation; nothing failed on the way.
     ASSERT_EQ(dialogs_->messages().size(), 1U);
     EXPECT_EQ(dialogs_->messages()[0].kind, platform::MessageKind::Information);
+}
+
+// Two messages wait for flight groups 1 and 3. Deleting the first, which a message uses, asks
+// first; once confirmed, the file holds the message about it cleared and the other one following
+// its flight group to the new number. The Edit menu's keys move and check on the real widgets.
+TEST_F(EditorSession, DeletingAFlightGroupInUseRenumbersWhatTheFileSays) {
+    constexpr int DESTROYED = 2;
+    constexpr int FLIGHT_GROUP_DEPENDENCY = 1;
+    for (int add = 0; add < 3; ++add) {
+        Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
+    }
+    showPage(1);
+    for (const int target : {2, 0}) {
+        Click(ControlOf<QAbstractButton>(radioMessages_, IDC_ADD_RADIO_MESSAGE));
+        ClickRow(messageList(), messageList()->count() - 1);
+        Click(ControlOf<QAbstractButton>(radioMessages_, IDC_EDIT_RADIO_MESSAGE));
+        PickRow(editorSelector(IDC_MESSAGE_TRIGGER), DESTROYED);
+        PickRow(editorSelector(IDC_MESSAGE_DEPEND_TYPE), FLIGHT_GROUP_DEPENDENCY);
+        PickRow(editorSelector(IDC_MESSAGE_TARGET), target);
+        Click(ControlOf<QAbstractButton>(messageEditor_, IDC_MESSAGE_DONE));
+    }
+
+    // Ctrl+Down on the last message moves nothing; Ctrl+Up moves it above the first.
+    QApplication::setActiveWindow(main_);
+    ClickRow(messageList(), 1);
+    QTest::keyClick(messageList(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(Rows(messageList()), (QStringList{"New Radio 1", "New Radio 2"}));
+    QTest::keyClick(messageList(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(Rows(messageList()), (QStringList{"New Radio 2", "New Radio 1"}));
+    EXPECT_EQ(messageList()->currentRow(), 0);
+
+    showPage(0);
+    ClickRow(flightGroupList(), 0);
+    dialogs_->answerNextQuestion(0); // Delete
+    Click(ControlOf<QAbstractButton>(flightGroups_, IDC_DELETE_FLIGHT_GROUP));
+    ASSERT_EQ(dialogs_->questions().size(), 1U);
+    EXPECT_EQ(dialogs_->questions()[0], "'New Flightgroup 1' is used by: message 1.\n\nDeleting "
+                                        "it makes all of these refer to none.");
+    EXPECT_EQ(Rows(flightGroupList()), (QStringList{"New Flightgroup 2", "New Flightgroup 3"}));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath(QStringLiteral("renumbered.tie")).toStdString();
+    dialogs_->answerNextFileDialog(path);
+    choose(ID_SAVE_MISSION);
+    MissionDocument reread;
+    ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
+    ASSERT_EQ(reread.radioMessageCount, 2);
+    EXPECT_EQ(reread.radioMessages[0].dependType, 0) << "it waited for the deleted group";
+    EXPECT_EQ(reread.radioMessages[0].target, 0);
+    EXPECT_EQ(reread.radioMessages[1].dependType, FLIGHT_GROUP_DEPENDENCY);
+    EXPECT_EQ(reread.radioMessages[1].target, 1) << "New Flightgroup 3 is second now";
+
+    // F7 shows the check of the mission.
+    QTest::keyClick(flightGroupList(), Qt::Key_F7);
+    QWidget* check = TopLevelOnceDrawn(QStringLiteral("window_%1").arg(CHECK_MISSION_WINDOW));
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_GT(ControlOf<QListWidget>(check, IDC_FINDING_LIST)->count(), 0);
+    EXPECT_TRUE(dialogs_->messages().empty());
 }
 
 } // namespace
