@@ -97,6 +97,14 @@ TEST(MissionCheck, EachRuleFindsWhatItIsFor) {
              d.sections.globalBlocks[condition + 2] = 7;
          },
          Severity::Error, "team 2, global goal 2, second condition", "flight group 8"},
+        {"a briefing's flight group tag names a missing flight group",
+         [](MissionDocument& d) {
+             // At time 0, tag 1 (type 9) over flight group 4, then the end of the events.
+             std::vector<std::uint8_t>& briefing = d.sections.briefings[2];
+             const std::uint8_t events[] = {0, 0, 9, 0, 3, 0, 0x0F, 0x27, 34, 0};
+             std::copy(std::begin(events), std::end(events), briefing.begin() + 10);
+         },
+         Severity::Error, "briefing 3, event 1", "flight group 4"},
         {"a player number above 8", [](MissionDocument& d) { Group(d, 1).playerFlyable = 9; },
          Severity::Error, "flight group 2", "players 1 to 8"},
         {"no player", [](MissionDocument& d) { Group(d, 0).playerFlyable = 0; }, Severity::Warning,
