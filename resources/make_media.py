@@ -1,22 +1,28 @@
 #!/usr/bin/env python3
-"""Makes the About sound (media/about.wav) and the application icon (media/sortiecraft.ico).
+"""Makes the About sound (media/about.wav), the application icon (media/sortiecraft.ico) and the
+desktop's icons of the same design (media/icons/: PNGs in the sizes of PNG_SIZES and an SVG).
 
-The program embeds both files at build time. They are kept in the repository so that a build
-needs no Python; run this script again only to change them. It uses the standard library alone
-and draws the same bytes on every run.
+The program embeds the sound and the .ico at build time; an install puts the desktop's icons in
+the icon theme. They are kept in the repository so that a build needs no Python; run this script
+again only to change them. It uses the standard library alone and draws the same bytes on every
+run.
 """
 
 import math
 import struct
 import wave
+import zlib
 from pathlib import Path
 
 MEDIA = Path(__file__).resolve().parent / "media"
+ICONS = MEDIA / "icons"
 
 SAMPLE_RATE = 11025
 SAMPLE_COUNT = 12890  # about 1.17 seconds
 
+# The .ico's size, and the units of the design every icon scales.
 ICON_SIZE = 32
+PNG_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def chime_sample(t):
@@ -62,9 +68,15 @@ RIM = (120, 170, 235)
 STAR = (255, 196, 40)
 STAR_CENTRE = (255, 245, 170)
 
+# Radii in the design's units, from its centre.
+DISC_RADIUS = 15.5
+RIM_INNER_RADIUS = 14.1
+DISC_SHADE_RADIUS = 15.0  # the disc's shade runs from DISC_CENTRE here to DISC
+STAR_SHADE_RADIUS = 9.0  # and the star's from STAR_CENTRE to STAR
 
-def star_contains(x, y):
-    """A five-pointed star, point up, centred on the icon."""
+
+def star_corners():
+    """A five-pointed star, point up, centred on the icon: outer and inner corners in turn."""
     cx = cy = ICON_SIZE / 2
     outer, inner = 12.5, 5.0
     corners = []
@@ -72,8 +84,15 @@ def star_contains(x, y):
         radius = outer if k % 2 == 0 else inner
         angle = -math.pi / 2 + k * math.pi / 5
         corners.append((cx + radius * math.cos(angle), cy + 0.5 + radius * math.sin(angle)))
+    return corners
+
+
+STAR_CORNERS = star_corners()
+
+
+def star_contains(x, y):
     inside = False
-    for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1]):
+    for (x1, y1), (x2, y2) in zip(STAR_CORNERS, STAR_CORNERS[1:] + STAR_CORNERS[:1]):
         if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
             inside = not inside
     return inside
@@ -81,6 +100,16 @@ def star_contains(x, y):
 
 def mix(a, b, amount):
     return tuple(p + (q - p) * amount for p, q in zip(a, b))
+
+
+def disc_colour(distance):
+    if distance > RIM_INNER_RADIUS:
+        return RIM
+    return mix(DISC_CENTRE, DISC, min(1.0, distance / DISC_SHADE_RADIUS))
+
+
+def star_colour(distance):
+    return mix(STAR_CENTRE, STAR, min(1.0, distance / STAR_SHADE_RADIUS))
 
 
 def icon_pixels():
@@ -95,19 +124,15 @@ def icon_pixels():
         row = []
         for x in range(ICON_SIZE):
             distance = math.hypot(x + 0.5 - centre, y + 0.5 - centre)
-            if distance > 15.5:
+            if distance > DISC_RADIUS:
                 row.append(((0, 0, 0), False))
                 continue
-            colour = mix(DISC_CENTRE, DISC, min(1.0, distance / 15.0))
-            if distance > 14.1:
-                colour = RIM
             hits = sum(
                 star_contains(x + (i + 0.5) / 4, y + (j + 0.5) / 4)
                 for i in range(4)
                 for j in range(4)
             )
-            star = mix(STAR_CENTRE, STAR, min(1.0, distance / 9.0))
-            row.append((mix(colour, star, hits / 16), True))
+            row.append((mix(disc_colour(distance), star_colour(distance), hits / 16), True))
         rows.append(row)
     return rows
 
@@ -222,10 +247,95 @@ def write_icon(path):
     path.write_bytes(directory + b"".join(image for _, image in images))
 
 
+def png_rows(size):
+    """Rows of RGBA bytes: the design drawn at size pixels.
+
+    Unlike the .ico, which has no partial transparency, each pixel samples the whole design
+    4 x 4 times, so the disc's edge is smoothed as well as the star's. Alpha is the share of
+    samples on the disc; the colour is the mean of those samples.
+    """
+    scale = ICON_SIZE / size
+    centre = ICON_SIZE / 2
+    rows = []
+    for y in range(size):
+        row = bytearray()
+        for x in range(size):
+            total = (0.0, 0.0, 0.0)
+            covered = 0
+            for j in range(4):
+                for i in range(4):
+                    px = (x + (i + 0.5) / 4) * scale
+                    py = (y + (j + 0.5) / 4) * scale
+                    distance = math.hypot(px - centre, py - centre)
+                    if distance > DISC_RADIUS:
+                        continue
+                    inside_star = star_contains(px, py)
+                    colour = star_colour(distance) if inside_star else disc_colour(distance)
+                    total = tuple(t + c for t, c in zip(total, colour))
+                    covered += 1
+            if covered == 0:
+                row += bytes(4)
+            else:
+                row += bytes(round(t / covered) for t in total)
+                row.append(round(255 * covered / 16))
+        rows.append(bytes(row))
+    return rows
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def write_png(path, size):
+    # Each row starts with its filter type, 0: the bytes as they are.
+    raw = b"".join(b"\0" + row for row in png_rows(size))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8 bits a channel, RGBA
+    path.write_bytes(
+        b"\x89PNG\r\n\x1a\n"
+        + png_chunk(b"IHDR", header)
+        + png_chunk(b"IDAT", zlib.compress(raw, 9))
+        + png_chunk(b"IEND", b"")
+    )
+
+
+def hex_colour(colour):
+    return "#" + "".join(f"{c:02x}" for c in colour)
+
+
+def write_svg(path):
+    """The design as shapes: the rim's circle, the shaded disc inside it, the shaded star."""
+    c = ICON_SIZE / 2
+    points = " ".join(f"{x:.3f},{y:.3f}" for x, y in STAR_CORNERS)
+    path.write_text(
+        f"""<svg xmlns="http://www.w3.org/2000/svg" width="{ICON_SIZE}" height="{ICON_SIZE}" \
+viewBox="0 0 {ICON_SIZE} {ICON_SIZE}">
+  <defs>
+    <radialGradient id="disc" gradientUnits="userSpaceOnUse" cx="{c}" cy="{c}" \
+r="{DISC_SHADE_RADIUS}">
+      <stop offset="0" stop-color="{hex_colour(DISC_CENTRE)}"/>
+      <stop offset="1" stop-color="{hex_colour(DISC)}"/>
+    </radialGradient>
+    <radialGradient id="star" gradientUnits="userSpaceOnUse" cx="{c}" cy="{c}" \
+r="{STAR_SHADE_RADIUS}">
+      <stop offset="0" stop-color="{hex_colour(STAR_CENTRE)}"/>
+      <stop offset="1" stop-color="{hex_colour(STAR)}"/>
+    </radialGradient>
+  </defs>
+  <circle cx="{c}" cy="{c}" r="{DISC_RADIUS}" fill="{hex_colour(RIM)}"/>
+  <circle cx="{c}" cy="{c}" r="{RIM_INNER_RADIUS}" fill="url(#disc)"/>
+  <polygon points="{points}" fill="url(#star)"/>
+</svg>
+"""
+    )
+
+
 def main():
-    MEDIA.mkdir(exist_ok=True)
+    ICONS.mkdir(parents=True, exist_ok=True)
     write_sound(MEDIA / "about.wav")
     write_icon(MEDIA / "sortiecraft.ico")
+    for size in PNG_SIZES:
+        write_png(ICONS / f"sortiecraft-{size}.png", size)
+    write_svg(ICONS / "sortiecraft.svg")
 
 
 if __name__ == "__main__":
