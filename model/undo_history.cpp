@@ -43,10 +43,17 @@ template <typename Document, typename Visit> void ForEachRegion(Document& docume
     vector(sections.trailing);
 }
 
+// Measured first and copied into one allocation: growing the copy region by region makes g++ 12
+// at -O3 warn of writes past the end.
 std::vector<std::uint8_t> Flatten(const MissionDocument& document) {
-    std::vector<std::uint8_t> flat;
-    ForEachRegion(document, [&flat](std::span<const std::uint8_t> region) {
-        flat.insert(flat.end(), region.begin(), region.end());
+    std::size_t size = 0;
+    ForEachRegion(document,
+                  [&size](std::span<const std::uint8_t> region) { size += region.size(); });
+    std::vector<std::uint8_t> flat(size);
+    std::size_t at = 0;
+    ForEachRegion(document, [&flat, &at](std::span<const std::uint8_t> region) {
+        std::memcpy(flat.data() + at, region.data(), region.size());
+        at += region.size();
     });
     return flat;
 }
