@@ -6,6 +6,8 @@
 #include "shell/application.hpp"
 
 #include <QApplication>
+#include <QFile>
+#include <QStringList>
 
 int main(int argc, char* argv[]) {
     if (!sortiecraft::app::HasDisplay()) {
@@ -27,6 +29,10 @@ int main(int argc, char* argv[]) {
             : sortiecraft::qt::QtDesktop(
                   std::make_unique<sortiecraft::app::PresetOpenDialogs>(openMission));
     sortiecraft::shell::Application editor(desktop);
+    // "sortiecraft FILE" opens the file, or starts a new mission under that name.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1) {
+        editor.openFile(QFile::encodeName(arguments[1]).toStdString());
+    }
     if (!openMission.isEmpty()) {
         sortiecraft::app::OpenAtStart(editor,
                                       qEnvironmentVariable("SORTIECRAFT_OPEN_FLIGHT_GROUP"));

@@ -5,8 +5,9 @@
 
 namespace sortiecraft::editors {
 
-// Told when an editor has stored its record on Done or on closing, so that its owner can show
-// the record's new state wherever it lists it.
+// Told each time an editor has stored its record (Done, closing, a slot change, before a change
+// of the records), so that its owner can keep the step and show the record's new state wherever
+// it lists it.
 using RecordStored = std::function<void()>;
 
 // The record an editor has open, kept apart from the document's edit index because New and Open

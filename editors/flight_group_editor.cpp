@@ -123,6 +123,14 @@ void FlightGroupEditor::storeOpenRecord() {
     }
 }
 
+void FlightGroupEditor::storePages() {
+    FlightGroup& record = openFlightGroup();
+    for (const auto& page : pages_) {
+        page->bindings.store(RecordBytes(record));
+    }
+    stored_();
+}
+
 void FlightGroupEditor::recordsMoved(const std::function<int(int)>& newSlot) {
     if (!record_.follow(newSlot)) {
         close();
@@ -157,6 +165,10 @@ void FlightGroupEditor::pageDropDown(Page& page, int controlId) {
 void FlightGroupEditor::pageSelectionChanged(Page& page, int controlId) {
     if (record_) {
         page.bindings.selectionChanged(controlId, RecordBytes(openFlightGroup()));
+        // A slot change stores the slot it leaves.
+        if (page.bindings.isSlotSelector(controlId)) {
+            stored_();
+        }
     }
 }
 
@@ -182,19 +194,11 @@ void FlightGroupEditor::loadPages() {
     }
 }
 
-void FlightGroupEditor::storePages() {
-    FlightGroup& record = openFlightGroup();
-    for (const auto& page : pages_) {
-        page->bindings.store(RecordBytes(record));
-    }
-}
-
 // Done and the close box both keep what the user entered.
 void FlightGroupEditor::finish() {
     if (record_) {
         storePages();
     }
-    stored_();
     close();
 }
 

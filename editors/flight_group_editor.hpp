@@ -23,7 +23,7 @@ inline constexpr int FLIGHT_GROUP_PAGE_COUNT = 7;
 class FlightGroupEditor : public platform::WindowListener {
   public:
     // Builds the frame, hidden, with its tabs and its seven pages, and fills the pages' fixed
-    // selectors. stored is told after Done or closing, so a new designation can show at once.
+    // selectors. stored is told after every store, so a new designation can show at once.
     FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document, RecordStored stored);
     ~FlightGroupEditor() override;
     FlightGroupEditor(const FlightGroupEditor&) = delete;

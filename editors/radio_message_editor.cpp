@@ -91,6 +91,7 @@ void RadioMessageEditor::onCloseRequested() {
 void RadioMessageEditor::store() {
     bindings_.store(RecordBytes(openMessage()));
     NumberMessagesByPosition(document_);
+    stored_();
 }
 
 // Done and the close box both keep what the user entered.
@@ -99,7 +100,6 @@ void RadioMessageEditor::finish() {
         store();
     }
     close();
-    stored_();
 }
 
 void RadioMessageEditor::close() {

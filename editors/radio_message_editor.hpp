@@ -13,12 +13,12 @@
 namespace sortiecraft::editors {
 
 // The Radio Message Editor: one window for the whole run, shown on one message at a time. Its
-// controls are the working copy; the message is written only on Done, on closing, and when the
-// Depend Type list is opened.
+// controls are the working copy; the message is written only on Done, on closing, when the
+// Depend Type list is opened, and before a change of the records.
 class RadioMessageEditor : public platform::WindowListener {
   public:
-    // Builds the editor's window, hidden, with its fixed lists. stored is told after Done or
-    // closing, so a new name can show at once.
+    // Builds the editor's window, hidden, with its fixed lists. stored is told after every
+    // store, so a new name can show at once.
     RadioMessageEditor(platform::Desktop& desktop, MissionDocument& document, RecordStored stored);
 
     platform::Window& window() { return *window_; }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 namespace sortiecraft {
 
@@ -161,7 +162,10 @@ void UndoHistory::apply(MissionDocument& document, const Step& step, bool forwar
     });
 }
 
-void UndoHistory::markClean() {
+void UndoHistory::markClean(const MissionDocument& document) {
+    if (std::vector<std::uint8_t> now = Flatten(document); now.size() == copy_.size()) {
+        copy_ = std::move(now);
+    }
     clean_ = done_;
     cleanReachable_ = true;
 }

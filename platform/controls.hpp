@@ -8,7 +8,7 @@ namespace sortiecraft::platform {
 // A control that holds rows: a list box or a selector. Row i is always the row inserted at
 // position i; nothing is ever sorted.
 class RowControl {
-public:
+  public:
     virtual ~RowControl() = default;
     virtual void insertRow(int position, std::string_view text) = 0;
     virtual void deleteRow(int position) = 0;
@@ -23,14 +23,14 @@ public:
 
 // A drop-down selector; an editable one also has an edit field.
 class ComboBox : public RowControl {
-public:
+  public:
     virtual std::string editText() const = 0;
 };
 
 class ListBox : public RowControl {};
 
 class Edit {
-public:
+  public:
     virtual ~Edit() = default;
     // Text put in by the program is shown whole, whatever the limit.
     virtual void setText(std::string_view text) = 0;
@@ -41,7 +41,7 @@ public:
 
 // A push button, check box or radio button.
 class Button {
-public:
+  public:
     virtual ~Button() = default;
     // Checking from the program changes only this button, not the others of its pair.
     virtual void setChecked(bool checked) = 0;
@@ -49,14 +49,14 @@ public:
 };
 
 class StaticText {
-public:
+  public:
     virtual ~StaticText() = default;
     virtual void setText(std::string_view text) = 0;
     virtual std::string text() const = 0;
 };
 
 class TabControl {
-public:
+  public:
     virtual ~TabControl() = default;
     virtual void insertTab(int position, std::string_view text) = 0;
     virtual int tabCount() const = 0;

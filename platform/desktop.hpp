@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sortiecraft::platform {
 
@@ -46,6 +47,11 @@ class Desktop {
     // Starts a RIFF WAVE sound and returns at once; a second call restarts it. A machine without
     // audio stays silent.
     virtual void playSound(std::span<const std::uint8_t> wave) = 0;
+
+    // The program's settings, kept between runs in the platform's settings store: a list of
+    // texts under a key; a key never written reads as an empty list.
+    virtual std::vector<std::string> readSetting(std::string_view key) = 0;
+    virtual void writeSetting(std::string_view key, const std::vector<std::string>& values) = 0;
 
     // Ends the program's event loop with the exit code.
     virtual void quit(int exitCode) = 0;

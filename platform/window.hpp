@@ -3,6 +3,7 @@
 #include "platform/controls.hpp"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace sortiecraft::platform {
@@ -23,6 +24,8 @@ class WindowListener {
     virtual void onMenuCommand(int /*commandId*/) {}
     // The close box or the system menu. The window stays as it is until the listener hides it.
     virtual void onCloseRequested() {}
+    // The main window: the user dropped a file on it.
+    virtual void onFileDropped(const std::string& /*path*/) {}
 };
 
 // A window or dialog built once from its template and afterwards only shown and hidden. Its
@@ -45,6 +48,11 @@ class Window {
     virtual void setFocus(int controlId) = 0;
     // The id of the control with the keyboard focus in this window, or -1.
     virtual int focusedControl() const = 0;
+
+    // The main window: its title, and the text and state of a menu item its menus have (an id
+    // they lack throws std::logic_error). A hidden item takes no room in its menu.
+    virtual void setTitle(std::string_view title) = 0;
+    virtual void setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) = 0;
 
     // One listener per window; the window does not own it.
     virtual void setListener(WindowListener* listener) = 0;

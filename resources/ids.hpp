@@ -39,6 +39,11 @@ inline constexpr int ID_ABOUT = 40012;
 inline constexpr int ID_MOVE_UP = 40013;
 inline constexpr int ID_MOVE_DOWN = 40014;
 inline constexpr int ID_CHECK_MISSION = 40015;
+inline constexpr int ID_UNDO = 40016;
+inline constexpr int ID_REDO = 40017;
+// The File menu's recent missions, most recent first.
+inline constexpr int ID_RECENT_FILE_FIRST = 40020;
+inline constexpr int RECENT_FILE_COUNT = 8;
 
 // Main dialog.
 inline constexpr int IDC_MAIN_TABS = 1000;

@@ -5,18 +5,31 @@ namespace sortiecraft::resources {
 
 namespace {
 
-// An item without text is a separator. The greyed items are placeholders the editor keeps for
-// commands it does not have.
+// An item without text and id is a separator. The greyed items are placeholders the editor keeps
+// for commands it does not have.
 constexpr MenuItem FILE_ITEMS[] = {
     {ID_NEW_MISSION, "New Mission", true, ""},
     {ID_OPEN_MISSION, "Open Mission", true, ""},
     {ID_SAVE_MISSION, "Save Mission", true, ""},
     {ID_SAVE_MISSION_AS, "Save Mission As...", true, ""},
     {NO_ID, "", true, ""},
+    // The recent missions; the program names and shows those it has.
+    {ID_RECENT_FILE_FIRST, "", false, ""},
+    {ID_RECENT_FILE_FIRST + 1, "", false, ""},
+    {ID_RECENT_FILE_FIRST + 2, "", false, ""},
+    {ID_RECENT_FILE_FIRST + 3, "", false, ""},
+    {ID_RECENT_FILE_FIRST + 4, "", false, ""},
+    {ID_RECENT_FILE_FIRST + 5, "", false, ""},
+    {ID_RECENT_FILE_FIRST + 6, "", false, ""},
+    {ID_RECENT_FILE_FIRST + 7, "", false, ""},
+    {NO_ID, "", true, ""},
     {ID_QUIT, "Quit", true, ""},
 };
 
 constexpr MenuItem EDIT_ITEMS[] = {
+    {ID_UNDO, "Undo", false, "Ctrl+Z"},
+    {ID_REDO, "Redo", false, "Ctrl+Y; Ctrl+Shift+Z"},
+    {NO_ID, "", true, ""},
     {ID_CUT, "Cut", false, ""},
     {ID_COPY, "Copy", false, ""},
     {ID_PASTE, "Paste", false, ""},

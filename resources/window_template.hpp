@@ -88,7 +88,7 @@ struct WindowTemplate {
     std::span<const ControlTemplate> controls;
 };
 
-// A menu entry; an entry with no text is a separator. A disabled entry is shown greyed. The
+// A menu entry; an entry with no id is a separator. A disabled entry is shown greyed. The
 // shortcut is a key sequence in its portable text form, "Ctrl+Up" or "F7", or empty.
 struct MenuItem {
     int id = NO_ID;

@@ -8,15 +8,18 @@
 #include "shell/about_box.hpp"
 #include "shell/check_window.hpp"
 #include "shell/description_page.hpp"
+#include "shell/edit_history.hpp"
 #include "shell/editor_windows.hpp"
 #include "shell/flight_groups_page.hpp"
 #include "shell/list_operations.hpp"
 #include "shell/main_dialog.hpp"
 #include "shell/message_texts.hpp"
 #include "shell/radio_messages_page.hpp"
+#include "shell/recent_files.hpp"
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,17 +56,30 @@ Application::Application(platform::Desktop& desktop)
     radioMessagesWindow_ = createPage(RADIO_MESSAGES_PAGE);
     descriptionWindow_ = createPage(DESCRIPTION_PAGE);
 
-    // A new designation or message name shows in its list as soon as the editor stores it.
+    history_ = std::make_unique<EditHistory>(*mainWindow_, *document_);
+    recentFiles_ = std::make_unique<RecentFiles>(desktop_, *mainWindow_);
+
+    // Each store of an editor is a step, and a new designation or message name shows in its list
+    // at once.
     editorWindows_ = std::make_unique<EditorWindows>(
-        desktop_, *document_, [this] { RefreshFlightGroupList(*flightGroupsWindow_, *document_); },
-        [this] { RefreshRadioMessageList(*radioMessagesWindow_, *document_); });
+        desktop_, *document_,
+        [this] {
+            history_->record("Edit Flight Group");
+            RefreshFlightGroupList(*flightGroupsWindow_, *document_);
+        },
+        [this] {
+            history_->record("Edit Radio Message");
+            RefreshRadioMessageList(*radioMessagesWindow_, *document_);
+        });
     refreshLists();
 
+    const auto changed = [this](std::string_view step) { history_->record(step); };
     flightGroupsPage_ = std::make_unique<FlightGroupsPage>(*flightGroupsWindow_, desktop_,
-                                                           *document_, *editorWindows_);
+                                                           *document_, *editorWindows_, changed);
     radioMessagesPage_ = std::make_unique<RadioMessagesPage>(*radioMessagesWindow_, desktop_,
-                                                             *document_, *editorWindows_);
-    descriptionPage_ = std::make_unique<DescriptionPage>(*descriptionWindow_, desktop_, *document_);
+                                                             *document_, *editorWindows_, changed);
+    descriptionPage_ =
+        std::make_unique<DescriptionPage>(*descriptionWindow_, desktop_, *document_, changed);
     mainDialog_ =
         std::make_unique<MainDialog>(*mainDialogWindow_, *flightGroupsWindow_,
                                      *radioMessagesWindow_, *descriptionWindow_, *document_);
@@ -97,7 +113,13 @@ void Application::onMenuCommand(int commandId) {
         saveMissionAs();
         break;
     case ID_QUIT:
-        desktop_.quit(0);
+        quit();
+        break;
+    case ID_UNDO:
+        undo();
+        break;
+    case ID_REDO:
+        redo();
         break;
     case ID_ABOUT:
         showAbout();
@@ -112,25 +134,80 @@ void Application::onMenuCommand(int commandId) {
         showCheck();
         break;
     default:
+        if (const std::optional<std::string> path = recentFiles_->pathOf(commandId)) {
+            openRecent(*path);
+        }
         break;
     }
 }
 
 void Application::onCloseRequested() {
-    desktop_.quit(0);
+    quit();
+}
+
+void Application::onFileDropped(const std::string& path) {
+    openFile(path);
+}
+
+void Application::openFile(const std::string& path) {
+    if (mayDiscardChanges()) {
+        openPath(path);
+    }
+}
+
+bool Application::mayDiscardChanges() {
+    if (!history_->isModified()) {
+        return true;
+    }
+    std::string question = "Save changes to ";
+    question += MissionName(*document_);
+    question += '?';
+    constexpr std::string_view CHOICES[] = {"Save", "Discard", "Cancel"};
+    switch (desktop_.ask(question, INFORMATION_CAPTION, CHOICES)) {
+    case 0:
+        return saveMission();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Application::quit() {
+    if (mayDiscardChanges()) {
+        desktop_.quit(0);
+    }
+}
+
+void Application::openMission() {
+    if (!mayDiscardChanges()) {
+        return;
+    }
+    if (const std::optional<std::string> path = desktop_.chooseOpenPath(document_->currentPath)) {
+        openPath(*path);
+    }
+}
+
+// A recent mission that is gone is reported and leaves the list; nothing else changes.
+void Application::openRecent(const std::string& path) {
+    if (!std::filesystem::exists(path)) {
+        std::string message = "The mission ";
+        message += path;
+        message += " no longer exists. It has been taken off the recent missions.";
+        ShowError(desktop_, message);
+        recentFiles_->remove(path);
+        return;
+    }
+    openFile(path);
 }
 
 // A name that does not exist yet starts a new mission under that name, which the first save
 // then creates; every other failure is reported, and the lists show whatever the load left.
 // A file that could not be taken at all does not stay the save target: a plain Save would
 // otherwise write the empty mission over the very file the user tried to open.
-void Application::openMission() {
-    std::optional<std::string> path = desktop_.chooseOpenPath(document_->currentPath);
-    if (!path) {
-        return;
-    }
-    document_->currentPath = std::move(*path);
-    newMission();
+void Application::openPath(const std::string& path) {
+    document_->currentPath = path;
+    clearMission();
     const LoadResult loaded = LoadMission(*document_, document_->currentPath);
     if (loaded.status == LoadStatus::Rejected || loaded.status == LoadStatus::Unreadable) {
         document_->currentPath.clear();
@@ -138,31 +215,43 @@ void Application::openMission() {
     if (loaded.status != LoadStatus::Loaded && loaded.status != LoadStatus::NotFound) {
         ShowError(desktop_, loaded.message);
     }
+    if (loaded.status == LoadStatus::Loaded) {
+        recentFiles_->add(path);
+    }
+    history_->reset();
     refreshLists();
     descriptionPage_->showDescription();
 }
 
-void Application::saveMission() {
+bool Application::saveMission() {
     if (document_->currentPath.empty()) {
-        saveMissionAs();
-        return;
+        return saveMissionAs();
     }
-    writeMission();
+    return writeMission();
 }
 
-void Application::saveMissionAs() {
+// A save that fails under the new name leaves the mission under its old one.
+bool Application::saveMissionAs() {
     std::optional<std::string> path = desktop_.chooseSavePath(document_->currentPath);
     if (!path) {
-        return;
+        return false;
     }
-    document_->currentPath = std::move(*path);
-    writeMission();
+    std::string previous = std::exchange(document_->currentPath, std::move(*path));
+    if (!writeMission()) {
+        document_->currentPath = std::move(previous);
+        return false;
+    }
+    return true;
 }
 
-void Application::writeMission() {
+bool Application::writeMission() {
     if (const Outcome saved = SaveMission(*document_, document_->currentPath); !saved.ok) {
         ShowError(desktop_, saved.message);
+        return false;
     }
+    history_->saved();
+    recentFiles_->add(document_->currentPath);
+    return true;
 }
 
 void Application::showAbout() {
@@ -191,9 +280,19 @@ void Application::moveSelected(int delta) {
     }
 }
 
-// New and Open start from an empty mission. The current path stays, so a later save goes to the
-// last file opened or saved; the editors close, as their records are gone.
+// A new mission has no file yet, so its first save asks for a name rather than writing over the
+// mission that was open before.
 void Application::newMission() {
+    if (!mayDiscardChanges()) {
+        return;
+    }
+    document_->currentPath.clear();
+    clearMission();
+    history_->reset();
+}
+
+// Empties the mission for New and Open; the editors close, as their records are gone.
+void Application::clearMission() {
     ClearFlightGroupList(*flightGroupsWindow_);
     ClearRadioMessageList(*radioMessagesWindow_);
     ResetMission(*document_);
@@ -201,6 +300,39 @@ void Application::newMission() {
     radioMessageEditor().missionReplaced();
     refreshLists();
     descriptionPage_->showEmpty();
+}
+
+// What an open editor holds is stored first, as a step of its own, so that Undo takes back the
+// last thing the user did and nothing typed is lost without a way back.
+void Application::undo() {
+    storeEditors();
+    if (history_->undo(*document_)) {
+        showRestoredDocument();
+    }
+}
+
+void Application::redo() {
+    storeEditors();
+    if (history_->redo(*document_)) {
+        showRestoredDocument();
+    }
+}
+
+void Application::storeEditors() {
+    flightGroupEditor().storeOpenRecord();
+    radioMessageEditor().storeOpenRecord();
+}
+
+// The lists, the description and the open editors show the document as the step left it; an
+// editor whose record the step took away closes.
+void Application::showRestoredDocument() {
+    const auto stillThere = [](int count) {
+        return [count](int slot) { return slot < count ? slot : -1; };
+    };
+    flightGroupEditor().recordsMoved(stillThere(document_->flightGroupCount));
+    radioMessageEditor().recordsMoved(stillThere(document_->radioMessageCount));
+    refreshLists();
+    descriptionPage_->showDescription();
 }
 
 void Application::refreshLists() {

@@ -5,6 +5,7 @@
 #include "platform/window.hpp"
 
 #include <memory>
+#include <string>
 
 namespace sortiecraft::editors {
 class FlightGroupEditor;
@@ -14,6 +15,8 @@ class RadioMessageEditor;
 namespace sortiecraft::shell {
 
 class CheckWindow;
+class EditHistory;
+class RecentFiles;
 class DescriptionPage;
 class EditorWindows;
 class FlightGroupsPage;
@@ -35,16 +38,33 @@ class Application : public platform::WindowListener {
     editors::FlightGroupEditor& flightGroupEditor();
     editors::RadioMessageEditor& radioMessageEditor();
 
+    // Opens the file as Open does once the user has picked it, after the question about unsaved
+    // changes: a file named at start or dropped on the main window.
+    void openFile(const std::string& path);
+
     void onMenuCommand(int commandId) override;
-    // Closing the main window ends the program, as Quit does; nothing asks about unsaved changes.
+    // Closing the main window ends the program, as Quit does.
     void onCloseRequested() override;
+    void onFileDropped(const std::string& path) override;
 
   private:
+    // Whether the mission may be replaced or the program end: a modified mission asks "Save
+    // changes to NAME?" with Save, Discard and Cancel; a failed or cancelled save cancels.
+    bool mayDiscardChanges();
+    void quit();
     void newMission();
     void openMission();
-    void saveMission();
-    void saveMissionAs();
-    void writeMission();
+    void openRecent(const std::string& path);
+    void openPath(const std::string& path);
+    // Each returns whether the mission was written.
+    bool saveMission();
+    bool saveMissionAs();
+    bool writeMission();
+    void clearMission();
+    void undo();
+    void redo();
+    void showRestoredDocument();
+    void storeEditors();
     void showAbout();
     void showCheck();
     void moveSelected(int delta);
@@ -52,6 +72,8 @@ class Application : public platform::WindowListener {
 
     platform::Desktop& desktop_;
     std::unique_ptr<MissionDocument> document_;
+    std::unique_ptr<EditHistory> history_;
+    std::unique_ptr<RecentFiles> recentFiles_;
 
     std::unique_ptr<EditorWindows> editorWindows_;
     std::unique_ptr<FlightGroupsPage> flightGroupsPage_;

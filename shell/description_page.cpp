@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace sortiecraft::shell {
 
@@ -20,8 +21,8 @@ constexpr std::size_t STORED_DESCRIPTION_LENGTH = 999;
 } // namespace
 
 DescriptionPage::DescriptionPage(platform::Window& page, platform::Desktop& desktop,
-                                 MissionDocument& document)
-    : page_(page), desktop_(desktop), document_(document) {
+                                 MissionDocument& document, DocumentChanged changed)
+    : page_(page), desktop_(desktop), document_(document), changed_(std::move(changed)) {
     page_.setListener(this);
 }
 
@@ -42,6 +43,7 @@ void DescriptionPage::onClicked(int controlId) {
     case IDC_UPDATE_DESCRIPTION: {
         const std::string text = page_.edit(IDC_DESCRIPTION_TEXT).text();
         SetDescriptionText(document_, std::string_view(text).substr(0, STORED_DESCRIPTION_LENGTH));
+        changed_("Update Description");
         ShowInformation(desktop_, DESCRIPTION_SAVED_MESSAGE);
         break;
     }

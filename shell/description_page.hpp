@@ -3,6 +3,7 @@
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
+#include "shell/document_changed.hpp"
 
 namespace sortiecraft::shell {
 
@@ -10,7 +11,8 @@ namespace sortiecraft::shell {
 // through a later save.
 class DescriptionPage : public platform::WindowListener {
   public:
-    DescriptionPage(platform::Window& page, platform::Desktop& desktop, MissionDocument& document);
+    DescriptionPage(platform::Window& page, platform::Desktop& desktop, MissionDocument& document,
+                    DocumentChanged changed);
 
     // Puts the document's description into the edit, as Open does; New shows an empty one.
     void showDescription();
@@ -22,6 +24,7 @@ class DescriptionPage : public platform::WindowListener {
     platform::Window& page_;
     platform::Desktop& desktop_;
     MissionDocument& document_;
+    DocumentChanged changed_;
 };
 
 } // namespace sortiecraft::shell

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sortiecraft::shell {
@@ -42,8 +43,10 @@ std::string InUseQuestion(const std::string& name, const std::vector<std::string
 } // namespace
 
 FlightGroupsPage::FlightGroupsPage(platform::Window& page, platform::Desktop& desktop,
-                                   MissionDocument& document, EditorWindows& editors)
-    : page_(page), desktop_(desktop), document_(document), editors_(editors) {
+                                   MissionDocument& document, EditorWindows& editors,
+                                   DocumentChanged changed)
+    : page_(page), desktop_(desktop), document_(document), editors_(editors),
+      changed_(std::move(changed)) {
     page_.setFocus(IDC_ADD_FLIGHT_GROUP);
     page_.setListener(this);
 }
@@ -54,6 +57,7 @@ void FlightGroupsPage::onClicked(int controlId) {
         if (const Outcome added = AddFlightGroup(document_); !added.ok) {
             ShowError(desktop_, added.message);
         }
+        changed_("Add Flight Group");
         RefreshFlightGroupList(page_, document_);
         break;
     case IDC_EDIT_FLIGHT_GROUP:
@@ -94,7 +98,8 @@ void FlightGroupsPage::deleteSelected() {
         }
     }
     changeRecords([this, row] { DeleteFlightGroup(document_, row); },
-                  [row](int slot) { return SlotAfterDelete(slot, row); }, -1);
+                  [row](int slot) { return SlotAfterDelete(slot, row); }, -1,
+                  "Delete Flight Group");
 }
 
 void FlightGroupsPage::moveSelected(int delta) {
@@ -105,7 +110,8 @@ void FlightGroupsPage::moveSelected(int delta) {
     }
     storeEditors();
     changeRecords([this, row, to] { MoveFlightGroup(document_, row, to); },
-                  [row, to](int slot) { return SlotAfterMove(slot, row, to); }, to);
+                  [row, to](int slot) { return SlotAfterMove(slot, row, to); }, to,
+                  "Move Flight Group");
 }
 
 void FlightGroupsPage::storeEditors() {
@@ -114,8 +120,10 @@ void FlightGroupsPage::storeEditors() {
 }
 
 void FlightGroupsPage::changeRecords(const std::function<void()>& change,
-                                     const std::function<int(int)>& newSlot, int row) {
+                                     const std::function<int(int)>& newSlot, int row,
+                                     std::string_view step) {
     change();
+    changed_(step);
     editors_.flightGroupEditor().recordsMoved(newSlot);
     // The message shown may name a flight group that moved.
     editors_.radioMessageEditor().recordsMoved([](int slot) { return slot; });

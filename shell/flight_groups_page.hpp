@@ -3,6 +3,7 @@
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
+#include "shell/document_changed.hpp"
 #include "shell/editor_windows.hpp"
 
 #include <functional>
@@ -14,7 +15,7 @@ namespace sortiecraft::shell {
 class FlightGroupsPage : public platform::WindowListener {
   public:
     FlightGroupsPage(platform::Window& page, platform::Desktop& desktop, MissionDocument& document,
-                     EditorWindows& editors);
+                     EditorWindows& editors, DocumentChanged changed);
 
     void onClicked(int controlId) override;
     void onDoubleClicked(int controlId) override;
@@ -30,12 +31,13 @@ class FlightGroupsPage : public platform::WindowListener {
     // Runs a change that moves flight groups, newSlot saying where each went, with both editors
     // kept on their records, and shows the list afresh with row selected.
     void changeRecords(const std::function<void()>& change, const std::function<int(int)>& newSlot,
-                       int row);
+                       int row, std::string_view step);
 
     platform::Window& page_;
     platform::Desktop& desktop_;
     MissionDocument& document_;
     EditorWindows& editors_;
+    DocumentChanged changed_;
 };
 
 } // namespace sortiecraft::shell

@@ -6,7 +6,8 @@
 namespace sortiecraft::shell {
 
 // The two list pages show one row per record, row i for record i, and a count text. These
-// rebuild a page from the document, or empty its list.
+// rebuild a page from the document, keeping the selected row while there is one, or empty its
+// list.
 void RefreshFlightGroupList(platform::Window& flightGroupsPage, const MissionDocument& document);
 void RefreshRadioMessageList(platform::Window& radioMessagesPage, const MissionDocument& document);
 void ClearFlightGroupList(platform::Window& flightGroupsPage);

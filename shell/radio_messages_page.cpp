@@ -5,13 +5,17 @@
 #include "shell/list_operations.hpp"
 #include "shell/message_texts.hpp"
 
+#include <utility>
+
 namespace sortiecraft::shell {
 
 using namespace resources;
 
 RadioMessagesPage::RadioMessagesPage(platform::Window& page, platform::Desktop& desktop,
-                                     MissionDocument& document, EditorWindows& editors)
-    : page_(page), desktop_(desktop), document_(document), editors_(editors) {
+                                     MissionDocument& document, EditorWindows& editors,
+                                     DocumentChanged changed)
+    : page_(page), desktop_(desktop), document_(document), editors_(editors),
+      changed_(std::move(changed)) {
     page_.setListener(this);
 }
 
@@ -22,6 +26,7 @@ void RadioMessagesPage::onClicked(int controlId) {
         if (const Outcome added = AddRadioMessage(document_); !added.ok) {
             ShowError(desktop_, added.message);
         }
+        changed_("Add Radio Message");
         RefreshRadioMessageList(page_, document_);
         break;
     // Without a selected message, Edit and Delete have nothing to act on and do nothing.
@@ -33,7 +38,8 @@ void RadioMessagesPage::onClicked(int controlId) {
     case IDC_DELETE_RADIO_MESSAGE:
         if (row >= 0) {
             changeRecords([this, row] { DeleteRadioMessage(document_, row); },
-                          [row](int slot) { return SlotAfterDelete(slot, row); }, -1);
+                          [row](int slot) { return SlotAfterDelete(slot, row); }, -1,
+                          "Delete Radio Message");
         }
         break;
     default:
@@ -48,14 +54,17 @@ void RadioMessagesPage::moveSelected(int delta) {
         return;
     }
     changeRecords([this, row, to] { MoveRadioMessage(document_, row, to); },
-                  [row, to](int slot) { return SlotAfterMove(slot, row, to); }, to);
+                  [row, to](int slot) { return SlotAfterMove(slot, row, to); }, to,
+                  "Move Radio Message");
 }
 
 // What the editor holds is stored first: the change renumbers the messages.
 void RadioMessagesPage::changeRecords(const std::function<void()>& change,
-                                      const std::function<int(int)>& newSlot, int row) {
+                                      const std::function<int(int)>& newSlot, int row,
+                                      std::string_view step) {
     editors_.radioMessageEditor().storeOpenRecord();
     change();
+    changed_(step);
     editors_.radioMessageEditor().recordsMoved(newSlot);
     RefreshRadioMessageList(page_, document_);
     page_.listBox(IDC_RADIO_MESSAGE_LIST).setSelection(row);

@@ -3,6 +3,7 @@
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
+#include "shell/document_changed.hpp"
 #include "shell/editor_windows.hpp"
 
 #include <functional>
@@ -15,7 +16,7 @@ namespace sortiecraft::shell {
 class RadioMessagesPage : public platform::WindowListener {
   public:
     RadioMessagesPage(platform::Window& page, platform::Desktop& desktop, MissionDocument& document,
-                      EditorWindows& editors);
+                      EditorWindows& editors, DocumentChanged changed);
 
     void onClicked(int controlId) override;
 
@@ -26,12 +27,13 @@ class RadioMessagesPage : public platform::WindowListener {
     // Runs a change that moves messages, newSlot saying where each went, with the editor kept on
     // its message, and shows the list afresh with row selected.
     void changeRecords(const std::function<void()>& change, const std::function<int(int)>& newSlot,
-                       int row);
+                       int row, std::string_view step);
 
     platform::Window& page_;
     platform::Desktop& desktop_;
     MissionDocument& document_;
     EditorWindows& editors_;
+    DocumentChanged changed_;
 };
 
 } // namespace sortiecraft::shell

@@ -103,6 +103,15 @@ void HeadlessDesktop::playSound(std::span<const std::uint8_t> wave) {
     lastSound_.assign(wave.begin(), wave.end());
 }
 
+std::vector<std::string> HeadlessDesktop::readSetting(std::string_view key) {
+    const auto found = settings_.find(key);
+    return found == settings_.end() ? std::vector<std::string>{} : found->second;
+}
+
+void HeadlessDesktop::writeSetting(std::string_view key, const std::vector<std::string>& values) {
+    settings_.insert_or_assign(std::string(key), values);
+}
+
 void HeadlessDesktop::quit(int exitCode) {
     quitCode_ = exitCode;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -57,6 +59,9 @@ class HeadlessDesktop : public platform::Desktop {
     std::optional<std::string> chooseOpenPath(const std::string& proposed) override;
     std::optional<std::string> chooseSavePath(const std::string& proposed) override;
     void playSound(std::span<const std::uint8_t> wave) override;
+    // Settings live as long as the desktop, as a store that a test may fill beforehand.
+    std::vector<std::string> readSetting(std::string_view key) override;
+    void writeSetting(std::string_view key, const std::vector<std::string>& values) override;
     void quit(int exitCode) override;
 
     // Throws std::logic_error if none was created.
@@ -98,6 +103,7 @@ class HeadlessDesktop : public platform::Desktop {
     int soundsPlayed_ = 0;
     std::vector<std::uint8_t> lastSound_;
     std::optional<int> quitCode_;
+    std::map<std::string, std::vector<std::string>, std::less<>> settings_;
 };
 
 } // namespace sortiecraft::headless

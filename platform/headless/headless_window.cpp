@@ -32,8 +32,8 @@ HeadlessWindow::HeadlessWindow(const resources::MainWindowSpec& frame,
     : registry_(std::move(registry)), title_(frame.title) {
     for (const resources::Menu& menu : frame.menus) {
         for (const resources::MenuItem& item : menu.items) {
-            if (!item.text.empty()) {
-                menuCommands_.emplace(item.id, item.enabled);
+            if (item.id != resources::NO_ID) {
+                menuCommands_.emplace(item.id, MenuCommand{std::string(item.text), item.enabled});
             }
         }
     }
@@ -308,17 +308,44 @@ void HeadlessWindow::userClose() {
 }
 
 void HeadlessWindow::userChooseMenu(int commandId) {
+    if (!isMenuItemVisible(commandId)) {
+        throw std::logic_error(name() + ": menu command " + std::to_string(commandId) +
+                               " is hidden");
+    }
     if (isMenuItemEnabled(commandId)) {
         notify(&platform::WindowListener::onMenuCommand, commandId);
     }
 }
 
-bool HeadlessWindow::isMenuItemEnabled(int commandId) const {
+void HeadlessWindow::userDropFile(const std::string& path) {
+    if (listener_ != nullptr) {
+        listener_->onFileDropped(path);
+    }
+}
+
+void HeadlessWindow::setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) {
+    menuCommand(commandId); // throws for an item the menus lack
+    menuCommands_[commandId] = {std::string(text), enabled, visible};
+}
+
+const HeadlessWindow::MenuCommand& HeadlessWindow::menuCommand(int commandId) const {
     const auto found = menuCommands_.find(commandId);
     if (found == menuCommands_.end()) {
         throw std::logic_error(name() + " has no menu command " + std::to_string(commandId));
     }
     return found->second;
+}
+
+bool HeadlessWindow::isMenuItemEnabled(int commandId) const {
+    return menuCommand(commandId).enabled;
+}
+
+bool HeadlessWindow::isMenuItemVisible(int commandId) const {
+    return menuCommand(commandId).visible;
+}
+
+std::string HeadlessWindow::menuItemText(int commandId) const {
+    return menuCommand(commandId).text;
 }
 
 bool HeadlessWindow::isDropDownOpen(int comboId) const {

@@ -49,6 +49,9 @@ class HeadlessWindow : public platform::Window {
     void setFocus(int controlId) override;
     int focusedControl() const override { return focused_; }
 
+    void setTitle(std::string_view title) override { title_ = title; }
+    void setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) override;
+
     void setListener(platform::WindowListener* listener) override { listener_ = listener; }
     void runWhenDrawn(std::function<void()> task) override;
 
@@ -95,9 +98,14 @@ class HeadlessWindow : public platform::Window {
     void userSwitchTab(int tabsId, int tab);
     // The close box: onCloseRequested.
     void userClose();
-    // Main window: an enabled item raises onMenuCommand; a greyed one does nothing.
+    // Main window: an enabled, shown item raises onMenuCommand; a greyed one does nothing, and
+    // choosing a hidden one throws: no user can.
     void userChooseMenu(int commandId);
     bool isMenuItemEnabled(int commandId) const;
+    bool isMenuItemVisible(int commandId) const;
+    std::string menuItemText(int commandId) const;
+    // Main window: a file dropped on it; onFileDropped.
+    void userDropFile(const std::string& path);
     // Whether the control takes input; its template's STYLE_DISABLED turns it off.
     bool isEnabled(int controlId) const;
     bool isDropDownOpen(int comboId) const;
@@ -119,7 +127,13 @@ class HeadlessWindow : public platform::Window {
     const HeadlessWindow* parent_ = nullptr;
     std::string title_;
     std::map<int, Control> controls_;
-    std::map<int, bool> menuCommands_; // command id -> enabled
+    struct MenuCommand {
+        std::string text;
+        bool enabled;
+        bool visible = true;
+    };
+    const MenuCommand& menuCommand(int commandId) const;
+    std::map<int, MenuCommand> menuCommands_;
     std::set<int> disabled_;
     platform::WindowListener* listener_ = nullptr;
     std::vector<std::function<void()>> waitingForDrawing_;

@@ -2,6 +2,8 @@
 
 #include "platform/window.hpp"
 
+#include <string>
+
 namespace sortiecraft::qt {
 
 // Where a window's controls send what the user did. It holds the window's one listener, which
@@ -13,6 +15,12 @@ class ListenerSlot {
     void notify(void (platform::WindowListener::*event)(int), int id) const {
         if (listener_ != nullptr) {
             (listener_->*event)(id);
+        }
+    }
+
+    void fileDropped(const std::string& path) const {
+        if (listener_ != nullptr) {
+            listener_->onFileDropped(path);
         }
     }
 

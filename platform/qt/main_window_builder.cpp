@@ -1,5 +1,6 @@
 #include "platform/qt/main_window_builder.hpp"
 
+#include "platform/qt/file_drops.hpp"
 #include "platform/qt/text_conversion.hpp"
 
 #include <QAction>
@@ -45,7 +46,7 @@ void AddMenus(QMainWindow& frame, const resources::MainWindowSpec& spec,
     for (const resources::Menu& menu : spec.menus) {
         QMenu* shown = frame.menuBar()->addMenu(ToQString(menu.title));
         for (const resources::MenuItem& item : menu.items) {
-            if (item.text.empty()) {
+            if (item.id == resources::NO_ID) {
                 shown->addSeparator();
                 continue;
             }
@@ -54,10 +55,9 @@ void AddMenus(QMainWindow& frame, const resources::MainWindowSpec& spec,
             // A disabled action is shown greyed and cannot be triggered, so a greyed item does
             // nothing.
             action->setEnabled(item.enabled);
-            if (!item.shortcut.empty()) {
-                action->setShortcut(
-                    QKeySequence(ToQString(item.shortcut), QKeySequence::PortableText));
-            }
+            // Alternative keys are separated by "; ".
+            action->setShortcuts(
+                QKeySequence::listFromString(ToQString(item.shortcut), QKeySequence::PortableText));
             QObject::connect(action, &QAction::triggered, &frame, [&listener, id = item.id] {
                 listener.notify(&platform::WindowListener::onMenuCommand, id);
             });
@@ -82,6 +82,7 @@ std::unique_ptr<QtWindow> BuildMainWindow(const resources::MainWindowSpec& spec)
     // been drawn.
     window->runWhenDrawn([frame, icon = spec.icon] { frame->setWindowIcon(IconFromIco(icon)); });
     AddMenus(*frame, spec, window->listener());
+    AcceptDroppedFiles(*frame, window->listener());
     // The size is the whole window's, menu bar included.
     frame->setFixedSize(spec.width, spec.height);
     return window;

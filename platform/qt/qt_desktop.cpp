@@ -3,10 +3,13 @@
 #include "platform/qt/main_window_builder.hpp"
 #include "platform/qt/program_style.hpp"
 #include "platform/qt/qt_window.hpp"
+#include "platform/qt/text_conversion.hpp"
 #include "platform/qt/widget_dialogs.hpp"
 #include "platform/qt/window_builder.hpp"
 
 #include <QCoreApplication>
+#include <QSettings>
+#include <QStringList>
 #include <stdexcept>
 
 namespace sortiecraft::qt {
@@ -56,6 +59,30 @@ std::optional<std::string> QtDesktop::chooseSavePath(const std::string& proposed
 
 void QtDesktop::playSound(std::span<const std::uint8_t> wave) {
     sound_.play(wave);
+}
+
+namespace {
+
+QSettings ProgramSettings() {
+    return QSettings(QStringLiteral("Sortiecraft"), QStringLiteral("Sortiecraft"));
+}
+
+} // namespace
+
+std::vector<std::string> QtDesktop::readSetting(std::string_view key) {
+    std::vector<std::string> values;
+    for (const QString& value : ProgramSettings().value(ToQString(key)).toStringList()) {
+        values.push_back(value.toStdString());
+    }
+    return values;
+}
+
+void QtDesktop::writeSetting(std::string_view key, const std::vector<std::string>& values) {
+    QStringList list;
+    for (const std::string& value : values) {
+        list << QString::fromStdString(value);
+    }
+    ProgramSettings().setValue(ToQString(key), list);
 }
 
 void QtDesktop::quit(int exitCode) {

@@ -27,6 +27,9 @@ class QtDesktop final : public platform::Desktop {
     std::optional<std::string> chooseOpenPath(const std::string& proposed) override;
     std::optional<std::string> chooseSavePath(const std::string& proposed) override;
     void playSound(std::span<const std::uint8_t> wave) override;
+    // In QSettings under the program's name.
+    std::vector<std::string> readSetting(std::string_view key) override;
+    void writeSetting(std::string_view key, const std::vector<std::string>& values) override;
     void quit(int exitCode) override;
 
   private:

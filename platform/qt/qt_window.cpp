@@ -1,5 +1,8 @@
 #include "platform/qt/qt_window.hpp"
 
+#include "platform/qt/text_conversion.hpp"
+
+#include <QAction>
 #include <QEvent>
 #include <stdexcept>
 #include <string>
@@ -122,6 +125,20 @@ int QtWindow::focusedControl() const {
         }
     }
     return -1;
+}
+
+void QtWindow::setTitle(std::string_view title) {
+    root_->setWindowTitle(ToQString(title));
+}
+
+void QtWindow::setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) {
+    auto* action = root_->findChild<QAction*>(QStringLiteral("command_%1").arg(commandId));
+    if (action == nullptr) {
+        throw std::logic_error("The menus have no command " + std::to_string(commandId));
+    }
+    action->setText(ToQString(text));
+    action->setEnabled(enabled);
+    action->setVisible(visible);
 }
 
 void QtWindow::setListener(platform::WindowListener* listener) {

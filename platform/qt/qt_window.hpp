@@ -36,6 +36,8 @@ class QtWindow final : public platform::Window {
     bool isVisible() const override;
     void setFocus(int controlId) override;
     int focusedControl() const override;
+    void setTitle(std::string_view title) override;
+    void setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) override;
     void setListener(platform::WindowListener* listener) override;
     void runWhenDrawn(std::function<void()> task) override;
 

@@ -151,8 +151,8 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
     ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
     EXPECT_EQ(DescriptionText(reread),
               std::string("Escort the convoy.\r\nWatch for mines.") + SAVE_SIGNATURE);
-    // Save started from no name; Open from the file last saved.
-    EXPECT_EQ(dialogs_->proposedPaths(), (std::vector<std::string>{"", path}));
+    // Save started from no name, and so did Open after New.
+    EXPECT_EQ(dialogs_->proposedPaths(), (std::vector<std::string>{"", ""}));
     // The only message box was Update's confirmation; nothing failed on the way.
     ASSERT_EQ(dialogs_->messages().size(), 1U);
     EXPECT_EQ(dialogs_->messages()[0].kind, platform::MessageKind::Information);

@@ -5,6 +5,7 @@
 #include "widget_user.hpp"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -63,11 +64,16 @@ TEST_F(MainWindowTest, EachMenuItemIsShownInItsMenuAndOnlyAnEnabledOneRaisesItsC
             const resources::MenuItem& item = spec.items[index];
             QAction* action = items[static_cast<qsizetype>(index)];
             SCOPED_TRACE(testing::Message() << spec.title << " / " << item.text);
-            if (item.text.empty()) {
+            if (item.id == resources::NO_ID) {
                 EXPECT_TRUE(action->isSeparator());
                 continue;
             }
             EXPECT_EQ(action->text().toStdString(), item.text);
+            EXPECT_EQ(action->shortcuts(),
+                      QKeySequence::listFromString(
+                          QString::fromUtf8(item.shortcut.data(),
+                                            static_cast<qsizetype>(item.shortcut.size())),
+                          QKeySequence::PortableText));
             heard_.commands.clear();
             ChooseMenuItem(frame_->menuBar(), action);
             EXPECT_EQ(heard_.commands, item.enabled ? std::vector{item.id} : std::vector<int>{});

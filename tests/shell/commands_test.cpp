@@ -72,6 +72,12 @@ TEST_F(CommandTest, AFailedSaveShowsAnErrorAndNothingElse) {
     const std::string folderPath = folder.File("a-folder.tie");
     std::filesystem::create_directory(folderPath);
     saveAs(folderPath);
+    EXPECT_EQ(document().currentPath, "") << "a failed Save As keeps the old name";
+    // A file that became a folder since the last save.
+    const std::string path = folder.File("mission.tie");
+    saveAs(path);
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
     chooseMenu(ID_SAVE_MISSION);
 
     ASSERT_EQ(desktop.shownMessages().size(), 2u);
@@ -95,11 +101,12 @@ TEST_F(CommandTest, OpenReplacesTheMissionWithTheFilesContent) {
     EXPECT_EQ(radioMessageRows(), Strings{});
     EXPECT_EQ(flightGroupCountText(), "Flight Groups: 0");
     EXPECT_EQ(descriptionEditText(), "");
-    EXPECT_EQ(document().currentPath, path) << "New keeps the name for the next save";
+    EXPECT_EQ(document().currentPath, "") << "a new mission has no file yet";
 
     addFlightGroups(3);
+    desktop.answerNextQuestion(1); // Discard
     open(path);
-    EXPECT_EQ(desktop.fileDialogs().back(), (FileDialog{false, path}));
+    EXPECT_EQ(desktop.fileDialogs().back(), (FileDialog{false, ""}));
     EXPECT_EQ(flightGroupRows(), (Strings{"New Flightgroup 1", "New Flightgroup 2"}));
     EXPECT_EQ(radioMessageRows(), Strings{"New Radio 1"});
     EXPECT_EQ(flightGroupCountText(), "Flight Groups: 2");
@@ -112,6 +119,7 @@ TEST_F(CommandTest, OpenReplacesTheMissionWithTheFilesContent) {
 TEST_F(CommandTest, ACancelledOpenChangesNothing) {
     addFlightGroups(2);
     descriptionPage().userReplaceText(IDC_DESCRIPTION_TEXT, "typed, not stored");
+    desktop.answerNextQuestion(1); // Discard
     desktop.answerNextFileDialog(std::nullopt);
     chooseMenu(ID_OPEN_MISSION);
 
@@ -152,6 +160,7 @@ TEST_F(CommandTest, OpenReportsEveryFileItCannotLoadWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         addRadioMessages(1);
+        desktop.answerNextQuestion(1); // Discard
         const std::size_t messagesBefore = desktop.shownMessages().size();
         open(c.path);
 
@@ -176,6 +185,7 @@ TEST_F(CommandTest, OpenReportsEveryFileItCannotLoadWhole) {
 TEST_F(CommandTest, QuitAndClosingEndTheProgramWithCodeZero) {
     addRadioMessages(1);
     editRadioMessage(0);
+    desktop.answerNextQuestion(1); // Discard
     chooseMenu(ID_QUIT);
     EXPECT_EQ(desktop.quitCode(), 0);
 

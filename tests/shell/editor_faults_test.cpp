@@ -62,6 +62,7 @@ TEST_F(EditorFaultTest, NewAndOpenCloseBothEditorsWithoutStoring) {
         addRadioMessages(2);
         editFlightGroup(1);
         typeIntoMessage(1);
+        desktop.answerNextQuestion(1); // Discard the added records
         if (c.open) {
             desktop.answerNextFileDialog(folder.File("new.tie"));
             chooseMenu(ID_OPEN_MISSION);
@@ -77,6 +78,7 @@ TEST_F(EditorFaultTest, NewAndOpenCloseBothEditorsWithoutStoring) {
         messageEditor().userClick(IDC_MESSAGE_DONE);
         messageEditor().userClose();
         EXPECT_EQ(shortDescription(1), "New Radio 2");
+        desktop.answerNextQuestion(1);
         chooseMenu(ID_NEW_MISSION);
     }
 }

@@ -153,7 +153,8 @@ TEST_F(RadioEditorTest, DependTypeRebuildsTheTargetList) {
     }
 }
 
-TEST_F(RadioEditorTest, OpeningTheDependTypeListStoresButTheListWaitsForDone) {
+// Every store is a step of its own, which the list shows at once.
+TEST_F(RadioEditorTest, OpeningTheDependTypeListStoresAndTheListShowsIt) {
     addRadioMessages(1);
     editRadioMessage(0);
     messageEditor().userReplaceText(IDC_MESSAGE_SHORT_DESCRIPTION, "Changed");
@@ -161,10 +162,9 @@ TEST_F(RadioEditorTest, OpeningTheDependTypeListStoresButTheListWaitsForDone) {
     messageEditor().userOpenDropDown(IDC_MESSAGE_DEPEND_TYPE);
     EXPECT_EQ(ReadText(message(0).shortDescription), "Changed");
     EXPECT_EQ(message(0).trigger, 7);
-    EXPECT_EQ(radioMessageRows(), Strings{"New Radio 1"});
-    EXPECT_TRUE(messageEditor().isVisible());
-    done();
     EXPECT_EQ(radioMessageRows(), Strings{"Changed"});
+    EXPECT_EQ(mainWindow().menuItemText(ID_UNDO), "Undo Edit Radio Message");
+    EXPECT_TRUE(messageEditor().isVisible());
 }
 
 // Every store numbers all messages by position, including the store of the drop-down.

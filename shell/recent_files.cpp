@@ -1,0 +1,61 @@
+#include "shell/recent_files.hpp"
+
+#include "resources/ids.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+namespace sortiecraft::shell {
+
+using namespace resources;
+
+namespace {
+
+constexpr std::string_view SETTING = "recentFiles";
+
+} // namespace
+
+RecentFiles::RecentFiles(platform::Desktop& desktop, platform::Window& mainWindow)
+    : desktop_(desktop), mainWindow_(mainWindow), paths_(desktop.readSetting(SETTING)) {
+    if (paths_.size() > static_cast<std::size_t>(RECENT_FILE_COUNT)) {
+        paths_.resize(RECENT_FILE_COUNT);
+    }
+    keep();
+}
+
+void RecentFiles::add(const std::string& path) {
+    std::erase(paths_, path);
+    paths_.insert(paths_.begin(), path);
+    if (paths_.size() > static_cast<std::size_t>(RECENT_FILE_COUNT)) {
+        paths_.pop_back();
+    }
+    keep();
+}
+
+void RecentFiles::remove(const std::string& path) {
+    std::erase(paths_, path);
+    keep();
+}
+
+std::optional<std::string> RecentFiles::pathOf(int commandId) const {
+    const int index = commandId - ID_RECENT_FILE_FIRST;
+    if (index < 0 || static_cast<std::size_t>(index) >= paths_.size()) {
+        return std::nullopt;
+    }
+    return paths_[static_cast<std::size_t>(index)];
+}
+
+// The menu shows each path with its number; the items without a path are hidden.
+void RecentFiles::keep() {
+    desktop_.writeSetting(SETTING, paths_);
+    for (int index = 0; index < RECENT_FILE_COUNT; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        const bool shown = at < paths_.size();
+        mainWindow_.setMenuItem(ID_RECENT_FILE_FIRST + index,
+                                shown ? std::to_string(index + 1) + " " + paths_[at] : "", shown,
+                                shown);
+    }
+}
+
+} // namespace sortiecraft::shell
