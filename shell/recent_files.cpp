@@ -21,7 +21,7 @@ RecentFiles::RecentFiles(platform::Desktop& desktop, platform::Window& mainWindo
     if (paths_.size() > static_cast<std::size_t>(RECENT_FILE_COUNT)) {
         paths_.resize(RECENT_FILE_COUNT);
     }
-    keep();
+    show();
 }
 
 void RecentFiles::add(const std::string& path) {
@@ -46,9 +46,13 @@ std::optional<std::string> RecentFiles::pathOf(int commandId) const {
     return paths_[static_cast<std::size_t>(index)];
 }
 
-// The menu shows each path with its number; the items without a path are hidden.
 void RecentFiles::keep() {
     desktop_.writeSetting(SETTING, paths_);
+    show();
+}
+
+// The menu shows each path with its number; the items without a path are hidden.
+void RecentFiles::show() {
     for (int index = 0; index < RECENT_FILE_COUNT; ++index) {
         const auto at = static_cast<std::size_t>(index);
         const bool shown = at < paths_.size();

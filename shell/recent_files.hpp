@@ -23,7 +23,9 @@ class RecentFiles {
     std::optional<std::string> pathOf(int commandId) const;
 
   private:
+    // Writes the list to the settings and shows it.
     void keep();
+    void show();
 
     platform::Desktop& desktop_;
     platform::Window& mainWindow_;

@@ -9,11 +9,13 @@
 #include "widget_user.hpp"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace sortiecraft::qt_test {
@@ -215,6 +217,35 @@ TEST_F(EditorSession, DeletingAFlightGroupInUseRenumbersWhatTheFileSays) {
     EXPECT_TRUE(check->isVisible());
     EXPECT_GT(ControlOf<QListWidget>(check, IDC_FINDING_LIST)->count(), 0);
     EXPECT_TRUE(dialogs_->messages().empty());
+}
+
+// Two changes, then Quit: Cancel keeps the program and both changes; Undo takes the second
+// back, and Quit asks again, as the first is still unsaved; Discard ends the program.
+TEST_F(EditorSession, QuitAsksAboutChangesAndUndoTakesOneBack) {
+    Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
+    Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("*Sortiecraft"));
+    dialogs_->answerNextQuestion(2); // Cancel
+    choose(ID_QUIT);
+    ASSERT_EQ(dialogs_->questions().size(), 1U);
+    EXPECT_EQ(dialogs_->questions()[0], "Save changes to Untitled?");
+    EXPECT_TRUE(main_->isVisible());
+    EXPECT_EQ(flightGroupList()->count(), 2);
+
+    QAction* undo = main_->findChild<QAction*>(QStringLiteral("command_%1").arg(ID_UNDO));
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo Add Flight Group"));
+    QApplication::setActiveWindow(main_);
+    QTest::keyClick(flightGroupList(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Rows(flightGroupList()), QStringList{"New Flightgroup 1"});
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("*Sortiecraft"));
+
+    // The program ends by leaving the event loop that runs it, here one of the test's own.
+    dialogs_->answerNextQuestion(1); // Discard
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [this] { choose(ID_QUIT); });
+    QTimer::singleShot(5000, &program, [&program] { program.exit(1); });
+    EXPECT_EQ(program.exec(), 0) << "Discard ends the program";
+    EXPECT_EQ(dialogs_->questions().size(), 2U);
 }
 
 } // namespace
