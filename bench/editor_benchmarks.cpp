@@ -2,6 +2,8 @@
 // cost, with no toolkit under it. qt_editor_benchmarks.cpp measures the same on real widgets.
 #include "editors/flight_group_editor.hpp"
 #include "largest_mission_file.hpp"
+#include "model/text_field.hpp"
+#include "model/undo_history.hpp"
 #include "platform/headless/headless_desktop.hpp"
 #include "resources/ids.hpp"
 #include "shell/application.hpp"
@@ -9,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <stdexcept>
+#include <string>
 
 namespace sortiecraft::bench {
 namespace {
@@ -78,6 +81,32 @@ void BM_HeadlessRefreshFlightGroupList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HeadlessRefreshFlightGroupList)->Unit(benchmark::kMicrosecond);
+
+// The memory of 1,000 undo steps, each an editor's store into one flight group of the largest
+// mission (a new designation and a changed count of craft), taken in turn over its 128 flight
+// groups. Reported: the bytes the history holds beyond the mission itself, all of it and per
+// step; the time is that of recording one step.
+void BM_UndoHistoryOfEditorStores(benchmark::State& state) {
+    constexpr int STEPS = 1000;
+    OpenedMission mission;
+    MissionDocument& document = mission.app.document();
+    std::size_t held = 0;
+    for (auto _ : state) {
+        UndoHistory history(document);
+        for (int step = 0; step < STEPS; ++step) {
+            FlightGroup& group = document.flightGroups[static_cast<std::size_t>(step % 128)];
+            FillTextField(group.designation, sizeof group.designation,
+                          "Store " + std::to_string(step));
+            group.shipCount = static_cast<std::uint8_t>(1 + step % 6);
+            history.record(document, "Edit Flight Group");
+        }
+        held = history.bytesHeld();
+    }
+    state.counters["history_bytes"] = static_cast<double>(held);
+    state.counters["bytes_per_step"] = static_cast<double>(held) / STEPS;
+    state.SetItemsProcessed(state.iterations() * STEPS);
+}
+BENCHMARK(BM_UndoHistoryOfEditorStores)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sortiecraft::bench

@@ -14,6 +14,7 @@ namespace {
 // Changes this close together make one run: a run's own bookkeeping costs more than the bytes
 // between them.
 constexpr std::size_t JOIN_GAP = 32;
+constexpr std::size_t BLOCK = 64;
 
 // Every byte of the document that a change can touch, in a fixed order: the counts, the
 // records, the description and the sections the editor keeps. The file's name and the edit
@@ -84,6 +85,12 @@ bool UndoHistory::record(const MissionDocument& document, std::string label) {
         }
         const std::uint8_t* old = copy_.data() + at;
         for (std::size_t i = 0; i < region.size();) {
+            // Most of the document is as it was: whole blocks are skipped at memcmp's speed.
+            if (const std::size_t block = std::min(BLOCK, region.size() - i);
+                std::memcmp(region.data() + i, old + i, block) == 0) {
+                i += block;
+                continue;
+            }
             if (region[i] == old[i]) {
                 ++i;
                 continue;
