@@ -1,15 +1,29 @@
 #include "platform/qt/button_control.hpp"
 
+#include <QKeyEvent>
+
 namespace sortiecraft::qt {
 
 RadioButtonWidget::RadioButtonWidget(const QString& text, QWidget* parent)
-    : QRadioButton(text, parent) {
-    // Qt would make every radio button of a window one exclusive set; here only a pair is one.
-    setAutoExclusive(false);
-}
+    : QRadioButton(text, parent) {}
 
 void RadioButtonWidget::nextCheckState() {
     setChecked(true);
+}
+
+void RadioButtonWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        focusNextPrevChild(false);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        focusNextPrevChild(true);
+        break;
+    default:
+        QRadioButton::keyPressEvent(event);
+    }
 }
 
 ButtonControl::ButtonControl(QAbstractButton* button) : QtControl(button), button_(button) {}

@@ -16,6 +16,9 @@ class RadioButtonWidget final : public QRadioButton {
 
   protected:
     void nextCheckState() override;
+    // The arrow keys move the focus to the previous (up, left) or next (down, right) control.
+    // Qt moves it among the buttons of an exclusive group only, and a pair's group is not one.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A push button, check box or radio button.

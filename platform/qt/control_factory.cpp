@@ -57,8 +57,17 @@ QRect Fitted(const ControlTemplate& control, QWidget* widget, QRect geometry) {
 
 } // namespace
 
-ControlFactory::ControlFactory(QtWindow& window, const DialogUnits& units)
-    : window_(window), units_(units) {}
+bool TiesLabelToControl(const resources::WindowTemplate& layout, const ControlTemplate& label) {
+    if (label.kind != ControlKind::Label || label.labelFor == resources::NO_ID) {
+        return false;
+    }
+    const auto named = std::ranges::find(layout.controls, label.labelFor, &ControlTemplate::id);
+    return named != layout.controls.end() && named->accessibleName.empty();
+}
+
+ControlFactory::ControlFactory(QtWindow& window, const resources::WindowTemplate& layout,
+                               const DialogUnits& units)
+    : window_(window), layout_(layout), units_(units) {}
 
 QWidget* ControlFactory::build(const ControlTemplate& control) {
     QWidget* widget = create(control);
@@ -75,7 +84,7 @@ QWidget* ControlFactory::build(const ControlTemplate& control) {
 
 QWidget* ControlFactory::create(const ControlTemplate& control) {
     if (control.kind != ControlKind::RadioButton) {
-        radioGroup_.reset();
+        radioGroup_ = nullptr;
     }
     switch (control.kind) {
     case ControlKind::PushButton:
@@ -138,17 +147,21 @@ QWidget* ControlFactory::checkBox(const ControlTemplate& control) {
 }
 
 // A pair starts at a button with the group style, or at a radio button that follows a control
-// of another kind.
+// of another kind. The pair's button group does not make its buttons exclusive: a click checks
+// the button clicked and this wiring unchecks the other, as the platform's automatic radio
+// buttons do, while checking one from the program leaves its partner alone. Being in a group,
+// the buttons can stay auto-exclusive, and so are announced as radio buttons, not check boxes.
 QWidget* ControlFactory::radioButton(const ControlTemplate& control) {
     auto* button = new RadioButtonWidget(ToQString(control.text), parent());
-    if (!radioGroup_ || HasStyle(control, resources::STYLE_GROUP)) {
-        radioGroup_ = std::make_shared<RadioGroup>();
+    if (radioGroup_ == nullptr || HasStyle(control, resources::STYLE_GROUP)) {
+        radioGroup_ = new QButtonGroup(parent());
+        radioGroup_->setExclusive(false);
     }
-    radioGroup_->push_back(button);
+    radioGroup_->addButton(button);
     QObject::connect(
         button, &QAbstractButton::clicked, button,
         [&listener = window_.listener(), id = control.id, button, group = radioGroup_] {
-            for (QAbstractButton* other : *group) {
+            for (QAbstractButton* other : group->buttons()) {
                 if (other != button) {
                     other->setChecked(false);
                 }
@@ -159,7 +172,7 @@ QWidget* ControlFactory::radioButton(const ControlTemplate& control) {
 }
 
 QWidget* ControlFactory::label(const ControlTemplate& control) {
-    const bool namesControl = control.labelFor != resources::NO_ID;
+    const bool namesControl = TiesLabelToControl(layout_, control);
     auto* label = new QLabel(LabelText(control.text, namesControl), parent());
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -5,25 +5,28 @@
 #include "resources/window_template.hpp"
 
 #include <QAbstractButton>
-#include <memory>
-#include <vector>
+#include <QButtonGroup>
 
 namespace sortiecraft::qt {
+
+// Whether a label of the window is tied to the control it names, so that assistive technology
+// announces that control by the label's text and the label's mnemonic moves to it. A control
+// that carries a name of its own is announced by that name alone: the label beside it may be a
+// mere "of", and screen readers prefer a tied label to the control's name.
+bool TiesLabelToControl(const resources::WindowTemplate& layout,
+                        const resources::ControlTemplate& label);
 
 // Makes the controls of one window from their templates, in template order: each widget in the
 // window's content at its template place, named "control_<id>", and wired to the window's
 // listener for what the user does with it.
 class ControlFactory {
   public:
-    ControlFactory(QtWindow& window, const DialogUnits& units);
+    ControlFactory(QtWindow& window, const resources::WindowTemplate& layout,
+                   const DialogUnits& units);
 
     QWidget* build(const resources::ControlTemplate& control);
 
   private:
-    // The buttons of one radio pair: a click checks the button clicked, and the factory's
-    // wiring unchecks the others of the pair, as the platform's automatic radio buttons do.
-    using RadioGroup = std::vector<QAbstractButton*>;
-
     QWidget* create(const resources::ControlTemplate& control);
     QWidget* parent() const { return window_.content(); }
     template <class Control, class Widget, class... Options>
@@ -42,8 +45,10 @@ class ControlFactory {
     QWidget* tabs(const resources::ControlTemplate& control);
 
     QtWindow& window_;
+    const resources::WindowTemplate& layout_;
     const DialogUnits& units_;
-    std::shared_ptr<RadioGroup> radioGroup_;
+    // The pair the radio buttons being made join; none after a control of another kind.
+    QButtonGroup* radioGroup_ = nullptr;
 };
 
 } // namespace sortiecraft::qt

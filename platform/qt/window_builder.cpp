@@ -1,5 +1,6 @@
 #include "platform/qt/window_builder.hpp"
 
+#include "platform/qt/accessibility.hpp"
 #include "platform/qt/control_factory.hpp"
 #include "platform/qt/dialog_units.hpp"
 #include "platform/qt/text_conversion.hpp"
@@ -11,7 +12,6 @@
 namespace sortiecraft::qt {
 namespace {
 
-using resources::ControlKind;
 using resources::ControlTemplate;
 
 Qt::WindowFlags TopLevelFlags(const resources::WindowTemplate& layout) {
@@ -23,13 +23,13 @@ Qt::WindowFlags TopLevelFlags(const resources::WindowTemplate& layout) {
     return flags;
 }
 
-// Ties each label to the control it names, so assistive technology announces that control by
-// the label's text. The controls must all exist first: a label usually comes before its control.
+// Ties each label to the control it names, unless that control carries a name of its own. The
+// controls must all exist first: a label usually comes before its control.
 void ConnectLabels(const resources::WindowTemplate& layout, const std::vector<QWidget*>& widgets,
                    const QtWindow& window) {
     for (std::size_t index = 0; index < layout.controls.size(); ++index) {
         const ControlTemplate& control = layout.controls[index];
-        if (control.kind == ControlKind::Label && control.labelFor != resources::NO_ID) {
+        if (TiesLabelToControl(layout, control)) {
             static_cast<QLabel*>(widgets[index])->setBuddy(window.controlWidget(control.labelFor));
         }
     }
@@ -53,8 +53,9 @@ bool LiesOnTabStrip(QWidget* host, const QRect& placed) {
 
 std::unique_ptr<QtWindow> BuildTemplateWindow(const resources::WindowTemplate& layout,
                                               QWidget* host) {
+    InstallAccessibility();
     const bool topLevel = layout.kind == resources::WindowKind::TopLevel;
-    auto* root = topLevel ? new QWidget(nullptr, TopLevelFlags(layout)) : new QWidget(host);
+    auto* root = topLevel ? new DialogWidget(TopLevelFlags(layout)) : new QWidget(host);
     auto window = std::make_unique<QtWindow>(root, root);
     root->setObjectName(QStringLiteral("window_%1").arg(layout.id));
     const QFont font = TemplateFont(layout.font);
@@ -70,7 +71,7 @@ std::unique_ptr<QtWindow> BuildTemplateWindow(const resources::WindowTemplate& l
     // A dialog has a background of its own; a page lets the pane of its tab strip show.
     root->setAutoFillBackground(topLevel || !LiesOnTabStrip(host, root->geometry()));
 
-    ControlFactory factory(*window, units);
+    ControlFactory factory(*window, layout, units);
     std::vector<QWidget*> widgets;
     widgets.reserve(layout.controls.size());
     for (const ControlTemplate& control : layout.controls) {

@@ -1,4 +1,5 @@
 #include "contract/platform_contract.hpp"
+#include "platform/headless/announcements.hpp"
 #include "platform/headless/headless_desktop.hpp"
 
 namespace sortiecraft::contract {
@@ -37,6 +38,12 @@ class HeadlessDriver : public BackendDriver {
         user(window).userSwitchTab(tabsId, tab);
     }
     void requestClose(platform::Window& window) override { user(window).userClose(); }
+    platform::Announcement announcedWindow(platform::Window& window) override {
+        return headless::AnnouncedWindow(*user(window).layout());
+    }
+    platform::Announcement announcedControl(platform::Window& window, int controlId) override {
+        return headless::AnnouncedControl(*user(window).layout(), controlId);
+    }
     void drawWindows() override { desktop_.drawWindows(); }
 
   private:

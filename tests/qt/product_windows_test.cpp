@@ -1,5 +1,8 @@
+#include "announced_widgets.hpp"
+#include "contract/announcement_printer.hpp"
 #include "drawn_text.hpp"
 #include "found_widgets.hpp"
+#include "platform/headless/announcements.hpp"
 #include "platform/qt/qt_desktop.hpp"
 #include "resources/templates.hpp"
 #include "scripted_dialogs.hpp"
@@ -7,9 +10,7 @@
 #include "tests/resources/all_templates.hpp"
 #include "widget_user.hpp"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QMainWindow>
 #include <QTabBar>
 #include <QTabWidget>
@@ -47,34 +48,23 @@ QWidget* WindowWidget(int templateId) {
     throw std::logic_error("No window " + name.toStdString());
 }
 
-// Whether assistive technology hears the widget labelled by a label that reads text: the
-// relation AT-SPI reports as labelled-by.
-bool IsLabelledBy(QWidget* widget, std::string_view text) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-    for (const auto& [other, relation] : accessible->relations(QAccessible::Label)) {
-        const auto* label = qobject_cast<const QLabel*>(other->object());
-        if (label != nullptr && label->text().toStdString() == text) {
-            return true;
-        }
-    }
-    return false;
-}
-
-TEST_F(ProductWindows, EveryControlCarriesItsIdAndIsAnnouncedByItsLabelOrItsOwnName) {
+// Every window and every control that sets something is heard as the headless backend's model
+// of the rule says, from its template: dialogs by their captions, radio pairs as radio buttons, and
+// each control by its own name, else by its label. Static texts are left out, as the program
+// changes what some of them say.
+TEST_F(ProductWindows, EveryWindowAndControlIsAnnouncedByTheRuleOfTheTemplates) {
     for (const int templateId : ALL_TEMPLATES) {
         SCOPED_TRACE(templateId);
+        const WindowTemplate& layout = WindowTemplateById(templateId);
         QWidget* window = WindowWidget(templateId);
-        for (const ControlTemplate& control : WindowTemplateById(templateId).controls) {
-            SCOPED_TRACE(testing::Message()
-                         << "control " << control.id << " \"" << control.text << '"');
-            if (control.id != NO_ID && !control.accessibleName.empty()) {
-                EXPECT_EQ(ControlOf<QWidget>(window, control.id)->accessibleName().toStdString(),
-                          control.accessibleName);
+        EXPECT_EQ(Announced(window), headless::AnnouncedWindow(layout));
+        for (const ControlTemplate& control : layout.controls) {
+            if (control.id == NO_ID || control.kind == ControlKind::Label) {
+                continue;
             }
-            if (control.kind == ControlKind::Label && control.labelFor != NO_ID) {
-                EXPECT_TRUE(
-                    IsLabelledBy(ControlOf<QWidget>(window, control.labelFor), control.text));
-            }
+            SCOPED_TRACE(control.id);
+            EXPECT_EQ(Announced(ControlOf<QWidget>(window, control.id)),
+                      headless::AnnouncedControl(layout, control.id));
         }
     }
 }

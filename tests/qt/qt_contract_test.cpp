@@ -1,3 +1,4 @@
+#include "announced_widgets.hpp"
 #include "contract/platform_contract.hpp"
 #include "found_widgets.hpp"
 #include "platform/qt/qt_desktop.hpp"
@@ -52,6 +53,12 @@ class QtDriver : public BackendDriver {
     }
     void requestClose(platform::Window& window) override {
         qt_test::RequestClose(WidgetOf(window));
+    }
+    platform::Announcement announcedWindow(platform::Window& window) override {
+        return qt_test::Announced(WidgetOf(window));
+    }
+    platform::Announcement announcedControl(platform::Window& window, int controlId) override {
+        return qt_test::Announced(ControlOf<QWidget>(WidgetOf(window), controlId));
     }
     void drawWindows() override { qt_test::LetTheWindowsDraw(); }
 

@@ -144,5 +144,34 @@ TEST_F(Typing, ReturnOrLeavingAnEditableSelectorKeepsWhatTypingLeft) {
     }
 }
 
+// The arrow keys on a radio button move the focus to the control before or after it, as Tab
+// does, and check nothing: the program alone decides what a pair holds.
+TEST_F(Typing, ArrowKeysOnARadioButtonMoveTheFocusAndCheckNothing) {
+    struct Case {
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    constexpr Case cases[] = {
+        {IDC_FIRST_PAIR_A, Qt::Key_Down, IDC_FIRST_PAIR_B},
+        {IDC_FIRST_PAIR_A, Qt::Key_Right, IDC_FIRST_PAIR_B},
+        {IDC_FIRST_PAIR_B, Qt::Key_Up, IDC_FIRST_PAIR_A},
+        {IDC_FIRST_PAIR_B, Qt::Key_Left, IDC_FIRST_PAIR_A},
+        {IDC_FIRST_PAIR_B, Qt::Key_Down, IDC_SECOND_PAIR_A},
+    };
+    RecordingListener recorder(*form_, FormTemplate());
+    form_->setListener(&recorder);
+    form_->button(IDC_FIRST_PAIR_A).setChecked(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " " << c.key);
+        form_->setFocus(c.from);
+        QTest::keyClick(control(c.from), c.key);
+        EXPECT_EQ(form_->focusedControl(), c.to);
+        EXPECT_TRUE(form_->button(IDC_FIRST_PAIR_A).isChecked());
+        EXPECT_FALSE(form_->button(IDC_FIRST_PAIR_B).isChecked());
+        EXPECT_EQ(recorder.heard(), std::vector<Notification>{});
+    }
+}
+
 } // namespace
 } // namespace sortiecraft::qt_test

@@ -1,6 +1,7 @@
 #include "platform/qt/widget_dialogs.hpp"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,11 @@ void Press(QWidget* modal, QMessageBox::StandardButton button) {
     box->button(button)->click();
 }
 
+// What a screen reader names the box by when it appears.
+QString AnnouncedName(QWidget* box) {
+    return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+}
+
 class WidgetDialogsTest : public testing::Test {
   protected:
     std::string file(const char* name) const { return folder_.filePath(name).toStdString(); }
@@ -78,7 +84,7 @@ TEST_F(WidgetDialogsTest, SaveAsksBeforeReplacingAFile) {
     EXPECT_EQ(dialogs_.chooseSavePath(file("convoy.tie")), file("convoy.tie"));
 }
 
-TEST_F(WidgetDialogsTest, AMessageBoxHasItsCaptionAnOkButtonOnlyAndNoOwner) {
+TEST_F(WidgetDialogsTest, AMessageBoxHasItsCaptionAlsoAsItsNameAnOkButtonOnlyAndNoOwner) {
     struct Case {
         platform::MessageKind kind;
         QMessageBox::Icon icon;
@@ -91,6 +97,7 @@ TEST_F(WidgetDialogsTest, AMessageBoxHasItsCaptionAnOkButtonOnlyAndNoOwner) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->windowTitle(), QStringLiteral("Sortiecraft - Error"));
+            EXPECT_EQ(AnnouncedName(box), QStringLiteral("Sortiecraft - Error"));
             EXPECT_EQ(box->text(), QStringLiteral("Not a valid XvT Mission File!"));
             EXPECT_EQ(box->icon(), c.icon);
             EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
@@ -128,6 +135,7 @@ TEST_F(WidgetDialogsTest, AQuestionGivesTheChoiceClicked) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->windowTitle(), QStringLiteral("Sortiecraft"));
+            EXPECT_EQ(AnnouncedName(box), QStringLiteral("Sortiecraft"));
             EXPECT_EQ(box->text(), QStringLiteral("'Red' is used by: Blue start 1."));
             EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Delete"));
             EXPECT_EQ(box->parentWidget(), nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/announcement_printer.hpp"
+#include "platform/announcement.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
 
@@ -35,6 +37,10 @@ class BackendDriver {
     virtual void switchTab(platform::Window& window, int tabsId, int tab) = 0;
     // The close box of a top-level window.
     virtual void requestClose(platform::Window& window) = 0;
+
+    // What a screen reader says on reaching the window, or one of its controls.
+    virtual platform::Announcement announcedWindow(platform::Window& window) = 0;
+    virtual platform::Announcement announcedControl(platform::Window& window, int controlId) = 0;
 
     // Lets the event loop run until the shown windows have been drawn and what that drawing
     // queued has run.

@@ -54,7 +54,11 @@ constexpr ControlTemplate FORM_CONTROLS[] = {
             STYLE_TAB_STOP | STYLE_GROUP),
     Control(IDC_SECOND_PAIR_B, ControlKind::RadioButton, "Escorted", {186, 118, 60, 10}, 0),
     Control(IDC_CHECK_BOX, ControlKind::CheckBox, "Repeat", {7, 130, 60, 10}, STYLE_TAB_STOP),
-    Control(IDC_TABS, ControlKind::TabControl, "", {7, 145, 263, 80}, STYLE_TAB_STOP),
+    // A word that joins a sentence on the screen names nothing; the selector's own name wins.
+    Label("of", {70, 131, 8, 8}, IDC_ESCORT_SELECTOR),
+    Control(IDC_ESCORT_SELECTOR, ControlKind::DropDownList, "", {80, 129, 90, 60},
+            STYLE_TAB_STOP | STYLE_VSCROLL, "Escort target"),
+    Control(IDC_TABS, ControlKind::TabControl, "", {7, 145, 263, 80}, STYLE_TAB_STOP, "Sections"),
     Control(IDC_PUSH_BUTTON, ControlKind::PushButton, "Add", {180, 232, 40, 14}, STYLE_TAB_STOP),
     Control(IDC_DEFAULT_BUTTON, ControlKind::DefaultPushButton, "Done", {230, 232, 40, 14},
             STYLE_TAB_STOP),
