@@ -8,13 +8,13 @@ const WindowTemplate& ArrivalDeparturePageTemplate() {
     constexpr unsigned SELECTOR = STYLE_VSCROLL | STYLE_TAB_STOP;
     constexpr unsigned FIRST_OF_PAIR = STYLE_TAB_STOP | STYLE_GROUP;
     // Four like groups, arrivals on the left and departures on the right, each a flight group
-    // selector over its radio pair. The selector stands alone in its group, so the group's title
-    // is its name. Each selector after the first carries the group style as well, which ends
-    // the radio pair before it for keyboard navigation.
+    // selector over its radio pair. No label stands beside a selector, so each carries a name
+    // that says which mothership it picks. Each selector after the first carries the group style
+    // as well, which ends the radio pair before it for keyboard navigation.
     static constexpr ControlTemplate controls[] = {
         GroupBox("Arrival", {5, 5, 139, 70}),
         Field(IDC_ARRIVAL_MOTHERSHIP, ControlKind::DropDownList, {12, 18, 125, 100}, SELECTOR,
-              "Arrival"),
+              "Arrival mothership"),
         Button(IDC_ARRIVAL_BY_HYPERSPACE, "Hyperspace", {12, 38, 60, 10}, FIRST_OF_PAIR,
                ControlKind::RadioButton),
         Button(IDC_ARRIVAL_BY_MOTHERSHIP, "Mothership", {12, 52, 60, 10}, STYLE_NONE,
@@ -22,7 +22,7 @@ const WindowTemplate& ArrivalDeparturePageTemplate() {
 
         GroupBox("Departure", {150, 5, 139, 70}),
         Field(IDC_DEPARTURE_MOTHERSHIP, ControlKind::DropDownList, {157, 18, 125, 100},
-              SELECTOR | STYLE_GROUP, "Departure"),
+              SELECTOR | STYLE_GROUP, "Departure mothership"),
         Button(IDC_DEPARTURE_BY_HYPERSPACE, "Hyperspace", {157, 38, 60, 10}, FIRST_OF_PAIR,
                ControlKind::RadioButton),
         Button(IDC_DEPARTURE_BY_MOTHERSHIP, "Mothership", {157, 52, 60, 10}, STYLE_NONE,
@@ -30,7 +30,7 @@ const WindowTemplate& ArrivalDeparturePageTemplate() {
 
         GroupBox("Alternative Arrival", {5, 85, 139, 70}),
         Field(IDC_ALT_ARRIVAL_MOTHERSHIP, ControlKind::DropDownList, {12, 98, 125, 100},
-              SELECTOR | STYLE_GROUP, "Alternative Arrival"),
+              SELECTOR | STYLE_GROUP, "Alternative arrival mothership"),
         Button(IDC_ALT_ARRIVAL_BY_HYPERSPACE, "Hyperspace", {12, 118, 60, 10}, FIRST_OF_PAIR,
                ControlKind::RadioButton),
         Button(IDC_ALT_ARRIVAL_BY_MOTHERSHIP, "Mothership", {12, 132, 60, 10}, STYLE_NONE,
@@ -38,7 +38,7 @@ const WindowTemplate& ArrivalDeparturePageTemplate() {
 
         GroupBox("Alternative Departure", {150, 85, 139, 70}),
         Field(IDC_ALT_DEPARTURE_MOTHERSHIP, ControlKind::DropDownList, {157, 98, 125, 100},
-              SELECTOR | STYLE_GROUP, "Alternative Departure"),
+              SELECTOR | STYLE_GROUP, "Alternative departure mothership"),
         Button(IDC_ALT_DEPARTURE_BY_HYPERSPACE, "Hyperspace", {157, 118, 60, 10}, FIRST_OF_PAIR,
                ControlKind::RadioButton),
         Button(IDC_ALT_DEPARTURE_BY_MOTHERSHIP, "Mothership", {157, 132, 60, 10}, STYLE_NONE,

@@ -48,7 +48,8 @@ constexpr ControlTemplate Button(int id, std::string_view text, Rect rect, unsig
 }
 
 // A control that holds a value rather than a caption: an edit, a list, a selector, a tab strip.
-// One that no label in its window names carries the name it is announced by.
+// One that no label in its window names, or whose label does not say what it sets, carries the
+// name it is announced by.
 constexpr ControlTemplate Field(int id, ControlKind kind, Rect rect, unsigned style,
                                 std::string_view accessibleName = {}) {
     ControlTemplate control;

@@ -7,18 +7,18 @@ namespace sortiecraft::resources {
 const WindowTemplate& GoalsPageTemplate() {
     constexpr unsigned SELECTOR = STYLE_VSCROLL | STYLE_TAB_STOP;
     // The goal setting reads as a sentence, "[amount] of this Flight Group must [goal]"; the
-    // amount comes before any words that could name it, so it carries a name of its own, as does
-    // the goal slot selector, which stands alone in its group.
+    // amount comes before any words that could name it, and the words before the goal do not
+    // say what it sets, so each carries a name of its own, as does the goal slot selector, which
+    // stands alone in its group.
     static constexpr ControlTemplate controls[] = {
         GroupBox("Goal Selection", {5, 5, 289, 30}),
-        Field(IDC_GOAL_SLOT, ControlKind::DropDownCombo, {12, 17, 70, 100}, SELECTOR,
-              "Goal Selection"),
+        Field(IDC_GOAL_SLOT, ControlKind::DropDownCombo, {12, 17, 70, 100}, SELECTOR, "Goal slot"),
 
         GroupBox("Goal Setting", {5, 40, 289, 30}),
         Field(IDC_GOAL_AMOUNT, ControlKind::DropDownCombo, {12, 52, 60, 100}, SELECTOR,
-              "Goal Amount"),
+              "Goal amount"),
         Label("of this Flight Group must", {76, 54, 90, 8}, IDC_GOAL_TYPE),
-        Field(IDC_GOAL_TYPE, ControlKind::DropDownList, {169, 52, 115, 100}, SELECTOR),
+        Field(IDC_GOAL_TYPE, ControlKind::DropDownList, {169, 52, 115, 100}, SELECTOR, "Goal type"),
 
         GroupBox("Bonus", {5, 75, 289, 46}),
         Label("Bonus Points:", {12, 89, 50, 8}, IDC_GOAL_BONUS_POINTS),

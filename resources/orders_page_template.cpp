@@ -7,16 +7,17 @@ namespace sortiecraft::resources {
 const WindowTemplate& OrdersPageTemplate() {
     constexpr unsigned NUMBER_BOX = STYLE_BORDER | STYLE_AUTO_HSCROLL | STYLE_TAB_STOP;
     constexpr unsigned SELECTOR = STYLE_VSCROLL | STYLE_TAB_STOP;
-    // The slot selector and the order selector each stand alone in their group and carry its
-    // title. The four target rows share their two labels' words, so each selector there also
-    // carries a name that says which target it is.
+    // The slot selector and the order selector each stand alone in their group and carry a name
+    // that says what they pick. The four target rows share their two labels' words, so each
+    // selector there also carries a name that says which target it is.
     static constexpr ControlTemplate controls[] = {
         GroupBox("Order Selection", {5, 5, 289, 30}),
         Field(IDC_ORDER_SLOT, ControlKind::DropDownCombo, {12, 17, 70, 100}, SELECTOR,
-              "Order Selection"),
+              "Order slot"),
 
         GroupBox("Order", {5, 40, 289, 46}),
-        Field(IDC_ORDER_TYPE, ControlKind::DropDownCombo, {12, 52, 100, 100}, SELECTOR, "Order"),
+        Field(IDC_ORDER_TYPE, ControlKind::DropDownCombo, {12, 52, 100, 100}, SELECTOR,
+              "Order type"),
         Label("Throttle:", {12, 70, 32, 8}, IDC_ORDER_THROTTLE),
         Field(IDC_ORDER_THROTTLE, ControlKind::Edit, {47, 68, 20, 12}, NUMBER_BOX),
         Label("Delay:", {85, 70, 24, 8}, IDC_ORDER_DELAY),

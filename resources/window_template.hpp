@@ -62,7 +62,8 @@ struct ControlTemplate {
     Rect rect;
     unsigned style = STYLE_NONE;
     // A label names the control it labels, so assistive technology announces that control by
-    // the label's text. A control with no label in its window carries an accessible name.
+    // the label's text. A control with no label in its window, or whose label alone does not say
+    // what it sets (a mere "of"), carries an accessible name, which wins over any label.
     int labelFor = NO_ID;
     std::string_view accessibleName;
 };

@@ -177,6 +177,68 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
     }
 }
 
+// A control that no label names, or whose label is a word of a sentence such as "of", is
+// announced by the name it carries, which must say what it sets and which of two like controls it
+// is. The condition lines show whichever slot is picked, so they are condition 1 and 2.
+TEST(EditorPages, NamesOfTheirOwnSayWhatTheControlsSet) {
+    const struct {
+        int page;
+        int id;
+        std::string_view name;
+    } cases[] = {
+        {112, 1070, "Mission Start Delay Minutes"},
+        {112, 1071, "Mission Start Delay Seconds"},
+        {112, 1056, "Condition slot"},
+        {112, 1057, "Condition 1 amount"},
+        {112, 1058, "Condition 1 target"},
+        {112, 1059, "Condition 1 trigger"},
+        {112, 1064, "Condition 1 depend type"},
+        {112, 1021, "Condition 2 amount"},
+        {112, 1060, "Condition 2 target"},
+        {112, 1061, "Condition 2 trigger"},
+        {112, 1065, "Condition 2 depend type"},
+
+        {113, 1034, "Arrival mothership"},
+        {113, 1042, "Departure mothership"},
+        {113, 1045, "Alternative arrival mothership"},
+        {113, 1048, "Alternative departure mothership"},
+
+        {115, 1062, "Goal slot"},
+        {115, 1057, "Goal amount"},
+        {115, 1063, "Goal type"},
+
+        {116, 1067, "Order slot"},
+        {116, 1068, "Order type"},
+        {116, 1064, "Target 1 Depend Type"},
+        {116, 1028, "Target 1"},
+        {116, 1065, "Target 2 Depend Type"},
+        {116, 1029, "Target 2"},
+        {116, 1026, "Target 3 Depend Type"},
+        {116, 1030, "Target 3"},
+        {116, 1027, "Target 4 Depend Type"},
+        {116, 1066, "Target 4"},
+
+        {117, 1075, "Flightgroup's Order Tag"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("template " + std::to_string(c.page) + ", control " + std::to_string(c.id));
+        const ControlTemplate* control = FindControl(WindowTemplateById(c.page), c.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->accessibleName, c.name);
+    }
+    // The other controls of these pages are announced by their labels or their own text.
+    for (const int page : {111, 112, 113, 115, 116, 117}) {
+        SCOPED_TRACE(page);
+        for (const ControlTemplate& control : WindowTemplateById(page).controls) {
+            if (!control.accessibleName.empty()) {
+                EXPECT_TRUE(std::ranges::any_of(cases, [&](const auto& c) {
+                    return c.page == page && c.id == control.id;
+                })) << control.id;
+            }
+        }
+    }
+}
+
 // A control outside its own group reads as part of the neighbouring one. Where the groups have
 // an order, their controls are listed in it and must run top to bottom.
 TEST(EditorPages, ControlsSitInTheirGroups) {

@@ -1,4 +1,5 @@
 #include "all_templates.hpp"
+#include "platform/headless/announcements.hpp"
 #include "resources/templates.hpp"
 
 #include <algorithm>
@@ -14,11 +15,6 @@ namespace {
 const ControlTemplate* FindControl(const WindowTemplate& window, int id) {
     const auto found = std::ranges::find(window.controls, id, &ControlTemplate::id);
     return found == window.controls.end() ? nullptr : &*found;
-}
-
-bool IsButton(ControlKind kind) {
-    return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
-           kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
 }
 
 TEST(WindowTemplates, EachIdGivesItsOwnTemplateAndOthersAreRefused) {
@@ -178,28 +174,27 @@ TEST(WindowTemplates, EachLabelNamesAControlOfItsOwnWindow) {
     }
 }
 
-// Assistive technology announces a control by its label, or by its accessible name where no
-// label stands beside it. Frames speak their own text, and so do buttons unless a label names
-// them (a check box at the end of a labelled row); plain texts are read as they are.
-TEST(WindowTemplates, EveryControlCanBeAnnouncedByName) {
+// A screen reader announces each control by the rule of platform/announcement.hpp, which the
+// headless backend's model works out from the templates alone. What it hears must say what the
+// control sets: a word that only joins a sentence on the screen, such as the "of" between an
+// amount and its target, says nothing on its own. Frames speak their own text.
+TEST(WindowTemplates, EveryControlIsAnnouncedByANameThatSaysWhatItSets) {
+    constexpr std::string_view JOINING_WORDS[] = {"of", "is"};
     for (const int id : ALL_TEMPLATES) {
         const WindowTemplate& window = WindowTemplateById(id);
         SCOPED_TRACE("template " + std::to_string(id));
         for (const ControlTemplate& control : window.controls) {
-            SCOPED_TRACE(control.id);
-            if (control.kind == ControlKind::Label) {
-                continue;
-            }
             if (control.kind == ControlKind::GroupBox) {
                 EXPECT_FALSE(control.text.empty());
                 continue;
             }
-            if (IsButton(control.kind) && !control.text.empty()) {
-                continue;
+            if (control.kind == ControlKind::Label) {
+                continue; // a plain text is read as it is
             }
-            const bool labelled = std::ranges::any_of(
-                window.controls, [&](const auto& label) { return label.labelFor == control.id; });
-            EXPECT_TRUE(labelled || !control.accessibleName.empty());
+            const std::string heard = headless::AnnouncedControl(window, control.id).name;
+            SCOPED_TRACE(testing::Message() << "control " << control.id << " \"" << heard << '"');
+            EXPECT_FALSE(heard.empty());
+            EXPECT_EQ(std::ranges::count(JOINING_WORDS, heard), 0);
         }
     }
 }
