@@ -4,6 +4,7 @@
 #include "platform/qt/control_factory.hpp"
 #include "platform/qt/dialog_units.hpp"
 #include "platform/qt/text_conversion.hpp"
+#include "platform/qt/window_placement.hpp"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -64,7 +65,7 @@ std::unique_ptr<QtWindow> BuildTemplateWindow(const resources::WindowTemplate& l
     if (topLevel) {
         root->setWindowTitle(ToQString(layout.caption));
         root->setFixedSize(units.size(layout.rect));
-        root->move(units.position(layout.rect));
+        CentreOnFirstShow(*root);
     } else {
         root->setGeometry(units.rect(layout.rect));
     }
