@@ -5,9 +5,14 @@
 #include "widget_user.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace sortiecraft::qt_test {
@@ -19,9 +24,11 @@ class MenuRecorder : public platform::WindowListener {
   public:
     void onMenuCommand(int commandId) override { commands.push_back(commandId); }
     void onCloseRequested() override { ++closeRequests; }
+    void onFileDropped(const std::string& path) override { dropped.push_back(path); }
 
     std::vector<int> commands;
     int closeRequests = 0;
+    std::vector<std::string> dropped;
 };
 
 class MainWindowTest : public testing::Test {
@@ -79,6 +86,26 @@ TEST_F(MainWindowTest, EachMenuItemIsShownInItsMenuAndOnlyAnEnabledOneRaisesItsC
             EXPECT_EQ(heard_.commands, item.enabled ? std::vector{item.id} : std::vector<int>{});
         }
     }
+}
+
+// A drag that carries a local file is taken, and its drop names the file; one that carries
+// only a web address is refused.
+TEST_F(MainWindowTest, AFileDroppedOnTheWindowIsToldToTheListener) {
+    const QPoint middle = frame_->rect().center();
+    const auto drag = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame_, &enter);
+        if (enter.isAccepted()) {
+            QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(frame_, &drop);
+        }
+        return enter.isAccepted();
+    };
+    EXPECT_TRUE(drag({QUrl::fromLocalFile(QStringLiteral("/missions/convoy one.tie"))}));
+    EXPECT_FALSE(drag({QUrl(QStringLiteral("https://example.org/convoy.tie"))}));
+    EXPECT_EQ(heard_.dropped, std::vector<std::string>{"/missions/convoy one.tie"});
 }
 
 TEST_F(MainWindowTest, TheCloseBoxOnlyAsksTheListener) {
