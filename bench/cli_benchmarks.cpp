@@ -1,7 +1,9 @@
-// The command line on the largest mission, in process through RunCli so that the figures are the
-// commands' own work and not the start of a process.
+// The command line on the largest mission, and its check on a folder of small missions, in process
+// through RunCli so that the figures are the commands' own work and not the start of a process.
 #include "cli/run_cli.hpp"
 #include "largest_mission_file.hpp"
+#include "support/realistic_mission.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -67,6 +69,38 @@ void BM_CliResaveFolder(benchmark::State& state) {
         static_cast<double>(state.iterations()) * FOLDER_FILES, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CliResaveFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int CHECK_FOLDER_MISSIONS = 10000;
+
+// "check" and the paths of a folder of CHECK_FOLDER_MISSIONS small missions as a designer builds
+// them, written once for the whole run.
+const std::vector<std::string>& CheckFolderArguments() {
+    static const fixture::TemporaryFolder folder;
+    static const std::vector<std::string> args = [] {
+        const fixture::Bytes bytes = fixture::RealisticMissionBytes();
+        std::vector<std::string> result{"check"};
+        for (int i = 0; i < CHECK_FOLDER_MISSIONS; ++i) {
+            result.push_back(folder.File("mission" + std::to_string(i) + ".tie"));
+            fixture::WriteFileBytes(result.back(), bytes);
+        }
+        return result;
+    }();
+    return args;
+}
+
+// Each iteration checks the whole folder in one call, as a campaign would be checked.
+void BM_CliCheckFolder(benchmark::State& state) {
+    const std::vector<std::string>& args = CheckFolderArguments();
+    NullBuffer sink;
+    std::ostream out(&sink);
+    for (auto _ : state) {
+        RunOrThrow(args, out);
+    }
+    state.counters["missions"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * CHECK_FOLDER_MISSIONS,
+                           benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CliCheckFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace sortiecraft::bench

@@ -1,11 +1,15 @@
 // LoadMission and SaveMission on the largest mission, each beside plain buffered I/O of the same
-// bytes in the same run, so scripts/bench can report their ratio on this machine.
+// bytes in the same run, so scripts/bench can report their ratio on this machine; the mission
+// check beside the load it follows; and the delete of a flight group in a full mission.
+#include "check/mission_check.hpp"
 #include "largest_mission_file.hpp"
 #include "model/mission_document.hpp"
 #include "model/mission_file.hpp"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -125,6 +129,49 @@ void BM_PlainReadThenWrite(benchmark::State& state) {
     CountBytes(state);
 }
 BENCHMARK(BM_PlainReadThenWrite)->UseRealTime();
+
+void BM_CheckMission(benchmark::State& state) {
+    const auto document = std::make_unique<MissionDocument>();
+    Load(*document, TheLargestMissionFile().path);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CheckMission(*document));
+    }
+}
+BENCHMARK(BM_CheckMission);
+
+// What the command line's check does for each file, against BM_LoadMission.
+void BM_LoadThenCheck(benchmark::State& state) {
+    const std::string& path = TheLargestMissionFile().path;
+    for (auto _ : state) {
+        MissionDocument document;
+        Load(document, path);
+        benchmark::DoNotOptimize(CheckMission(document));
+    }
+    CountBytes(state);
+}
+BENCHMARK(BM_LoadThenCheck);
+
+// Deleting flight group 0 of 128 moves every later record and renumbers every reference of the
+// mission, the most work a delete can do. Each iteration deletes from a fresh copy of the loaded
+// mission, and only the delete is timed.
+void BM_DeleteFirstFlightGroup(benchmark::State& state) {
+    const auto loaded = std::make_unique<MissionDocument>();
+    Load(*loaded, TheLargestMissionFile().path);
+    if (loaded->flightGroupCount != MAX_FLIGHT_GROUPS) {
+        throw std::runtime_error("the largest mission does not hold 128 flight groups");
+    }
+    const auto document = std::make_unique<MissionDocument>();
+    for (auto _ : state) {
+        *document = *loaded;
+        const auto start = std::chrono::steady_clock::now();
+        DeleteFlightGroup(*document, 0);
+        benchmark::DoNotOptimize(document->flightGroupCount);
+        benchmark::ClobberMemory();
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+    }
+}
+BENCHMARK(BM_DeleteFirstFlightGroup)->UseManualTime();
 
 } // namespace
 } // namespace sortiecraft::bench

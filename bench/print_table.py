@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Prints one table from the JSON files of Google Benchmark runs, with the ratios the targets
-are stated in: load + save against plain I/O of the same bytes, and the Qt editor's open time
+"""Prints one table from the JSON files of Google Benchmark runs, with the figures the targets
+are stated in: load + save against plain I/O of the same bytes, load + check against load alone,
+missions checked per second, the time of a flight group's delete, and the Qt editor's open time
 against one frame at 60 Hz."""
 
 import json
 import sys
 
 FRAME_MS = 1000.0 / 60.0
+CHECK_MISSIONS_PER_SECOND = 5000
+DELETE_MS = 1.0
 UNIT_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
@@ -28,6 +31,8 @@ def milliseconds(run):
 
 
 def throughput(run):
+    if "missions" in run:
+        return f"{run['missions']:.0f} missions/s"
     if "files" in run:
         return f"{run['files']:.0f} files/s"
     if "bytes_per_second" in run:
@@ -54,6 +59,7 @@ def main():
          "BM_PlainBufferedWrite/real_time", None),
         ("Load + save / plain read + write", "BM_LoadThenSave/real_time",
          "BM_PlainReadThenWrite/real_time", 2.0),
+        ("Load + check / load", "BM_LoadThenCheck", "BM_LoadMission", 1.5),
     ]
     for label, name, baseline, target in pairs:
         value = ratio(runs, name, baseline)
@@ -61,6 +67,16 @@ def main():
             verdict = "" if target is None else (
                 f" (target <= {target:g}x: {'met' if value <= target else 'MISSED'})")
             print(f"{label}: {value:.2f}x{verdict}")
+    if "BM_CliCheckFolder/real_time" in runs:
+        rate = runs["BM_CliCheckFolder/real_time"]["missions"]
+        verdict = "met" if rate >= CHECK_MISSIONS_PER_SECOND else "MISSED"
+        print(f"Check of a folder: {rate:.0f} missions/s "
+              f"(target >= {CHECK_MISSIONS_PER_SECOND}: {verdict})")
+    if "BM_DeleteFirstFlightGroup/manual_time" in runs:
+        delete_ms = milliseconds(runs["BM_DeleteFirstFlightGroup/manual_time"])
+        verdict = "met" if delete_ms < DELETE_MS else "MISSED"
+        print(f"Delete of flight group 0 of 128: {delete_ms:.3f} ms "
+              f"(target < {DELETE_MS:g} ms: {verdict})")
     if "BM_QtOpenFlightGroupEditor" in runs:
         open_ms = milliseconds(runs["BM_QtOpenFlightGroupEditor"])
         verdict = "met" if open_ms < FRAME_MS else "MISSED"
