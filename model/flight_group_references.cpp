@@ -201,24 +201,39 @@ std::string Numbered(const char* text, int number) {
 
 } // namespace
 
-std::string ReferencePlace::where(const MissionDocument& document) const {
-    std::string text;
-    switch (holder) {
-    case Holder::FlightGroup:
-        text = FlightGroupPlace(document, index);
-        break;
+namespace {
+
+// The holder as a place names it in full ("radio message 4 \"Ambush\"", "team 1, global goal
+// 2") or as a list of users names it ("message 4", "team 1 global goal 2").
+std::string HolderText(const ReferencePlace& place, const MissionDocument& document, bool full) {
+    switch (place.holder) {
+    case Holder::FlightGroup: {
+        if (full) {
+            return FlightGroupPlace(document, place.index);
+        }
+        std::string name =
+            ReadText(document.flightGroups[static_cast<std::size_t>(place.index)].designation);
+        return name.empty() ? Numbered("flight group", place.index + 1) : name;
+    }
     case Holder::RadioMessage:
-        text = RadioMessagePlace(document, index);
-        break;
-    case Holder::GlobalGoal:
-        text = Numbered("team", index + 1);
-        text += ", ";
-        text += Numbered("global goal", goal);
-        break;
+        return full ? RadioMessagePlace(document, place.index)
+                    : Numbered("message", place.index + 1);
+    case Holder::GlobalGoal: {
+        std::string text = Numbered("team", place.index + 1);
+        text += full ? ", " : " ";
+        text += Numbered("global goal", place.goal);
+        return text;
+    }
     case Holder::Briefing:
-        text = Numbered("briefing", index + 1);
         break;
     }
+    return Numbered("briefing", place.index + 1);
+}
+
+} // namespace
+
+std::string ReferencePlace::where(const MissionDocument& document) const {
+    std::string text = HolderText(*this, document, true);
     const std::pair<const char*, int> parts[] = {{part, partNumber}, {detail, detailNumber}};
     for (const auto& [name, number] : parts) {
         if (*name != '\0') {
@@ -230,26 +245,7 @@ std::string ReferencePlace::where(const MissionDocument& document) const {
 }
 
 std::string ReferencePlace::user(const MissionDocument& document) const {
-    std::string text;
-    switch (holder) {
-    case Holder::FlightGroup:
-        text = ReadText(document.flightGroups[static_cast<std::size_t>(index)].designation);
-        if (text.empty()) {
-            text = Numbered("flight group", index + 1);
-        }
-        break;
-    case Holder::RadioMessage:
-        text = Numbered("message", index + 1);
-        break;
-    case Holder::GlobalGoal:
-        text = Numbered("team", index + 1);
-        text += ' ';
-        text += Numbered("global goal", goal);
-        break;
-    case Holder::Briefing:
-        text = Numbered("briefing", index + 1);
-        break;
-    }
+    std::string text = HolderText(*this, document, false);
     if (*part != '\0') {
         text += ' ';
         text += Numbered(part, partNumber);
