@@ -47,20 +47,23 @@ void CheckPair(const Pair& pair, std::vector<PairFinding>& findings) {
     const bool secondNone = pair.second.trigger == TRIGGER_NONE;
     const bool firstAlways = pair.first.trigger == TRIGGER_ALWAYS;
     const bool secondAlways = pair.second.trigger == TRIGGER_ALWAYS;
-    // Appended piece by piece: g++ 12 at -O3 warns of overlapping copies in a chain of
-    // operator+ that starts with a literal.
-    std::string shown = "\"";
-    shown += TriggerName(pair.first);
-    shown += IsOr(pair.andOr) ? " OR " : " AND ";
-    shown += TriggerName(pair.second);
-    shown += '"';
+    // Written only for a finding, as most pairs have none. Appended piece by piece: g++ 12 at
+    // -O3 warns of overlapping copies in a chain of operator+ that starts with a literal.
+    const auto shown = [&pair](const char* verdict) {
+        std::string text = "\"";
+        text += TriggerName(pair.first);
+        text += IsOr(pair.andOr) ? " OR " : " AND ";
+        text += TriggerName(pair.second);
+        text += '"';
+        text += verdict;
+        return text;
+    };
     if (!IsOr(pair.andOr) && firstNone != secondNone) {
-        findings.push_back({pair.name, pair.slot, shown + " can never be true."});
+        findings.push_back({pair.name, pair.slot, shown(" can never be true.")});
     } else if (IsOr(pair.andOr) && (firstAlways || secondAlways) &&
                !(firstAlways && secondAlways) && !firstNone && !secondNone) {
         findings.push_back({pair.name, pair.slot,
-                            shown + " is always true; its other condition counts for "
-                                    "nothing."});
+                            shown(" is always true; its other condition counts for nothing.")});
     }
     for (const TriggerCondition* condition : {&pair.first, &pair.second}) {
         if (condition->trigger != TRIGGER_NONE && NeverFires(condition->dependType)) {

@@ -131,18 +131,19 @@ void CheckFlightGroups(const MissionDocument& document, Findings& findings) {
     int craftAtStart = 0;
     for (int slot = 0; slot < document.flightGroupCount; ++slot) {
         const FlightGroup& group = Group(document, slot);
-        const std::string place = FlightGroupPlace(document, slot);
+        // Named only for a finding, as most flight groups have none.
+        const auto place = [&document, slot] { return FlightGroupPlace(document, slot); };
         if (ArrivesAtOnce(group)) {
             craftAtStart += group.shipCount;
         }
         if (group.shipCount > MOST_CRAFT_PER_GROUP) {
-            findings.add(Severity::Warning, place,
+            findings.add(Severity::Warning, place(),
                          "It has " + std::to_string(group.shipCount) +
                              " craft; the game's formations misbehave past 6.",
                          FlightGroupSpot(slot));
         }
         for (const PairFinding& pair : FlightGroupPairFindings(group)) {
-            findings.add(Severity::Warning, place + ", " + pair.where, pair.text,
+            findings.add(Severity::Warning, place() + ", " + pair.where, pair.text,
                          FlightGroupSpot(slot, FlightGroupPart::Conditions, pair.slot));
         }
         const struct {
@@ -154,7 +155,7 @@ void CheckFlightGroups(const MissionDocument& document, Findings& findings) {
             {group.altArrivalMethod, group.altArrivalMothership, "alternative arrival mothership"}};
         for (const auto& arrival : arrivals) {
             if (arrival.method != 0 && arrival.mothership == slot) {
-                findings.add(Severity::Warning, place + ", " + arrival.name,
+                findings.add(Severity::Warning, place() + ", " + arrival.name,
                              "The group is to arrive from itself.",
                              FlightGroupSpot(slot, FlightGroupPart::ArrivalDeparture));
             }
@@ -164,7 +165,7 @@ void CheckFlightGroups(const MissionDocument& document, Findings& findings) {
             const bool isGoal = goal.goal != 0 && goal.goal != GOAL_NONE;
             if (isGoal && std::all_of(std::begin(goal.teams), std::end(goal.teams),
                                       [](std::uint8_t team) { return team == 0; })) {
-                findings.add(Severity::Warning, place + ", goal " + std::to_string(index + 1),
+                findings.add(Severity::Warning, place() + ", goal " + std::to_string(index + 1),
                              "The goal applies to no team.",
                              FlightGroupSpot(slot, FlightGroupPart::Goals, index));
             }
@@ -172,7 +173,7 @@ void CheckFlightGroups(const MissionDocument& document, Findings& findings) {
         if (std::all_of(
                 std::begin(group.orders), std::end(group.orders),
                 [](const FlightOrder& order) { return order.order == ORDER_HOLD_STEADY; })) {
-            findings.add(Severity::Note, place, "It has no orders: all four are \"Hold Steady\".",
+            findings.add(Severity::Note, place(), "It has no orders: all four are \"Hold Steady\".",
                          FlightGroupSpot(slot, FlightGroupPart::Orders));
         }
     }
@@ -186,14 +187,14 @@ void CheckFlightGroups(const MissionDocument& document, Findings& findings) {
 void CheckMessages(const MissionDocument& document, Findings& findings) {
     for (int slot = 0; slot < document.radioMessageCount; ++slot) {
         const RadioMessage& message = document.radioMessages[static_cast<std::size_t>(slot)];
-        const std::string place = RadioMessagePlace(document, slot);
+        const auto place = [&document, slot] { return RadioMessagePlace(document, slot); };
         const bool heard = std::any_of(std::begin(message.teams), std::end(message.teams),
                                        [](std::uint8_t team) { return team != 0; });
         if (!heard) {
-            findings.add(Severity::Warning, place, "No team hears it, so it never plays.",
+            findings.add(Severity::Warning, place(), "No team hears it, so it never plays.",
                          MessageSpot(slot));
         } else if (!MessageCanPlay(message)) {
-            findings.add(Severity::Warning, place,
+            findings.add(Severity::Warning, place(),
                          "Its conditions can never be true, so it never plays.", MessageSpot(slot));
         }
     }

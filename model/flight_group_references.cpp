@@ -36,10 +36,11 @@ using Reference = BasicFlightGroupReference<Like<Document, std::uint8_t>>;
 constexpr const char* CONDITION_NAMES[] = {"first condition", "second condition", "third condition",
                                            "fourth condition"};
 
-template <typename Condition, typename Visit>
-void VisitCondition(Condition& condition, ReferencePlace place, const Visit& visit) {
+// The place is made only for a condition that names a flight group: most name none.
+template <typename Condition, typename MakePlace, typename Visit>
+void VisitCondition(Condition& condition, const MakePlace& makePlace, const Visit& visit) {
     if (NamesFlightGroup(condition.dependType)) {
-        visit({place, &condition.target, false, false, &condition.dependType});
+        visit({makePlace(), &condition.target, false, false, &condition.dependType});
     }
 }
 
@@ -70,17 +71,27 @@ void FlightGroupReferences(Document& document, int slot, const Visit& visit) {
         {group.departA, "depart", 2, 0},  {group.departB, "depart", 2, 1},
     };
     for (const auto& c : conditions) {
-        ReferencePlace at = place(FlightGroupPart::Conditions, c.slot, c.pair);
-        at.detail = CONDITION_NAMES[c.second];
-        VisitCondition(c.condition, at, visit);
+        VisitCondition(
+            c.condition,
+            [&] {
+                ReferencePlace at = place(FlightGroupPart::Conditions, c.slot, c.pair);
+                at.detail = CONDITION_NAMES[c.second];
+                return at;
+            },
+            visit);
     }
     // The skip-to-order-4 conditions sit after the last order, as the same four bytes each.
     for (const std::size_t second : {0u, 1u}) {
         auto& condition = *reinterpret_cast<Condition*>(group.reserved490 + 4 * second);
-        ReferencePlace at =
-            place(FlightGroupPart::Orders, FLIGHT_ORDER_COUNT - 1, "skip to order 4");
-        at.detail = CONDITION_NAMES[second];
-        VisitCondition(condition, at, visit);
+        VisitCondition(
+            condition,
+            [&] {
+                ReferencePlace at =
+                    place(FlightGroupPart::Orders, FLIGHT_ORDER_COUNT - 1, "skip to order 4");
+                at.detail = CONDITION_NAMES[second];
+                return at;
+            },
+            visit);
     }
     const struct {
         Byte& mothership;
@@ -126,11 +137,18 @@ void FlightGroupReferences(Document& document, int slot, const Visit& visit) {
 
 // The four conditions of a radio message or of a team's global goal.
 template <typename Block, typename Visit>
-void BlockReferences(Block& block, ReferencePlace place, const Visit& visit) {
+void BlockReferences(Block& block, const ReferencePlace& place, const Visit& visit) {
     const char* const* name = CONDITION_NAMES;
     for (auto* condition : {&block.first, &block.second, &block.third, &block.fourth}) {
-        place.detail = *name++;
-        VisitCondition(*condition, place, visit);
+        const char* detail = *name++;
+        VisitCondition(
+            *condition,
+            [&place, detail] {
+                ReferencePlace at = place;
+                at.detail = detail;
+                return at;
+            },
+            visit);
     }
 }
 
