@@ -24,8 +24,11 @@ template <typename Document, typename Visit> void ForEachRegion(Document& docume
     const auto bytes = [&visit](auto& object) {
         visit(std::span(reinterpret_cast<Byte*>(&object), sizeof object));
     };
+    // An empty field has no bytes to visit, and its data() may be null.
     const auto vector = [&visit](auto& v) {
-        visit(std::span(reinterpret_cast<Byte*>(v.data()), v.size()));
+        if (!v.empty()) {
+            visit(std::span(reinterpret_cast<Byte*>(v.data()), v.size()));
+        }
     };
     bytes(document.flightGroupCount);
     bytes(document.flightGroups);
