@@ -2,12 +2,14 @@
 
 #include "check/condition_rules.hpp"
 #include "common/little_endian.hpp"
+#include "model/flight_group_reference_walk.hpp"
 #include "model/flight_group_references.hpp"
 #include "model/mission_sections.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 namespace sortiecraft {
 
@@ -23,20 +25,24 @@ constexpr std::size_t LONGEST_BRIEFING_TAG = 39;
 constexpr std::size_t BRIEFING_TAG_COUNT = 32;
 constexpr std::uint8_t ORDER_HOLD_STEADY = 0;
 
+// The findings of each severity apart, in the order found, so that putting errors first takes
+// no sort.
 class Findings {
   public:
     void add(Severity severity, std::string where, std::string text, RecordSpot spot = {}) {
-        found_.push_back({severity, std::move(where), std::move(text), spot});
+        found_[static_cast<std::size_t>(severity)].push_back(
+            {severity, std::move(where), std::move(text), spot});
     }
     std::vector<Finding> sorted() && {
-        std::stable_sort(found_.begin(), found_.end(), [](const Finding& a, const Finding& b) {
-            return a.severity < b.severity;
-        });
-        return std::move(found_);
+        std::vector<Finding> all = std::move(found_[0]);
+        for (std::size_t severity = 1; severity < found_.size(); ++severity) {
+            std::move(found_[severity].begin(), found_[severity].end(), std::back_inserter(all));
+        }
+        return all;
     }
 
   private:
-    std::vector<Finding> found_;
+    std::array<std::vector<Finding>, 3> found_;
 };
 
 RecordSpot FlightGroupSpot(int slot, FlightGroupPart part = FlightGroupPart::General,
@@ -55,7 +61,7 @@ const FlightGroup& Group(const MissionDocument& document, int slot) {
 }
 
 void CheckReferences(const MissionDocument& document, Findings& findings) {
-    ForEachFlightGroupReference(document, [&](const ConstFlightGroupReference& reference) {
+    WalkFlightGroupReferences(document, [&](const ConstFlightGroupReference& reference) {
         const int slot = reference.slot();
         if (slot >= document.flightGroupCount) {
             findings.add(Severity::Error, reference.place.where(document),
