@@ -102,8 +102,11 @@ void BM_UndoHistoryOfEditorStores(benchmark::State& state) {
         }
         held = history.bytesHeld();
     }
+    // The copy of the document the history keeps, apart from the steps.
+    const std::size_t copy = UndoHistory(document).bytesHeld();
     state.counters["history_bytes"] = static_cast<double>(held);
-    state.counters["bytes_per_step"] = static_cast<double>(held) / STEPS;
+    state.counters["copy_bytes"] = static_cast<double>(copy);
+    state.counters["bytes_per_step"] = static_cast<double>(held - copy) / STEPS;
     state.SetItemsProcessed(state.iterations() * STEPS);
 }
 BENCHMARK(BM_UndoHistoryOfEditorStores)->Unit(benchmark::kMillisecond);
