@@ -64,16 +64,16 @@ Application::Application(platform::Desktop& desktop)
     editorWindows_ = std::make_unique<EditorWindows>(
         desktop_, *document_,
         [this] {
-            history_->record("Edit Flight Group");
+            recordStep("Edit Flight Group");
             RefreshFlightGroupList(*flightGroupsWindow_, *document_);
         },
         [this] {
-            history_->record("Edit Radio Message");
+            recordStep("Edit Radio Message");
             RefreshRadioMessageList(*radioMessagesWindow_, *document_);
         });
     refreshLists();
 
-    const auto changed = [this](std::string_view step) { history_->record(step); };
+    const auto changed = [this](std::string_view step) { recordStep(step); };
     flightGroupsPage_ = std::make_unique<FlightGroupsPage>(*flightGroupsWindow_, desktop_,
                                                            *document_, *editorWindows_, changed);
     radioMessagesPage_ = std::make_unique<RadioMessagesPage>(*radioMessagesWindow_, desktop_,
@@ -219,6 +219,7 @@ void Application::openPath(const std::string& path) {
         recentFiles_->add(path);
     }
     history_->reset();
+    checkAgainIfShown();
     refreshLists();
     descriptionPage_->showDescription();
 }
@@ -289,6 +290,7 @@ void Application::newMission() {
     document_->currentPath.clear();
     clearMission();
     history_->reset();
+    checkAgainIfShown();
 }
 
 // Empties the mission for New and Open; the editors close, as their records are gone.
@@ -325,6 +327,18 @@ void Application::storeEditors() {
 
 // The lists, the description and the open editors show the document as the step left it; an
 // editor whose record the step took away closes.
+void Application::recordStep(std::string_view step) {
+    history_->record(step);
+    checkAgainIfShown();
+}
+
+// An open Check Mission window keeps showing the mission as it is.
+void Application::checkAgainIfShown() {
+    if (checkWindow_) {
+        checkWindow_->checkAgainIfShown();
+    }
+}
+
 void Application::showRestoredDocument() {
     const auto stillThere = [](int count) {
         return [count](int slot) { return slot < count ? slot : -1; };
@@ -333,6 +347,7 @@ void Application::showRestoredDocument() {
     radioMessageEditor().recordsMoved(stillThere(document_->radioMessageCount));
     refreshLists();
     descriptionPage_->showDescription();
+    checkAgainIfShown();
 }
 
 void Application::refreshLists() {

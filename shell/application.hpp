@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace sortiecraft::editors {
 class FlightGroupEditor;
@@ -64,6 +65,9 @@ class Application : public platform::WindowListener {
     void undo();
     void redo();
     void showRestoredDocument();
+    // Makes the change since the last step one step of undo.
+    void recordStep(std::string_view step);
+    void checkAgainIfShown();
     void storeEditors();
     void showAbout();
     void showCheck();

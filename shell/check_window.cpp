@@ -53,6 +53,12 @@ void CheckWindow::show() {
     window_->setFocus(IDC_FINDING_LIST);
 }
 
+void CheckWindow::checkAgainIfShown() {
+    if (window_->isVisible()) {
+        check();
+    }
+}
+
 void CheckWindow::onClicked(int controlId) {
     if (controlId == IDC_CHECK_AGAIN) {
         check();

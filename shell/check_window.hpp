@@ -12,9 +12,9 @@
 namespace sortiecraft::shell {
 
 // The Check Mission window: one row for each finding of the mission check, with their count.
-// Double-clicking a finding opens the editor on the record, page and slot it is about. The
-// findings are those of the last check; Check Again and every showing check afresh. Saving
-// never waits for it.
+// Double-clicking a finding opens the editor on the record, page and slot it is about. While it
+// is shown it follows every change of the mission; Check Again checks afresh all the same.
+// Saving never waits for it.
 class CheckWindow : public platform::WindowListener {
   public:
     CheckWindow(platform::Desktop& desktop, const MissionDocument& document,
@@ -22,6 +22,8 @@ class CheckWindow : public platform::WindowListener {
 
     // Checks the mission and shows the findings.
     void show();
+    // After a change of the mission: while the window is shown, its findings are checked again.
+    void checkAgainIfShown();
 
     void onClicked(int controlId) override;
     void onDoubleClicked(int controlId) override;

@@ -141,5 +141,28 @@ TEST_F(StructuralEditTest, TheCheckWindowListsTheFindingsAndOpensTheEditorOnOne)
     EXPECT_FALSE(check.isVisible());
 }
 
+// While the window is shown, every change of the mission, its undo and a new mission check again.
+TEST_F(StructuralEditTest, TheCheckWindowFollowsTheMission) {
+    addFlightGroups(1);
+    chooseMenu(ID_CHECK_MISSION);
+    headless::HeadlessWindow& check = desktop.window(CHECK_MISSION_WINDOW);
+    const auto lines = [&] {
+        std::vector<std::string> found;
+        for (const Finding& finding : CheckMission(document())) {
+            found.push_back(FindingLine(finding));
+        }
+        return found;
+    };
+    const std::vector<std::string> before = Rows(check.listBox(IDC_FINDING_LIST));
+    addRadioMessages(1); // "It has no in-flight messages" goes
+    EXPECT_EQ(Rows(check.listBox(IDC_FINDING_LIST)), lines());
+    EXPECT_NE(Rows(check.listBox(IDC_FINDING_LIST)), before);
+    chooseMenu(ID_UNDO);
+    EXPECT_EQ(Rows(check.listBox(IDC_FINDING_LIST)), before);
+    desktop.answerNextQuestion(1); // Discard
+    chooseMenu(ID_NEW_MISSION);
+    EXPECT_EQ(Rows(check.listBox(IDC_FINDING_LIST)), lines());
+}
+
 } // namespace
 } // namespace sortiecraft::shell
