@@ -307,22 +307,17 @@ void Application::clearMission() {
 // What an open editor holds is stored first, as a step of its own, so that Undo takes back the
 // last thing the user did and nothing typed is lost without a way back.
 void Application::undo() {
-    storeEditors();
+    editorWindows_->storeOpenRecords();
     if (history_->undo(*document_)) {
         showRestoredDocument();
     }
 }
 
 void Application::redo() {
-    storeEditors();
+    editorWindows_->storeOpenRecords();
     if (history_->redo(*document_)) {
         showRestoredDocument();
     }
-}
-
-void Application::storeEditors() {
-    flightGroupEditor().storeOpenRecord();
-    radioMessageEditor().storeOpenRecord();
 }
 
 // The lists, the description and the open editors show the document as the step left it; an

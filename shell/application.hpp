@@ -68,7 +68,6 @@ class Application : public platform::WindowListener {
     // Makes the change since the last step one step of undo.
     void recordStep(std::string_view step);
     void checkAgainIfShown();
-    void storeEditors();
     void showAbout();
     void showCheck();
     void moveSelected(int delta);

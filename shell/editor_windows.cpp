@@ -27,6 +27,11 @@ void EditorWindows::build() {
     aboutBox_ = std::make_unique<AboutBox>(desktop_);
 }
 
+void EditorWindows::storeOpenRecords() {
+    flightGroupEditor().storeOpenRecord();
+    radioMessageEditor().storeOpenRecord();
+}
+
 editors::FlightGroupEditor& EditorWindows::flightGroupEditor() {
     build();
     return *flightGroupEditor_;

@@ -33,6 +33,10 @@ class EditorWindows {
     // Builds the windows unless they are built already.
     void build();
 
+    // Both editors keep what their controls hold in their open records, before a change of the
+    // records or an undo.
+    void storeOpenRecords();
+
     editors::FlightGroupEditor& flightGroupEditor();
     editors::RadioMessageEditor& radioMessageEditor();
     AboutBox& aboutBox();

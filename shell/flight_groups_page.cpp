@@ -88,7 +88,7 @@ void FlightGroupsPage::deleteSelected() {
     if (row < 0) {
         return;
     }
-    storeEditors();
+    editors_.storeOpenRecords();
     if (const std::vector<std::string> users = FlightGroupUsers(document_, row); !users.empty()) {
         const std::string name =
             ReadText(document_.flightGroups[static_cast<std::size_t>(row)].designation);
@@ -108,15 +108,10 @@ void FlightGroupsPage::moveSelected(int delta) {
     if (row < 0 || to < 0 || to >= document_.flightGroupCount) {
         return;
     }
-    storeEditors();
+    editors_.storeOpenRecords();
     changeRecords([this, row, to] { MoveFlightGroup(document_, row, to); },
                   [row, to](int slot) { return SlotAfterMove(slot, row, to); }, to,
                   "Move Flight Group");
-}
-
-void FlightGroupsPage::storeEditors() {
-    editors_.flightGroupEditor().storeOpenRecord();
-    editors_.radioMessageEditor().storeOpenRecord();
 }
 
 void FlightGroupsPage::changeRecords(const std::function<void()>& change,

@@ -26,8 +26,6 @@ class FlightGroupsPage : public platform::WindowListener {
   private:
     int selectedRow() const;
     void deleteSelected();
-    // Before a change that moves flight groups, the open editors keep what their controls hold.
-    void storeEditors();
     // Runs a change that moves flight groups, newSlot saying where each went, with both editors
     // kept on their records, and shows the list afresh with row selected.
     void changeRecords(const std::function<void()>& change, const std::function<int(int)>& newSlot,
