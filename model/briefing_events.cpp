@@ -12,7 +12,9 @@ constexpr std::uint16_t LAST_FLIGHT_GROUP_TAG = 16;
 } // namespace
 
 std::size_t BriefingEvent::flightGroupOffset() const {
-    return type >= FIRST_FLIGHT_GROUP_TAG && type <= LAST_FLIGHT_GROUP_TAG ? offset + 4 : 0;
+    return type >= FIRST_FLIGHT_GROUP_TAG && type <= LAST_FLIGHT_GROUP_TAG
+               ? offset + BRIEFING_TAG_FLIGHT_GROUP_AT
+               : 0;
 }
 
 int BriefingEventVariableCount(std::uint16_t type) {

@@ -12,6 +12,9 @@ namespace sortiecraft {
 inline constexpr std::size_t BRIEFING_EVENTS_BEGIN = 10;
 inline constexpr std::size_t BRIEFING_EVENTS_END = 810;
 
+// A flight group tag event holds its flight group in the word after its time and type.
+inline constexpr std::size_t BRIEFING_TAG_FLIGHT_GROUP_AT = 4;
+
 struct BriefingEvent {
     std::size_t offset; // of its time word, from the start of the briefing
     std::uint16_t type;

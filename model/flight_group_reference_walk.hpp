@@ -29,9 +29,6 @@ inline bool NamesFlightGroup(std::uint8_t variableType) {
 template <typename Document, typename T>
 using Like = std::conditional_t<std::is_const_v<Document>, const T, T>;
 
-template <typename Document>
-using Reference = BasicFlightGroupReference<Like<Document, std::uint8_t>>;
-
 inline constexpr const char* CONDITION_NAMES[] = {"first condition", "second condition",
                                                   "third condition", "fourth condition"};
 

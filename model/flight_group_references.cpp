@@ -120,9 +120,12 @@ void RenumberFlightGroupReferences(MissionDocument& document,
     });
     for (auto removed = removedEvents.rbegin(); removed != removedEvents.rend(); ++removed) {
         auto& bytes = document.sections.briefings[static_cast<std::size_t>(removed->first)];
-        // The flight group is the one variable of a tag event, two words after its time.
-        const std::size_t event = removed->second - 4;
-        RemoveBriefingEvent(bytes, BriefingEvent{event, ReadLeUint16(&bytes[event + 2]), 1});
+        // The walk gave the tag event's flight group word; the event starts before it.
+        const std::size_t event = removed->second - BRIEFING_TAG_FLIGHT_GROUP_AT;
+        const std::uint16_t type = ReadLeUint16(&bytes[event + 2]);
+        RemoveBriefingEvent(
+            bytes,
+            BriefingEvent{event, type, static_cast<std::size_t>(BriefingEventVariableCount(type))});
     }
 }
 
