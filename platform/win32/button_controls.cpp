@@ -1,0 +1,25 @@
+#include "platform/win32/button_controls.hpp"
+
+namespace sortiecraft::win32 {
+
+void ButtonControl::setChecked(bool checked) {
+    SendMessageW(handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool ButtonControl::isChecked() const {
+    return SendMessageW(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void ButtonControl::onCommand(int code, platform::WindowListener* listener) {
+    if (code == BN_CLICKED && listener != nullptr) {
+        listener->onClicked(id());
+    }
+}
+
+void EditControl::setLimit(int characters) {
+    // No limit at all is the control's 0, the largest text it takes.
+    SendMessageW(handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(characters > 0 ? characters : 0),
+                 0);
+}
+
+} // namespace sortiecraft::win32

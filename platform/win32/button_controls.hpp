@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/controls.hpp"
+#include "platform/win32/win32_control.hpp"
+
+namespace sortiecraft::win32 {
+
+// A push button, check box or radio button. Auto check boxes and auto radio buttons change their
+// own state when clicked, the radio buttons only within their group, which starts at the button
+// with the group style: exactly the pairs of the templates.
+class ButtonControl final : public Win32Control, public platform::Button {
+  public:
+    using Win32Control::Win32Control;
+    void setChecked(bool checked) override;
+    bool isChecked() const override;
+    void onCommand(int code, platform::WindowListener* listener) override;
+};
+
+// A static text, or a group box's caption.
+class StaticTextControl final : public Win32Control, public platform::StaticText {
+  public:
+    using Win32Control::Win32Control;
+    void setText(std::string_view text) override { SetTextOf(handle(), text); }
+    std::string text() const override { return TextOf(handle()); }
+};
+
+// A single or multi-line edit. Its limit is the control's own, which binds typing and pasting
+// only: text the program sets is shown whole.
+class EditControl final : public Win32Control, public platform::Edit {
+  public:
+    using Win32Control::Win32Control;
+    void setText(std::string_view text) override { SetTextOf(handle(), text); }
+    std::string text() const override { return TextOf(handle()); }
+    void setLimit(int characters) override;
+};
+
+} // namespace sortiecraft::win32

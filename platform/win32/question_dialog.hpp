@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace sortiecraft::win32 {
+
+// Asks the question in a dialog with one button per choice, the first the default; Escape or the
+// close box make the last choice. The program's other windows take no input until it is
+// answered, as under a message box.
+std::size_t AskQuestion(std::string_view text, std::string_view caption,
+                        std::span<const std::string_view> choices);
+
+} // namespace sortiecraft::win32

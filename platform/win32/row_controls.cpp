@@ -1,0 +1,131 @@
+#include "platform/win32/row_controls.hpp"
+
+#include "platform/win32/windows_1252.hpp"
+
+namespace sortiecraft::win32 {
+namespace {
+
+constexpr RowMessages COMBO_BOX_MESSAGES = {CB_INSERTSTRING, CB_DELETESTRING, CB_GETCOUNT,
+                                            CB_GETLBTEXTLEN, CB_GETLBTEXT,    CB_SETCURSEL,
+                                            CB_GETCURSEL};
+constexpr RowMessages LIST_BOX_MESSAGES = {LB_INSERTSTRING, LB_DELETESTRING, LB_GETCOUNT,
+                                           LB_GETTEXTLEN,   LB_GETTEXT,      LB_SETCURSEL,
+                                           LB_GETCURSEL};
+
+std::wstring WideTextOfRow(HWND handle, const RowMessages& messages, int row) {
+    const LRESULT length = SendMessageW(handle, messages.textLength, static_cast<WPARAM>(row), 0);
+    if (length < 0) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(handle, messages.text, static_cast<WPARAM>(row),
+                                        reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
+    return text;
+}
+
+} // namespace
+
+void Rows::insert(int position, std::string_view text) {
+    const std::wstring wide = WideFrom1252(text);
+    const int at = position < 0 || position > count() ? -1 : position;
+    SendMessageW(handle_, messages_.insert, static_cast<WPARAM>(at),
+                 reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void Rows::remove(int position) {
+    SendMessageW(handle_, messages_.remove, static_cast<WPARAM>(position), 0);
+}
+
+int Rows::count() const {
+    return static_cast<int>(SendMessageW(handle_, messages_.count, 0, 0));
+}
+
+std::string Rows::text(int row) const {
+    return BytesFromWide(WideTextOfRow(handle_, messages_, row));
+}
+
+void Rows::select(int row) {
+    const int existing = row >= 0 && row < count() ? row : -1;
+    SendMessageW(handle_, messages_.select, static_cast<WPARAM>(existing), 0);
+}
+
+int Rows::selected() const {
+    const LRESULT row = SendMessageW(handle_, messages_.selected, 0, 0);
+    return row < 0 ? -1 : static_cast<int>(row);
+}
+
+ListBoxControl::ListBoxControl(HWND handle, int id)
+    : Win32Control(handle, id), rows_(handle, LIST_BOX_MESSAGES) {}
+
+void ListBoxControl::onCommand(int code, platform::WindowListener* listener) {
+    if (listener == nullptr) {
+        return;
+    }
+    if (code == LBN_SELCHANGE) {
+        listener->onSelectionChanged(id());
+    } else if (code == LBN_DBLCLK) {
+        listener->onDoubleClicked(id());
+    }
+}
+
+ComboBoxControl::ComboBoxControl(HWND handle, int id, bool editable)
+    : Win32Control(handle, id), rows_(handle, COMBO_BOX_MESSAGES), editable_(editable) {}
+
+void ComboBoxControl::onCommand(int code, platform::WindowListener* listener) {
+    switch (code) {
+    case CBN_DROPDOWN:
+        if (listener != nullptr) {
+            listener->onDropDown(id());
+        }
+        break;
+    case CBN_SELCHANGE:
+        if (listener != nullptr) {
+            listener->onSelectionChanged(id());
+        }
+        break;
+    case CBN_EDITUPDATE:
+        // Sent before the control reacts to the changed field, while the old row is selected.
+        selectedBeforeTyping_ = selection();
+        break;
+    case CBN_EDITCHANGE:
+        if (editable_) {
+            followTypedText(listener);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ComboBoxControl::followTypedText(platform::WindowListener* listener) {
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    if (GetComboBoxInfo(handle(), &parts) == FALSE) {
+        return;
+    }
+    std::wstring typed(static_cast<std::size_t>(GetWindowTextLengthW(parts.hwndItem)) + 1, L'\0');
+    typed.resize(static_cast<std::size_t>(
+        GetWindowTextW(parts.hwndItem, typed.data(), static_cast<int>(typed.size()))));
+
+    const auto readsAsTyped = [&](int row) {
+        return row >= 0 && WideTextOfRow(handle(), COMBO_BOX_MESSAGES, row) == typed;
+    };
+    int selected = selectedBeforeTyping_;
+    if (!readsAsTyped(selected)) {
+        for (int row = 0; row < rowCount(); ++row) {
+            if (readsAsTyped(row)) {
+                selected = row;
+                break;
+            }
+        }
+    }
+    // Selecting in the list itself leaves the field, and the caret in it, as typed.
+    SendMessageW(parts.hwndList, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    if (selected != selectedBeforeTyping_ && listener != nullptr) {
+        listener->onSelectionChanged(id());
+    }
+    selectedBeforeTyping_ = selected;
+}
+
+} // namespace sortiecraft::win32

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/controls.hpp"
+#include "platform/win32/win32_control.hpp"
+
+namespace sortiecraft::win32 {
+
+// The messages of one kind of row control: a combo box's CB_ or a list box's LB_ messages, which
+// do the same things under different numbers.
+struct RowMessages {
+    UINT insert;
+    UINT remove;
+    UINT count;
+    UINT textLength;
+    UINT text;
+    UINT select;
+    UINT selected;
+};
+
+// Rows inserted at their position into a control without the sorted style, so none is ever
+// sorted; the control keeps the selection on its row through inserts and deletes and selects
+// nothing when its row goes.
+class Rows {
+  public:
+    Rows(HWND handle, const RowMessages& messages) : handle_(handle), messages_(messages) {}
+    void insert(int position, std::string_view text);
+    void remove(int position);
+    int count() const;
+    std::string text(int row) const;
+    // A row that does not exist selects none: some versions of the control keep the old
+    // selection when asked for a row past the end, so that is never asked of it.
+    void select(int row);
+    int selected() const;
+
+  private:
+    HWND handle_;
+    const RowMessages& messages_;
+};
+
+class ListBoxControl final : public Win32Control, public platform::ListBox {
+  public:
+    ListBoxControl(HWND handle, int id);
+    void insertRow(int position, std::string_view text) override { rows_.insert(position, text); }
+    void deleteRow(int position) override { rows_.remove(position); }
+    int rowCount() const override { return rows_.count(); }
+    std::string rowText(int row) const override { return rows_.text(row); }
+    void setSelection(int row) override { rows_.select(row); }
+    int selection() const override { return rows_.selected(); }
+    void onCommand(int code, platform::WindowListener* listener) override;
+
+  private:
+    Rows rows_;
+};
+
+// A drop-down selector, with or without an edit field. Typing into the field of an editable one
+// selects the first row that reads exactly as the typed text, unless the selected row already
+// does; text that reads as no row leaves the selection as it was. The control itself would drop
+// the selection at every keystroke, so this control puts it back.
+class ComboBoxControl final : public Win32Control, public platform::ComboBox {
+  public:
+    ComboBoxControl(HWND handle, int id, bool editable);
+    void insertRow(int position, std::string_view text) override { rows_.insert(position, text); }
+    void deleteRow(int position) override { rows_.remove(position); }
+    int rowCount() const override { return rows_.count(); }
+    std::string rowText(int row) const override { return rows_.text(row); }
+    void setSelection(int row) override { rows_.select(row); }
+    int selection() const override { return rows_.selected(); }
+    std::string editText() const override { return TextOf(handle()); }
+    void onCommand(int code, platform::WindowListener* listener) override;
+
+  private:
+    void followTypedText(platform::WindowListener* listener);
+
+    Rows rows_;
+    bool editable_;
+    // The selection before the keystroke being handled changed the field.
+    int selectedBeforeTyping_ = -1;
+};
+
+} // namespace sortiecraft::win32

@@ -1,0 +1,43 @@
+#include "platform/win32/tab_control.hpp"
+
+#include "platform/win32/windows_1252.hpp"
+
+#include <commctrl.h>
+
+namespace sortiecraft::win32 {
+
+void TabControlControl::insertTab(int position, std::string_view text) {
+    std::wstring wide = WideFrom1252(text);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = wide.data();
+    SendMessageW(handle(), TCM_INSERTITEMW, static_cast<WPARAM>(position),
+                 reinterpret_cast<LPARAM>(&item));
+}
+
+int TabControlControl::tabCount() const {
+    return static_cast<int>(SendMessageW(handle(), TCM_GETITEMCOUNT, 0, 0));
+}
+
+std::string TabControlControl::tabText(int tab) const {
+    wchar_t buffer[256] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = buffer;
+    item.cchTextMax = static_cast<int>(std::size(buffer));
+    if (SendMessageW(handle(), TCM_GETITEMW, static_cast<WPARAM>(tab),
+                     reinterpret_cast<LPARAM>(&item)) == FALSE) {
+        return {};
+    }
+    return BytesFromWide(item.pszText);
+}
+
+int TabControlControl::currentTab() const {
+    return static_cast<int>(SendMessageW(handle(), TCM_GETCURSEL, 0, 0));
+}
+
+void TabControlControl::setCurrentTab(int tab) {
+    SendMessageW(handle(), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+}
+
+} // namespace sortiecraft::win32

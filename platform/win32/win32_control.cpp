@@ -1,0 +1,18 @@
+#include "platform/win32/win32_control.hpp"
+
+#include "platform/win32/windows_1252.hpp"
+
+namespace sortiecraft::win32 {
+
+std::string TextOf(HWND handle) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+    return BytesFromWide(text);
+}
+
+void SetTextOf(HWND handle, std::string_view text) {
+    SetWindowTextW(handle, WideFrom1252(text).c_str());
+}
+
+} // namespace sortiecraft::win32

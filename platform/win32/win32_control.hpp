@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/window.hpp"
+
+#include <string>
+#include <string_view>
+#include <windows.h>
+
+namespace sortiecraft::win32 {
+
+// A control of a window: its handle, and what a notification it sends its dialog means to the
+// window logic. Only what the user does reaches the listener; the Win32 controls raise no
+// notification for the messages the program sends them, which keeps that rule.
+class Win32Control {
+  public:
+    Win32Control(HWND handle, int id) : handle_(handle), id_(id) {}
+    virtual ~Win32Control() = default;
+    Win32Control(const Win32Control&) = delete;
+    Win32Control& operator=(const Win32Control&) = delete;
+
+    HWND handle() const { return handle_; }
+    int id() const { return id_; }
+
+    // A WM_COMMAND notification code from the control. The listener may be null.
+    virtual void onCommand(int /*code*/, platform::WindowListener* /*listener*/) {}
+
+  private:
+    HWND handle_;
+    int id_;
+};
+
+// The text of a window or control, as the 8-bit text the interface carries.
+std::string TextOf(HWND handle);
+void SetTextOf(HWND handle, std::string_view text);
+
+} // namespace sortiecraft::win32

@@ -1,0 +1,262 @@
+#include "platform/win32/win32_window.hpp"
+
+#include "platform/win32/button_controls.hpp"
+#include "platform/win32/row_controls.hpp"
+#include "platform/win32/tab_control.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace sortiecraft::win32 {
+namespace {
+
+using resources::ControlKind;
+
+// The property under which a window's handle keeps its Win32Window.
+constexpr wchar_t WINDOW_PROPERTY[] = L"Sortiecraft.Window";
+
+std::unique_ptr<Win32Control> MakeControl(HWND handle, const resources::ControlTemplate& control) {
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        return std::make_unique<ButtonControl>(handle, control.id);
+    case ControlKind::GroupBox:
+    case ControlKind::Label:
+        return std::make_unique<StaticTextControl>(handle, control.id);
+    case ControlKind::Edit:
+    case ControlKind::MultiLineEdit:
+        return std::make_unique<EditControl>(handle, control.id);
+    case ControlKind::DropDownList:
+    case ControlKind::DropDownCombo:
+        return std::make_unique<ComboBoxControl>(handle, control.id,
+                                                 control.kind == ControlKind::DropDownCombo);
+    case ControlKind::ListBox:
+        return std::make_unique<ListBoxControl>(handle, control.id);
+    case ControlKind::TabControl:
+        return std::make_unique<TabControlControl>(handle, control.id);
+    }
+    throw std::logic_error("Unknown control kind");
+}
+
+bool IsTopLevel(HWND handle) {
+    return (GetWindowLongPtrW(handle, GWL_STYLE) & WS_CHILD) == 0;
+}
+
+} // namespace
+
+Win32Window::~Win32Window() {
+    if (handle_ == nullptr) {
+        return;
+    }
+    // Nothing said while the window and its children are torn down may reach this object.
+    RemovePropW(handle_, WINDOW_PROPERTY);
+    listener_ = nullptr;
+    DestroyWindow(std::exchange(handle_, nullptr));
+}
+
+void Win32Window::attach(HWND handle, const resources::WindowTemplate* layout) {
+    handle_ = handle;
+    SetPropW(handle, WINDOW_PROPERTY, this);
+    if (layout == nullptr) {
+        return;
+    }
+    for (const resources::ControlTemplate& control : layout->controls) {
+        if (control.id != resources::NO_ID) {
+            controls_[control.id] = MakeControl(GetDlgItem(handle, control.id), control);
+        }
+    }
+}
+
+Win32Window* Win32Window::Of(HWND handle) {
+    return static_cast<Win32Window*>(GetPropW(handle, WINDOW_PROPERTY));
+}
+
+void Win32Window::setMenuBar(std::unique_ptr<MenuBar> menuBar) {
+    menuBar_ = std::move(menuBar);
+    HMENU old = GetMenu(handle_);
+    SetMenu(handle_, menuBar_->build());
+    if (old != nullptr) {
+        DestroyMenu(old);
+    }
+}
+
+Win32Control& Win32Window::control(int id) const {
+    const auto found = controls_.find(id);
+    if (found == controls_.end()) {
+        throw std::logic_error("The window has no control " + std::to_string(id));
+    }
+    return *found->second;
+}
+
+template <class Interface> Interface& Win32Window::controlAs(int id, const char* kind) const {
+    auto* wanted = dynamic_cast<Interface*>(&control(id));
+    if (wanted == nullptr) {
+        throw std::logic_error("Control " + std::to_string(id) + " is not a " + kind);
+    }
+    return *wanted;
+}
+
+platform::ComboBox& Win32Window::comboBox(int id) {
+    return controlAs<platform::ComboBox>(id, "combo box");
+}
+
+platform::ListBox& Win32Window::listBox(int id) {
+    return controlAs<platform::ListBox>(id, "list box");
+}
+
+platform::Edit& Win32Window::edit(int id) {
+    return controlAs<platform::Edit>(id, "edit");
+}
+
+platform::Button& Win32Window::button(int id) {
+    return controlAs<platform::Button>(id, "button");
+}
+
+platform::StaticText& Win32Window::staticText(int id) {
+    return controlAs<platform::StaticText>(id, "static text");
+}
+
+platform::TabControl& Win32Window::tabControl(int id) {
+    return controlAs<platform::TabControl>(id, "tab control");
+}
+
+void Win32Window::placeOnFirstShow() {
+    if (placed_ || !IsTopLevel(handle_)) {
+        return;
+    }
+    placed_ = true;
+    RECT own{};
+    GetWindowRect(handle_, &own);
+    RECT over{};
+    if (centreOver_ == nullptr || !IsWindowVisible(centreOver_) ||
+        GetWindowRect(centreOver_, &over) == FALSE) {
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &over, 0);
+    }
+    const int width = own.right - own.left;
+    const int height = own.bottom - own.top;
+    SetWindowPos(handle_, nullptr, over.left + (over.right - over.left - width) / 2,
+                 over.top + (over.bottom - over.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::show() {
+    placeOnFirstShow();
+    ShowWindow(handle_, SW_SHOW);
+    if (IsTopLevel(handle_)) {
+        SetForegroundWindow(handle_);
+        SetActiveWindow(handle_);
+    }
+    if (namedFocus_ != -1 && focusedControl() != namedFocus_) {
+        setFocus(namedFocus_);
+    }
+}
+
+void Win32Window::hide() {
+    ShowWindow(handle_, SW_HIDE);
+}
+
+bool Win32Window::isVisible() const {
+    // The window's own flag: a page inside a hidden window still says it is shown.
+    return (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32Window::setFocus(int controlId) {
+    namedFocus_ = controlId;
+    HWND target = control(controlId).handle();
+    HWND root = GetAncestor(handle_, GA_ROOT);
+    if (IsWindowVisible(handle_) && GetActiveWindow() == root) {
+        // In a dialog the dialog manager also moves the default button along.
+        SendMessageW(root, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+    } else {
+        SetFocus(target);
+    }
+}
+
+int Win32Window::focusedControl() const {
+    // The focus may sit in a part of a control, such as the edit field of a combo box.
+    for (HWND part = GetFocus(); part != nullptr && part != handle_; part = GetParent(part)) {
+        if (GetParent(part) == handle_) {
+            const int id = GetDlgCtrlID(part);
+            return controls_.contains(id) ? id : -1;
+        }
+    }
+    return namedFocus_;
+}
+
+void Win32Window::setTitle(std::string_view title) {
+    SetTextOf(handle_, title);
+}
+
+void Win32Window::setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) {
+    if (!menuBar_) {
+        throw std::logic_error("The window has no menus");
+    }
+    menuBar_->set(commandId, text, enabled, visible);
+    HMENU old = GetMenu(handle_);
+    SetMenu(handle_, menuBar_->build());
+    DestroyMenu(old);
+}
+
+void Win32Window::runWhenDrawn(std::function<void()> task) {
+    waiting_.push_back(std::move(task));
+    if (drawn_) {
+        PostMessageW(handle_, WM_RUN_DRAWN_TASKS, 0, 0);
+    }
+}
+
+void Win32Window::controlCommand(int controlId, int code) {
+    const auto found = controls_.find(controlId);
+    if (found != controls_.end()) {
+        found->second->onCommand(code, listener_);
+    }
+}
+
+void Win32Window::tabChanged(int controlId) {
+    if (listener_ != nullptr && controls_.contains(controlId)) {
+        listener_->onTabChanged(controlId);
+    }
+}
+
+void Win32Window::menuCommand(int commandId) {
+    if (listener_ != nullptr && menuBar_ && menuBar_->accepts(commandId)) {
+        listener_->onMenuCommand(commandId);
+    }
+}
+
+void Win32Window::closeRequested() {
+    if (listener_ != nullptr) {
+        listener_->onCloseRequested();
+    }
+}
+
+void Win32Window::fileDropped(const std::string& path) {
+    if (listener_ != nullptr) {
+        listener_->onFileDropped(path);
+    }
+}
+
+void Win32Window::drawn() {
+    if (!drawn_) {
+        drawn_ = true;
+        if (!waiting_.empty()) {
+            PostMessageW(handle_, WM_RUN_DRAWN_TASKS, 0, 0);
+        }
+    }
+}
+
+void Win32Window::runDrawnTasks() {
+    for (std::function<void()>& task : std::exchange(waiting_, {})) {
+        task();
+    }
+}
+
+void Win32Window::detach() {
+    RemovePropW(handle_, WINDOW_PROPERTY);
+    handle_ = nullptr;
+    controls_.clear();
+}
+
+} // namespace sortiecraft::win32

@@ -1,0 +1,129 @@
+#include "platform/win32/window_procedures.hpp"
+
+#include "common/wide_text.hpp"
+#include "platform/win32/win32_window.hpp"
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <string>
+
+namespace sortiecraft::win32 {
+namespace {
+
+// The control that had the focus when the main window was last left, given it back on return.
+constexpr wchar_t SAVED_FOCUS_PROPERTY[] = L"Sortiecraft.SavedFocus";
+
+void DropFiles(Win32Window& window, HDROP drop) {
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT index = 0; index < count; ++index) {
+        std::wstring path(DragQueryFileW(drop, index, nullptr, 0) + 1, L'\0');
+        path.resize(DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size())));
+        window.fileDropped(Utf8FromWide(path));
+    }
+    DragFinish(drop);
+}
+
+void KeepFocusAcrossActivation(HWND handle, WPARAM state) {
+    if (LOWORD(state) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(handle, focus)) {
+            SetPropW(handle, SAVED_FOCUS_PROPERTY, focus);
+        }
+        return;
+    }
+    auto* saved = static_cast<HWND>(GetPropW(handle, SAVED_FOCUS_PROPERTY));
+    if (saved != nullptr && IsWindow(saved) && IsChild(handle, saved)) {
+        SetFocus(saved);
+    } else if (HWND first = GetNextDlgTabItem(handle, nullptr, FALSE); first != nullptr) {
+        SetFocus(first);
+    }
+}
+
+// The messages both kinds of window treat alike. Returns whether the message was one of them.
+bool HandleCommon(Win32Window& window, UINT message, LPARAM lParam) {
+    switch (message) {
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->code == TCN_SELCHANGE) {
+            window.tabChanged(static_cast<int>(header->idFrom));
+        }
+        return false;
+    }
+    case WM_CLOSE:
+        window.closeRequested();
+        return true;
+    case WM_RUN_DRAWN_TASKS:
+        window.runDrawnTasks();
+        return true;
+    case WM_NCDESTROY:
+        window.detach();
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+INT_PTR CALLBACK TemplateDialogProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    Win32Window* window = Win32Window::Of(handle);
+    if (window == nullptr) {
+        return FALSE;
+    }
+    switch (message) {
+    case WM_COMMAND:
+        if (lParam != 0) {
+            window->controlCommand(LOWORD(wParam), HIWORD(wParam));
+        } else if (LOWORD(wParam) == IDCANCEL) {
+            // Escape, in a dialog without a Cancel button of its own: as the close box.
+            window->closeRequested();
+        }
+        return TRUE;
+    case WM_PAINT:
+        // The dialog paints itself; this only notes that it has been drawn.
+        window->drawn();
+        return FALSE;
+    default:
+        return HandleCommon(*window, message, lParam) ? TRUE : FALSE;
+    }
+}
+
+LRESULT CALLBACK MainWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    Win32Window* window = Win32Window::Of(handle);
+    if (window == nullptr) {
+        return DefWindowProcW(handle, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_COMMAND:
+        // A menu item or its accelerator key; commands of controls go to their own dialogs.
+        if (lParam == 0) {
+            window->menuCommand(LOWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        BeginPaint(handle, &paint);
+        EndPaint(handle, &paint);
+        window->drawn();
+        return 0;
+    }
+    case WM_DROPFILES:
+        DropFiles(*window, reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case WM_ACTIVATE:
+        KeepFocusAcrossActivation(handle, wParam);
+        return 0;
+    case WM_NCDESTROY:
+        RemovePropW(handle, SAVED_FOCUS_PROPERTY);
+        break;
+    default:
+        break;
+    }
+    if (HandleCommon(*window, message, lParam)) {
+        return 0;
+    }
+    return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+} // namespace sortiecraft::win32
