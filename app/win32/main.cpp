@@ -4,11 +4,13 @@
 #include "platform/win32/win32_desktop.hpp"
 #include "shell/application.hpp"
 
+#include <windows.h>
+
+#include <shellapi.h>
+
 #include <cstdlib>
 #include <iostream>
-#include <shellapi.h>
 #include <string>
-#include <windows.h>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "shell/application.hpp"
 
 #include <commctrl.h>
+
 #include <cwctype>
 #include <functional>
 #include <iostream>

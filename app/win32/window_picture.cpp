@@ -1,7 +1,8 @@
 #include "app/win32/window_picture.hpp"
 
-#include <algorithm>
 #include <objidl.h>
+
+#include <algorithm>
 // GDI+'s headers use min and max unqualified, which the program does not define as macros.
 using std::max;
 using std::min;

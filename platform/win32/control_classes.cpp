@@ -1,7 +1,8 @@
 #include "platform/win32/control_classes.hpp"
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 namespace sortiecraft::win32 {
 namespace {

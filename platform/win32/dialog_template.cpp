@@ -3,9 +3,10 @@
 #include "platform/win32/control_classes.hpp"
 #include "platform/win32/windows_1252.hpp"
 
+#include <windows.h>
+
 #include <cstring>
 #include <string>
-#include <windows.h>
 
 namespace sortiecraft::win32 {
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <span>
-#include <windows.h>
 
 namespace sortiecraft::win32 {
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string_view>
 #include <vector>
-#include <windows.h>
 
 namespace sortiecraft::win32 {
 

@@ -2,11 +2,12 @@
 
 #include "resources/window_template.hpp"
 
+#include <windows.h>
+
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
-#include <windows.h>
 
 namespace sortiecraft::win32 {
 

@@ -2,9 +2,10 @@
 
 #include "platform/win32/dialog_template.hpp"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <vector>
-#include <windows.h>
 
 namespace sortiecraft::win32 {
 namespace {

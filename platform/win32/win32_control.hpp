@@ -2,9 +2,10 @@
 
 #include "platform/window.hpp"
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
-#include <windows.h>
 
 namespace sortiecraft::win32 {
 

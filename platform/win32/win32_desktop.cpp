@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 #include <mmsystem.h>
+
 #include <stdexcept>
 
 namespace sortiecraft::win32 {

@@ -3,8 +3,9 @@
 #include "platform/desktop.hpp"
 #include "platform/win32/registry_settings.hpp"
 
-#include <string>
 #include <windows.h>
+
+#include <string>
 
 namespace sortiecraft::win32 {
 

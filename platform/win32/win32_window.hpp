@@ -5,11 +5,12 @@
 #include "platform/window.hpp"
 #include "resources/window_template.hpp"
 
+#include <windows.h>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
-#include <windows.h>
 
 namespace sortiecraft::win32 {
 

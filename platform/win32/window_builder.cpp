@@ -6,9 +6,10 @@
 #include "platform/win32/windows_1252.hpp"
 
 #include <commctrl.h>
+#include <uxtheme.h>
+
 #include <stdexcept>
 #include <string>
-#include <uxtheme.h>
 
 namespace sortiecraft::win32 {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
+
 #include <string>
 
 namespace sortiecraft::win32 {
