@@ -2,6 +2,8 @@
 
 #include "platform/win32/windows_1252.hpp"
 
+#include <utility>
+
 namespace sortiecraft::win32 {
 namespace {
 
@@ -72,6 +74,21 @@ void ListBoxControl::onCommand(int code, platform::WindowListener* listener) {
 ComboBoxControl::ComboBoxControl(HWND handle, int id, bool editable)
     : Win32Control(handle, id), rows_(handle, COMBO_BOX_MESSAGES), editable_(editable) {}
 
+void ComboBoxControl::insertRow(int position, std::string_view text) {
+    rows_.insert(position, text);
+    known_ = rows_.selected();
+}
+
+void ComboBoxControl::deleteRow(int position) {
+    rows_.remove(position);
+    known_ = rows_.selected();
+}
+
+void ComboBoxControl::setSelection(int row) {
+    rows_.select(row);
+    known_ = rows_.selected();
+}
+
 void ComboBoxControl::onCommand(int code, platform::WindowListener* listener) {
     switch (code) {
     case CBN_DROPDOWN:
@@ -79,15 +96,15 @@ void ComboBoxControl::onCommand(int code, platform::WindowListener* listener) {
             listener->onDropDown(id());
         }
         break;
-    case CBN_SELCHANGE:
-        if (listener != nullptr) {
+    case CBN_SELCHANGE: {
+        // A pick from the open list is heard even when it is the row already selected.
+        const bool picked = SendMessageW(handle(), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+        const int before = std::exchange(known_, rows_.selected());
+        if (listener != nullptr && (picked || known_ != before)) {
             listener->onSelectionChanged(id());
         }
         break;
-    case CBN_EDITUPDATE:
-        // Sent before the control reacts to the changed field, while the old row is selected.
-        selectedBeforeTyping_ = selection();
-        break;
+    }
     case CBN_EDITCHANGE:
         if (editable_) {
             followTypedText(listener);
@@ -111,21 +128,21 @@ void ComboBoxControl::followTypedText(platform::WindowListener* listener) {
     const auto readsAsTyped = [&](int row) {
         return row >= 0 && WideTextOfRow(handle(), COMBO_BOX_MESSAGES, row) == typed;
     };
-    int selected = selectedBeforeTyping_;
-    if (!readsAsTyped(selected)) {
+    // The control has already dropped its selection for the changed text; known_ still holds it.
+    const int before = known_;
+    if (!readsAsTyped(known_)) {
         for (int row = 0; row < rowCount(); ++row) {
             if (readsAsTyped(row)) {
-                selected = row;
+                known_ = row;
                 break;
             }
         }
     }
     // Selecting in the list itself leaves the field, and the caret in it, as typed.
-    SendMessageW(parts.hwndList, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
-    if (selected != selectedBeforeTyping_ && listener != nullptr) {
+    SendMessageW(parts.hwndList, LB_SETCURSEL, static_cast<WPARAM>(known_), 0);
+    if (known_ != before && listener != nullptr) {
         listener->onSelectionChanged(id());
     }
-    selectedBeforeTyping_ = selected;
 }
 
 } // namespace sortiecraft::win32

@@ -59,11 +59,11 @@ class ListBoxControl final : public Win32Control, public platform::ListBox {
 class ComboBoxControl final : public Win32Control, public platform::ComboBox {
   public:
     ComboBoxControl(HWND handle, int id, bool editable);
-    void insertRow(int position, std::string_view text) override { rows_.insert(position, text); }
-    void deleteRow(int position) override { rows_.remove(position); }
+    void insertRow(int position, std::string_view text) override;
+    void deleteRow(int position) override;
     int rowCount() const override { return rows_.count(); }
     std::string rowText(int row) const override { return rows_.text(row); }
-    void setSelection(int row) override { rows_.select(row); }
+    void setSelection(int row) override;
     int selection() const override { return rows_.selected(); }
     std::string editText() const override { return TextOf(handle()); }
     void onCommand(int code, platform::WindowListener* listener) override;
@@ -73,8 +73,10 @@ class ComboBoxControl final : public Win32Control, public platform::ComboBox {
 
     Rows rows_;
     bool editable_;
-    // The selection before the keystroke being handled changed the field.
-    int selectedBeforeTyping_ = -1;
+    // The selection as it stood after the last change, the program's or the user's. An arrow key
+    // at either end of the rows still raises the control's change notification; against this it
+    // is heard to have moved nothing.
+    int known_ = -1;
 };
 
 } // namespace sortiecraft::win32

@@ -1,0 +1,76 @@
+#include "contract/platform_contract.hpp"
+#include "platform/win32/win32_desktop.hpp"
+#include "win32_user.hpp"
+
+#include <stdexcept>
+
+namespace sortiecraft::contract {
+namespace {
+
+using win32_test::ControlOf;
+
+constexpr char NO_ACCESSIBILITY_UNDER_WINE[] =
+    "Wine's oleacc gives no accessible objects for windows to ask";
+
+// Settings the tests may write without touching the program's own.
+constexpr wchar_t TEST_SETTINGS_KEY[] = L"Software\\Sortiecraft\\ContractTests";
+
+// Acts as the user with the messages of keystrokes and mouse clicks on the real controls.
+class Win32Driver : public BackendDriver {
+  public:
+    Win32Driver() : desktop_(TEST_SETTINGS_KEY) {}
+
+    platform::Desktop& desktop() override { return desktop_; }
+
+    void type(platform::Window& window, int editId, std::string_view text) override {
+        win32_test::TypeAtEnd(ControlOf(window, editId), text);
+    }
+    void typeComboText(platform::Window& window, int comboId, std::string_view text) override {
+        win32_test::TypeComboText(ControlOf(window, comboId), text);
+    }
+    void openDropDown(platform::Window& window, int comboId) override {
+        win32_test::OpenDropDown(ControlOf(window, comboId));
+    }
+    void pickRow(platform::Window& window, int comboId, int row) override {
+        win32_test::PickRow(ControlOf(window, comboId), row);
+    }
+    void pressArrow(platform::Window& window, int comboId, int delta) override {
+        win32_test::PressArrow(ControlOf(window, comboId), delta);
+    }
+    void click(platform::Window& window, int buttonId) override {
+        win32_test::Click(ControlOf(window, buttonId));
+    }
+    void selectListRow(platform::Window& window, int listId, int row) override {
+        win32_test::ClickRow(ControlOf(window, listId), row);
+    }
+    void doubleClickRow(platform::Window& window, int listId, int row) override {
+        win32_test::DoubleClickRow(ControlOf(window, listId), row);
+    }
+    void switchTab(platform::Window& window, int tabsId, int tab) override {
+        win32_test::ClickTab(ControlOf(window, tabsId), tab);
+    }
+    void requestClose(platform::Window& window) override {
+        win32_test::RequestClose(win32_test::Of(window).handle());
+    }
+    // Wine's accessibility layer makes no accessible objects for windows, so there is nothing to
+    // ask what a screen reader would hear; the program registers these tests as left out.
+    platform::Announcement announcedWindow(platform::Window& /*window*/) override {
+        throw std::runtime_error(NO_ACCESSIBILITY_UNDER_WINE);
+    }
+    platform::Announcement announcedControl(platform::Window& /*window*/, int /*id*/) override {
+        throw std::runtime_error(NO_ACCESSIBILITY_UNDER_WINE);
+    }
+    void drawWindows() override { win32_test::LetTheWindowsDraw(); }
+
+  private:
+    win32::Win32Desktop desktop_;
+};
+
+std::unique_ptr<BackendDriver> MakeWin32Driver() {
+    return std::make_unique<Win32Driver>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, PlatformContract, testing::Values(&MakeWin32Driver));
+
+} // namespace
+} // namespace sortiecraft::contract

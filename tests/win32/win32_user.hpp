@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/win32/win32_window.hpp"
+
+#include <string_view>
+
+namespace sortiecraft::win32_test {
+
+// Acts as the user on the real controls of a Win32 window: each action sends the control the
+// messages a person's keystrokes and clicks would, so the control raises what it raises for them.
+win32::Win32Window& Of(platform::Window& window);
+HWND ControlOf(platform::Window& window, int controlId);
+
+// Types each character at the end of an edit's text, one WM_CHAR each.
+void TypeAtEnd(HWND edit, std::string_view text);
+// Selects the whole of a combo box's edit field and types over it.
+void TypeComboText(HWND comboBox, std::string_view text);
+// F4 on a closed selector opens its list.
+void OpenDropDown(HWND comboBox);
+// Clicks the row in a selector's open list, opening it first when it is closed.
+void PickRow(HWND comboBox, int row);
+void PressArrow(HWND comboBox, int delta);
+void Click(HWND button);
+void ClickRow(HWND listBox, int row);
+void DoubleClickRow(HWND listBox, int row);
+void ClickTab(HWND tabs, int tab);
+// The close box of the window the control or window belongs to.
+void RequestClose(HWND window);
+// Handles every message waiting, the drawing of shown windows included.
+void LetTheWindowsDraw();
+
+} // namespace sortiecraft::win32_test
