@@ -63,6 +63,7 @@ void Win32Window::attach(HWND handle, const resources::WindowTemplate* layout) {
     if (layout == nullptr) {
         return;
     }
+    templateId_ = layout->id;
     for (const resources::ControlTemplate& control : layout->controls) {
         if (control.id != resources::NO_ID) {
             controls_[control.id] = MakeControl(GetDlgItem(handle, control.id), control);

@@ -29,6 +29,8 @@ class Win32Window final : public platform::Window {
     // Takes the window's handle once it exists, and makes the controls of its template.
     void attach(HWND handle, const resources::WindowTemplate* layout);
     HWND handle() const { return handle_; }
+    // The id of the template the window was made from; NO_ID for the main window.
+    int templateId() const { return templateId_; }
     // The handle of a control; throws std::logic_error for an id the window does not have.
     HWND controlHandle(int id) const { return control(id).handle(); }
     // The main window's menus; null for other windows.
@@ -74,6 +76,7 @@ class Win32Window final : public platform::Window {
     void placeOnFirstShow();
 
     HWND handle_ = nullptr;
+    int templateId_ = resources::NO_ID;
     platform::WindowListener* listener_ = nullptr;
     std::map<int, std::unique_ptr<Win32Control>> controls_;
     std::unique_ptr<MenuBar> menuBar_;
