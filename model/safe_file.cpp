@@ -1,135 +1,20 @@
-#include "model/safe_file.hpp"
+#include "common/utf8_path.hpp"
+#include "model/safe_file_parts.hpp"
 
 #include <atomic>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sortiecraft {
 
-namespace {
-
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
-
 std::string SaveFailure(const std::string& path, const std::string& reason) {
-    return "Could not save " + Quoted(path) + ": " + reason +
+    return "Could not save \"" + path + "\": " + reason +
            ". The previous file, if any, was left unchanged.";
 }
 
-// A name beside the target that no other save of this process or another one is using. It does
-// not grow with the target's name, which may already be as long as a name can be.
-std::string TemporaryNameFor(const std::string& target) {
+std::string TemporaryNameBeside(const std::string& target, unsigned long processId) {
     static std::atomic<unsigned> counter{0};
-    const std::string name = ".sortiecraft-" + std::to_string(::getpid()) + "-" +
+    const std::string name = ".sortiecraft-" + std::to_string(processId) + "-" +
                              std::to_string(counter.fetch_add(1)) + ".tmp";
-    return (std::filesystem::path(target).parent_path() / name).string();
-}
-
-bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-} // namespace
-
-FileBytes ReadWholeFile(const std::string& path) {
-    FileBytes result;
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        result.status = ReadStatus::NotFound;
-        return result;
-    }
-    if (status.type() == std::filesystem::file_type::directory) {
-        result.status = ReadStatus::Failed;
-        result.reason = "it is a folder, not a file";
-        return result;
-    }
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        result.status = errno == ENOENT ? ReadStatus::NotFound : ReadStatus::Failed;
-        result.reason = std::strerror(errno);
-        return result;
-    }
-    std::uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t count = ::read(descriptor, chunk, sizeof chunk);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            result.status = ReadStatus::Failed;
-            result.reason = std::strerror(errno);
-            result.bytes.clear();
-            break;
-        }
-        if (count == 0) {
-            break;
-        }
-        result.bytes.insert(result.bytes.end(), chunk, chunk + count);
-    }
-    ::close(descriptor);
-    return result;
-}
-
-Outcome WriteFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
-    // Saving through a link replaces the file it points to, not the link.
-    std::error_code error;
-    std::string target = path;
-    if (std::filesystem::is_symlink(path, error)) {
-        const auto resolved = std::filesystem::weakly_canonical(path, error);
-        if (!error) {
-            target = resolved.string();
-        }
-    }
-    struct stat existing {};
-    const bool targetExists = ::stat(target.c_str(), &existing) == 0;
-    if (targetExists && S_ISDIR(existing.st_mode)) {
-        return Outcome::Failure(SaveFailure(path, "it is a folder, not a file"));
-    }
-
-    const std::string temporary = TemporaryNameFor(target);
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        return Outcome::Failure(SaveFailure(path, std::strerror(errno)));
-    }
-    bool written = WriteAll(descriptor, bytes);
-    int failure = written ? 0 : errno;
-    if (written && targetExists && ::fchmod(descriptor, existing.st_mode & 07777) != 0) {
-        written = false;
-        failure = errno;
-    }
-    if (written && ::fsync(descriptor) != 0) {
-        written = false;
-        failure = errno;
-    }
-    if (::close(descriptor) != 0 && written) {
-        written = false;
-        failure = errno;
-    }
-    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        written = false;
-        failure = errno;
-    }
-    if (!written) {
-        ::unlink(temporary.c_str());
-        return Outcome::Failure(SaveFailure(path, std::strerror(failure)));
-    }
-    return Outcome::Success();
+    return Utf8FromPath(PathFromUtf8(target).parent_path() / name);
 }
 
 } // namespace sortiecraft

@@ -1,5 +1,6 @@
 #include "shell/application.hpp"
 
+#include "common/utf8_path.hpp"
 #include "editors/flight_group_editor.hpp"
 #include "editors/radio_message_editor.hpp"
 #include "model/mission_file.hpp"
@@ -190,7 +191,7 @@ void Application::openMission() {
 
 // A recent mission that is gone is reported and leaves the list; nothing else changes.
 void Application::openRecent(const std::string& path) {
-    if (!std::filesystem::exists(path)) {
+    if (!std::filesystem::exists(PathFromUtf8(path))) {
         std::string message = "The mission ";
         message += path;
         message += " no longer exists. It has been taken off the recent missions.";

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "support/temporary_folder.hpp"
+
 #include <cstdint>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,9 +19,6 @@ struct CliRun {
 // neither see nor leave files elsewhere.
 class CliTest : public ::testing::Test {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
     std::string PathOf(const std::string& name) const;
     CliRun Run(const std::vector<std::string>& args) const;
     void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
@@ -28,7 +26,7 @@ class CliTest : public ::testing::Test {
     // The names of the files in the folder, so a test can see that nothing was written.
     std::vector<std::string> FolderContents() const;
 
-    std::filesystem::path folder_;
+    fixture::TemporaryFolder folder_;
 };
 
 } // namespace sortiecraft

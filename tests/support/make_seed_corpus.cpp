@@ -2,6 +2,7 @@
 // reader, so the fuzzer starts from valid structure instead of having to find it. The largest
 // mission among them is also the file the start-up benchmark opens.
 
+#include "common/utf8_path.hpp"
 #include "support/largest_mission.hpp"
 #include "support/mission_bytes.hpp"
 #include "support/realistic_mission.hpp"
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace sortiecraft::fixture;
+using sortiecraft::PathFromUtf8;
+using sortiecraft::Utf8FromPath;
 
 // A mission with a few records and otherwise a new mission's content.
 Bytes SmallMission() {
@@ -43,13 +46,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::filesystem::path folder = argv[1];
+        const std::filesystem::path folder = PathFromUtf8(argv[1]);
         std::filesystem::create_directories(folder);
-        WriteFileBytes(folder / "new_mission.tie", Assemble(NewMissionContent()).bytes);
-        WriteFileBytes(folder / "small_mission.tie", SmallMission());
-        WriteFileBytes(folder / "realistic_mission.tie", RealisticMissionBytes());
-        WriteFileBytes(folder / "truncated_mission.tie", TruncatedMission());
-        WriteFileBytes(folder / "largest_mission.tie", LargestMissionBytes());
+        const auto file = [&folder](const char* name) { return Utf8FromPath(folder / name); };
+        WriteFileBytes(file("new_mission.tie"), Assemble(NewMissionContent()).bytes);
+        WriteFileBytes(file("small_mission.tie"), SmallMission());
+        WriteFileBytes(file("realistic_mission.tie"), RealisticMissionBytes());
+        WriteFileBytes(file("truncated_mission.tie"), TruncatedMission());
+        WriteFileBytes(file("largest_mission.tie"), LargestMissionBytes());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -19,7 +19,8 @@ class TemporaryFolder {
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::string File(std::string_view name) const { return (path_ / name).string(); }
+    // The path, in UTF-8 as the program takes paths, of an entry of the folder.
+    std::string File(std::string_view name) const;
 
     // The names of the folder's entries, sorted.
     std::vector<std::string> Entries() const;
@@ -28,7 +29,8 @@ class TemporaryFolder {
     std::filesystem::path path_;
 };
 
-Bytes ReadFileBytes(const std::filesystem::path& path);
-void WriteFileBytes(const std::filesystem::path& path, const Bytes& bytes);
+// The whole of a file named in UTF-8; each throws when it cannot read or write it.
+Bytes ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const Bytes& bytes);
 
 } // namespace sortiecraft::fixture
