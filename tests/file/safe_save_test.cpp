@@ -3,19 +3,27 @@
 #include "support/realistic_mission.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include "common/windows_error.hpp"
+
+#include <windows.h>
+#else
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <filesystem>
-#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 namespace sortiecraft::fixture {
 namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 // Makes writes past a few kilobytes fail with EFBIG, as a full disk would fail them, for as long
 // as it lives. The signal that the limit raises is ignored so the write returns the error.
 class FileSizeLimit {
@@ -40,6 +48,7 @@ class FileSizeLimit {
     rlimit saved_{};
     struct sigaction savedAction_ {};
 };
+#endif
 
 const Bytes PREVIOUS_FILE = {12, 0, 0, 0, 0, 0, 'o', 'l', 'd'};
 
@@ -53,9 +62,14 @@ TEST(SafeSave, FailedSaveLeavesEverythingAsItWas) {
         bool limitFileSize;
         std::string reason; // the message must carry this
     } cases[] = {
-        {"target folder missing", "missing/mission.tie", false, false, std::strerror(ENOENT)},
         {"target is a folder", "mission.tie", true, false, "folder"},
+#ifdef _WIN32
+        {"target folder missing", "missing/mission.tie", false, false,
+         WindowsErrorText(ERROR_PATH_NOT_FOUND)},
+#else
+        {"target folder missing", "missing/mission.tie", false, false, std::strerror(ENOENT)},
         {"writing fails part way", "mission.tie", false, true, std::strerror(EFBIG)},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +87,9 @@ TEST(SafeSave, FailedSaveLeavesEverythingAsItWas) {
 
         Outcome outcome;
         {
+#ifndef _WIN32
             const FileSizeLimit limit(c.limitFileSize ? 4096 : RLIM_INFINITY);
+#endif
             outcome = SaveMission(*document, target);
         }
         EXPECT_FALSE(outcome.ok);
@@ -89,6 +105,8 @@ TEST(SafeSave, FailedSaveLeavesEverythingAsItWas) {
     }
 }
 
+// Links and permission bits as POSIX has them; on Windows a save takes the folder's permissions.
+#ifndef _WIN32
 TEST(SafeSave, SaveThroughALinkReplacesTheFileItPointsTo) {
     TemporaryFolder folder;
     WriteFileBytes(folder.File("real.tie"), PREVIOUS_FILE);
@@ -117,6 +135,7 @@ TEST(SafeSave, ReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(ReadFileBytes(path), BuildMissionBytes(*document));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"mission.tie"});
 }
+#endif
 
 // The current path has no length limit of its own: nested folders make one longer than the
 // 260 bytes that paths were once held to, and a file name may be as long as the system allows.
