@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,17 @@ class RowControl {
     virtual void setSelection(int row) = 0;
     // The selected row, or -1 when none is.
     virtual int selection() const = 0;
+    // Replaces every row, row i becoming rows[i], and leaves no row selected: as deleting every
+    // row and inserting the new ones, which is what it does unless a backend has a quicker way.
+    virtual void replaceRows(std::span<const std::string_view> rows) {
+        for (int count = rowCount(); count > 0; --count) {
+            deleteRow(0);
+        }
+        int position = 0;
+        for (const std::string_view row : rows) {
+            insertRow(position++, row);
+        }
+    }
 };
 
 // A drop-down selector; an editable one also has an edit field.

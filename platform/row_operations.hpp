@@ -2,24 +2,24 @@
 
 #include "platform/controls.hpp"
 
-#include <cstddef>
+#include <string_view>
+#include <vector>
 
 namespace sortiecraft::platform {
 
 // Deletes every row of a list box or selector.
 inline void ClearRows(RowControl& control) {
-    for (int rows = control.rowCount(); rows > 0; --rows) {
-        control.deleteRow(0);
-    }
+    control.replaceRows({});
 }
 
-// Replaces the rows, each inserted at its own position, so that row i is rows[i].
+// Replaces the rows, so that row i is rows[i], with no row selected.
 template <typename Rows> void ReplaceRows(RowControl& control, const Rows& rows) {
-    ClearRows(control);
-    int position = 0;
+    std::vector<std::string_view> texts;
+    texts.reserve(std::size(rows));
     for (const auto& row : rows) {
-        control.insertRow(position++, row);
+        texts.emplace_back(row);
     }
+    control.replaceRows(texts);
 }
 
 } // namespace sortiecraft::platform

@@ -3,7 +3,10 @@
 namespace sortiecraft::win32 {
 
 void ButtonControl::setChecked(bool checked) {
-    SendMessageW(handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    // A button redraws itself at once when checked, even to the state it has.
+    if (isChecked() != checked) {
+        SendMessageW(handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
 }
 
 bool ButtonControl::isChecked() const {

@@ -13,7 +13,6 @@ namespace {
 using resources::ControlKind;
 using resources::ControlTemplate;
 
-constexpr int FIRST_CHOICE_ID = 1001;
 constexpr int MARGIN = 7;
 constexpr int TEXT_WIDTH = 200;
 constexpr int LINE_HEIGHT = 9;

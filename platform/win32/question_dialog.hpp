@@ -6,6 +6,9 @@
 
 namespace sortiecraft::win32 {
 
+// The id of the first choice's button; each next choice's button has the next id.
+inline constexpr int FIRST_CHOICE_ID = 1001;
+
 // Asks the question in a dialog with one button per choice, the first the default; Escape or the
 // close box make the last choice. The program's other windows take no input until it is
 // answered, as under a message box.

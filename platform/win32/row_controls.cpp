@@ -2,17 +2,18 @@
 
 #include "platform/win32/windows_1252.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace sortiecraft::win32 {
 namespace {
 
-constexpr RowMessages COMBO_BOX_MESSAGES = {CB_INSERTSTRING, CB_DELETESTRING, CB_GETCOUNT,
-                                            CB_GETLBTEXTLEN, CB_GETLBTEXT,    CB_SETCURSEL,
-                                            CB_GETCURSEL};
-constexpr RowMessages LIST_BOX_MESSAGES = {LB_INSERTSTRING, LB_DELETESTRING, LB_GETCOUNT,
-                                           LB_GETTEXTLEN,   LB_GETTEXT,      LB_SETCURSEL,
-                                           LB_GETCURSEL};
+constexpr RowMessages COMBO_BOX_MESSAGES = {CB_RESETCONTENT, CB_INSERTSTRING, CB_DELETESTRING,
+                                            CB_GETCOUNT,     CB_GETLBTEXTLEN, CB_GETLBTEXT,
+                                            CB_SETCURSEL,    CB_GETCURSEL};
+constexpr RowMessages LIST_BOX_MESSAGES = {LB_RESETCONTENT, LB_INSERTSTRING, LB_DELETESTRING,
+                                           LB_GETCOUNT,     LB_GETTEXTLEN,   LB_GETTEXT,
+                                           LB_SETCURSEL,    LB_GETCURSEL};
 
 std::wstring WideTextOfRow(HWND handle, const RowMessages& messages, int row) {
     const LRESULT length = SendMessageW(handle, messages.textLength, static_cast<WPARAM>(row), 0);
@@ -30,13 +31,32 @@ std::wstring WideTextOfRow(HWND handle, const RowMessages& messages, int row) {
 
 void Rows::insert(int position, std::string_view text) {
     const std::wstring wide = WideFrom1252(text);
-    const int at = position < 0 || position > count() ? -1 : position;
-    SendMessageW(handle_, messages_.insert, static_cast<WPARAM>(at),
-                 reinterpret_cast<LPARAM>(wide.c_str()));
+    const int at = position < 0 || position > count() ? count() : position;
+    if (SendMessageW(handle_, messages_.insert, static_cast<WPARAM>(at),
+                     reinterpret_cast<LPARAM>(wide.c_str())) >= 0) {
+        shown_.insert(shown_.begin() + at, std::string(text));
+    }
 }
 
 void Rows::remove(int position) {
-    SendMessageW(handle_, messages_.remove, static_cast<WPARAM>(position), 0);
+    if (SendMessageW(handle_, messages_.remove, static_cast<WPARAM>(position), 0) >= 0) {
+        shown_.erase(shown_.begin() + position);
+    }
+}
+
+void Rows::replace(std::span<const std::string_view> rows) {
+    if (std::equal(shown_.begin(), shown_.end(), rows.begin(), rows.end())) {
+        select(-1);
+        return;
+    }
+    SendMessageW(handle_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(handle_, messages_.reset, 0, 0);
+    shown_.clear();
+    for (const std::string_view row : rows) {
+        insert(count(), row);
+    }
+    SendMessageW(handle_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 int Rows::count() const {
@@ -49,7 +69,9 @@ std::string Rows::text(int row) const {
 
 void Rows::select(int row) {
     const int existing = row >= 0 && row < count() ? row : -1;
-    SendMessageW(handle_, messages_.select, static_cast<WPARAM>(existing), 0);
+    if (existing != selected()) {
+        SendMessageW(handle_, messages_.select, static_cast<WPARAM>(existing), 0);
+    }
 }
 
 int Rows::selected() const {
@@ -84,9 +106,19 @@ void ComboBoxControl::deleteRow(int position) {
     known_ = rows_.selected();
 }
 
+void ComboBoxControl::replaceRows(std::span<const std::string_view> rows) {
+    rows_.replace(rows);
+    known_ = -1;
+}
+
 void ComboBoxControl::setSelection(int row) {
     rows_.select(row);
     known_ = rows_.selected();
+    // The field of an editable selector may hold typed text under a row that stayed selected;
+    // selecting shows the row's text again.
+    if (editable_) {
+        SetTextOf(handle(), known_ < 0 ? std::string() : rows_.text(known_));
+    }
 }
 
 void ComboBoxControl::onCommand(int code, platform::WindowListener* listener) {

@@ -3,11 +3,16 @@
 #include "platform/controls.hpp"
 #include "platform/win32/win32_control.hpp"
 
+#include <span>
+#include <string>
+#include <vector>
+
 namespace sortiecraft::win32 {
 
 // The messages of one kind of row control: a combo box's CB_ or a list box's LB_ messages, which
 // do the same things under different numbers.
 struct RowMessages {
+    UINT reset;
     UINT insert;
     UINT remove;
     UINT count;
@@ -25,6 +30,10 @@ class Rows {
     Rows(HWND handle, const RowMessages& messages) : handle_(handle), messages_(messages) {}
     void insert(int position, std::string_view text);
     void remove(int position);
+    // The rows of the mission's lists are put in again and again, mostly as they were: rows that
+    // read as the shown ones only lose the selection, and new ones go in with the control
+    // drawing once, not at every row.
+    void replace(std::span<const std::string_view> rows);
     int count() const;
     std::string text(int row) const;
     // A row that does not exist selects none: some versions of the control keep the old
@@ -35,6 +44,8 @@ class Rows {
   private:
     HWND handle_;
     const RowMessages& messages_;
+    // What the rows read, kept beside the control so that replace compares without asking it.
+    std::vector<std::string> shown_;
 };
 
 class ListBoxControl final : public Win32Control, public platform::ListBox {
@@ -46,6 +57,7 @@ class ListBoxControl final : public Win32Control, public platform::ListBox {
     std::string rowText(int row) const override { return rows_.text(row); }
     void setSelection(int row) override { rows_.select(row); }
     int selection() const override { return rows_.selected(); }
+    void replaceRows(std::span<const std::string_view> rows) override { rows_.replace(rows); }
     void onCommand(int code, platform::WindowListener* listener) override;
 
   private:
@@ -65,6 +77,7 @@ class ComboBoxControl final : public Win32Control, public platform::ComboBox {
     std::string rowText(int row) const override { return rows_.text(row); }
     void setSelection(int row) override;
     int selection() const override { return rows_.selected(); }
+    void replaceRows(std::span<const std::string_view> rows) override;
     std::string editText() const override { return TextOf(handle()); }
     void onCommand(int code, platform::WindowListener* listener) override;
 

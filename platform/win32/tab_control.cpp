@@ -37,7 +37,9 @@ int TabControlControl::currentTab() const {
 }
 
 void TabControlControl::setCurrentTab(int tab) {
-    SendMessageW(handle(), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+    if (currentTab() != tab) {
+        SendMessageW(handle(), TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+    }
 }
 
 } // namespace sortiecraft::win32

@@ -12,7 +12,11 @@ std::string TextOf(HWND handle) {
 }
 
 void SetTextOf(HWND handle, std::string_view text) {
-    SetWindowTextW(handle, WideFrom1252(text).c_str());
+    // Pages load every control each time they show a record, mostly with what it already says;
+    // setting a text costs a repaint and, under Wine, a trip to its server.
+    if (TextOf(handle) != text) {
+        SetWindowTextW(handle, WideFrom1252(text).c_str());
+    }
 }
 
 } // namespace sortiecraft::win32

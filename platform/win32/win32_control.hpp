@@ -30,7 +30,8 @@ class Win32Control {
     int id_;
 };
 
-// The text of a window or control, as the 8-bit text the interface carries.
+// The text of a window or control, as the 8-bit text the interface carries. Setting the text it
+// already has changes nothing.
 std::string TextOf(HWND handle);
 void SetTextOf(HWND handle, std::string_view text);
 

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace sortiecraft::win32 {
@@ -13,8 +14,12 @@ namespace {
 
 using resources::ControlKind;
 
-// The property under which a window's handle keeps its Win32Window.
-constexpr wchar_t WINDOW_PROPERTY[] = L"Sortiecraft.Window";
+// The window behind each handle this backend made. Every message to one of them looks it up, so
+// it is kept here rather than in a window property, which Wine keeps in its server.
+std::unordered_map<HWND, Win32Window*>& Windows() {
+    static std::unordered_map<HWND, Win32Window*> windows;
+    return windows;
+}
 
 std::unique_ptr<Win32Control> MakeControl(HWND handle, const resources::ControlTemplate& control) {
     switch (control.kind) {
@@ -52,14 +57,14 @@ Win32Window::~Win32Window() {
         return;
     }
     // Nothing said while the window and its children are torn down may reach this object.
-    RemovePropW(handle_, WINDOW_PROPERTY);
+    Windows().erase(handle_);
     listener_ = nullptr;
     DestroyWindow(std::exchange(handle_, nullptr));
 }
 
 void Win32Window::attach(HWND handle, const resources::WindowTemplate* layout) {
     handle_ = handle;
-    SetPropW(handle, WINDOW_PROPERTY, this);
+    Windows()[handle] = this;
     if (layout == nullptr) {
         return;
     }
@@ -72,7 +77,8 @@ void Win32Window::attach(HWND handle, const resources::WindowTemplate* layout) {
 }
 
 Win32Window* Win32Window::Of(HWND handle) {
-    return static_cast<Win32Window*>(GetPropW(handle, WINDOW_PROPERTY));
+    const auto found = Windows().find(handle);
+    return found == Windows().end() ? nullptr : found->second;
 }
 
 void Win32Window::setMenuBar(std::unique_ptr<MenuBar> menuBar) {
@@ -145,8 +151,11 @@ void Win32Window::placeOnFirstShow() {
 
 void Win32Window::show() {
     placeOnFirstShow();
-    ShowWindow(handle_, SW_SHOW);
-    if (IsTopLevel(handle_)) {
+    // Showing or hiding costs Wine a trip to its server even when nothing changes.
+    if (!isVisible()) {
+        ShowWindow(handle_, SW_SHOW);
+    }
+    if (IsTopLevel(handle_) && GetForegroundWindow() != handle_) {
         SetForegroundWindow(handle_);
         SetActiveWindow(handle_);
     }
@@ -156,7 +165,9 @@ void Win32Window::show() {
 }
 
 void Win32Window::hide() {
-    ShowWindow(handle_, SW_HIDE);
+    if (isVisible()) {
+        ShowWindow(handle_, SW_HIDE);
+    }
 }
 
 bool Win32Window::isVisible() const {
@@ -255,7 +266,7 @@ void Win32Window::runDrawnTasks() {
 }
 
 void Win32Window::detach() {
-    RemovePropW(handle_, WINDOW_PROPERTY);
+    Windows().erase(handle_);
     handle_ = nullptr;
     controls_.clear();
 }
