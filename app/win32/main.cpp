@@ -6,21 +6,16 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 namespace {
 
-// The first argument after the program's name, as UTF-8, or empty.
+// The first argument after the program's name, as UTF-8, or empty. The C runtime has split the
+// command line into wide arguments already, for a program built for wide characters.
 std::string FirstArgument() {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::string first = count > 1 ? sortiecraft::Utf8FromWide(arguments[1]) : std::string();
-    LocalFree(arguments);
-    return first;
+    return __argc > 1 ? sortiecraft::Utf8FromWide(__wargv[1]) : std::string();
 }
 
 std::wstring Environment(const wchar_t* name) {

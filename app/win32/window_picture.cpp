@@ -1,5 +1,7 @@
 #include "app/win32/window_picture.hpp"
 
+#include "platform/win32/system_function.hpp"
+
 #include <objidl.h>
 
 #include <algorithm>
@@ -32,9 +34,21 @@ HBITMAP CopyOfScreen(const RECT& area) {
 } // namespace
 
 bool SaveWindowPicture(HWND window, const std::wstring& path) {
+    // GDI+ is loaded only by a program run that takes pictures.
+    using win32::SystemFunction;
+    constexpr wchar_t library[] = L"gdiplus.dll";
+    auto* startup = SystemFunction<decltype(Gdiplus::GdiplusStartup)>(library, "GdiplusStartup");
+    auto* shutdown = SystemFunction<decltype(Gdiplus::GdiplusShutdown)>(library, "GdiplusShutdown");
+    auto* fromBitmap = SystemFunction<decltype(Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP)>(
+        library, "GdipCreateBitmapFromHBITMAP");
+    auto* save = SystemFunction<decltype(Gdiplus::DllExports::GdipSaveImageToFile)>(
+        library, "GdipSaveImageToFile");
+    auto* dispose = SystemFunction<decltype(Gdiplus::DllExports::GdipDisposeImage)>(
+        library, "GdipDisposeImage");
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token = 0;
-    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) {
+    if (startup == nullptr || shutdown == nullptr || fromBitmap == nullptr || save == nullptr ||
+        dispose == nullptr || startup(&token, &input, nullptr) != Gdiplus::Ok) {
         return false;
     }
     RECT area{};
@@ -42,13 +56,12 @@ bool SaveWindowPicture(HWND window, const std::wstring& path) {
     HBITMAP bitmap = CopyOfScreen(area);
     Gdiplus::GpBitmap* image = nullptr;
     bool saved = false;
-    if (Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(bitmap, nullptr, &image) == Gdiplus::Ok) {
-        saved = Gdiplus::DllExports::GdipSaveImageToFile(image, path.c_str(), &PNG_ENCODER,
-                                                         nullptr) == Gdiplus::Ok;
-        Gdiplus::DllExports::GdipDisposeImage(image);
+    if (fromBitmap(bitmap, nullptr, &image) == Gdiplus::Ok) {
+        saved = save(image, path.c_str(), &PNG_ENCODER, nullptr) == Gdiplus::Ok;
+        dispose(image);
     }
     DeleteObject(bitmap);
-    Gdiplus::GdiplusShutdown(token);
+    shutdown(token);
     return saved;
 }
 

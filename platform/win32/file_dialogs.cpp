@@ -1,6 +1,7 @@
 #include "platform/win32/file_dialogs.hpp"
 
 #include "common/wide_text.hpp"
+#include "platform/win32/system_function.hpp"
 
 #include <commdlg.h>
 
@@ -24,8 +25,9 @@ std::optional<std::string> ChoosePath(HWND owner, const std::string& proposed, b
     choice.lpstrDefExt = L"tie";
     choice.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
                    (save ? OFN_OVERWRITEPROMPT : 0);
-    const BOOL chosen = save ? GetSaveFileNameW(&choice) : GetOpenFileNameW(&choice);
-    if (chosen == FALSE) {
+    auto* choose = SystemFunction<BOOL WINAPI(OPENFILENAMEW*)>(
+        L"comdlg32.dll", save ? "GetSaveFileNameW" : "GetOpenFileNameW");
+    if (choose == nullptr || choose(&choice) == FALSE) {
         return std::nullopt;
     }
     path.resize(path.find(L'\0'));

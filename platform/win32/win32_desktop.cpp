@@ -2,6 +2,7 @@
 
 #include "platform/win32/file_dialogs.hpp"
 #include "platform/win32/question_dialog.hpp"
+#include "platform/win32/system_function.hpp"
 #include "platform/win32/window_builder.hpp"
 #include "platform/win32/windows_1252.hpp"
 
@@ -23,7 +24,9 @@ Win32Desktop::~Win32Desktop() {
     if (accelerators_ != nullptr) {
         DestroyAcceleratorTable(accelerators_);
     }
-    PlaySoundW(nullptr, nullptr, 0);
+    if (playSound_ != nullptr) {
+        playSound_(nullptr, nullptr, 0);
+    }
 }
 
 std::unique_ptr<platform::Window>
@@ -74,9 +77,15 @@ std::optional<std::string> Win32Desktop::chooseSavePath(const std::string& propo
 }
 
 void Win32Desktop::playSound(std::span<const std::uint8_t> wave) {
+    if (playSound_ == nullptr) {
+        playSound_ =
+            SystemFunction<BOOL WINAPI(LPCWSTR, HMODULE, DWORD)>(L"winmm.dll", "PlaySoundW");
+    }
     // The sound plays from the caller's bytes, which are the program's own and outlive it.
-    PlaySoundW(reinterpret_cast<LPCWSTR>(wave.data()), nullptr,
-               SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
+    if (playSound_ != nullptr) {
+        playSound_(reinterpret_cast<LPCWSTR>(wave.data()), nullptr,
+                   SND_MEMORY | SND_ASYNC | SND_NODEFAULT);
+    }
 }
 
 std::vector<std::string> Win32Desktop::readSetting(std::string_view key) {

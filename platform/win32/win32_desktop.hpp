@@ -49,6 +49,8 @@ class Win32Desktop final : public platform::Desktop {
     RegistrySettings settings_;
     HWND mainWindow_ = nullptr;
     HACCEL accelerators_ = nullptr;
+    // The system's sound player, loaded at the first sound.
+    BOOL(WINAPI* playSound_)(LPCWSTR, HMODULE, DWORD) = nullptr;
 };
 
 } // namespace sortiecraft::win32

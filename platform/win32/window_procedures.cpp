@@ -1,6 +1,7 @@
 #include "platform/win32/window_procedures.hpp"
 
 #include "common/wide_text.hpp"
+#include "platform/win32/system_function.hpp"
 #include "platform/win32/win32_window.hpp"
 
 #include <commctrl.h>
@@ -15,13 +16,19 @@ namespace {
 constexpr wchar_t SAVED_FOCUS_PROPERTY[] = L"Sortiecraft.SavedFocus";
 
 void DropFiles(Win32Window& window, HDROP drop) {
-    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    auto* query =
+        SystemFunction<UINT WINAPI(HDROP, UINT, LPWSTR, UINT)>(L"shell32.dll", "DragQueryFileW");
+    auto* finish = SystemFunction<void WINAPI(HDROP)>(L"shell32.dll", "DragFinish");
+    if (query == nullptr || finish == nullptr) {
+        return;
+    }
+    const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT index = 0; index < count; ++index) {
-        std::wstring path(DragQueryFileW(drop, index, nullptr, 0) + 1, L'\0');
-        path.resize(DragQueryFileW(drop, index, path.data(), static_cast<UINT>(path.size())));
+        std::wstring path(query(drop, index, nullptr, 0) + 1, L'\0');
+        path.resize(query(drop, index, path.data(), static_cast<UINT>(path.size())));
         window.fileDropped(Utf8FromWide(path));
     }
-    DragFinish(drop);
+    finish(drop);
 }
 
 void KeepFocusAcrossActivation(HWND handle, WPARAM state) {
