@@ -20,6 +20,10 @@ void ButtonControl::onCommand(int code, platform::WindowListener* listener) {
 }
 
 void EditControl::setLimit(int characters) {
+    if (characters == limit_) {
+        return;
+    }
+    limit_ = characters;
     // No limit at all is the control's 0, the largest text it takes.
     SendMessageW(handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(characters > 0 ? characters : 0),
                  0);

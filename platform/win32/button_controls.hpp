@@ -32,6 +32,10 @@ class EditControl final : public Win32Control, public platform::Edit {
     void setText(std::string_view text) override { SetTextOf(handle(), text); }
     std::string text() const override { return TextOf(handle()); }
     void setLimit(int characters) override;
+
+  private:
+    // Only the program sets the limit; pages set it at every load, mostly as it was.
+    int limit_ = -1;
 };
 
 } // namespace sortiecraft::win32
