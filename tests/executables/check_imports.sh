@@ -16,5 +16,5 @@ while read -r dll; do
         status=1
     fi
 done <<<"$imports"
-echo "$program imports: $(echo $imports)"
+echo "$program imports: $(tr '\n' ' ' <<<"$imports")"
 exit $status
