@@ -2,6 +2,7 @@
 
 #include "model/field_table.hpp"
 #include "shell_fixture.hpp"
+#include "support/byte_differences.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -85,8 +86,6 @@ struct Patch {
 };
 Bytes Patched(Bytes record, const std::vector<Patch>& patches);
 
-// Every byte at which two records differ, empty when they are equal, so that a failure names the
-// offsets the wrong store reached.
-std::string Differences(const Bytes& expected, const Bytes& actual);
+using fixture::Differences;
 
 } // namespace sortiecraft::shell

@@ -1,0 +1,109 @@
+#include "support/flight_group_page_edits.hpp"
+
+#include "model/mission_file.hpp"
+#include "resources/ids.hpp"
+#include "support/game_values.hpp"
+#include "support/realistic_mission.hpp"
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace sortiecraft::fixture {
+namespace {
+
+using namespace resources;
+using Act = PageStep::Act;
+
+const std::vector<PageEdit>& Edits() {
+    static const std::vector<PageEdit> edits = {
+        {"type a designation",
+         0,
+         GENERAL_PAGE,
+         {{Act::TypeOver, IDC_DESIGNATION, "Rogue"}},
+         [](FlightGroup& record) { SetText(record.designation, "Rogue"); }},
+        // The countermeasure is byte 1315; the departure clock before it stays as it was.
+        {"pick Chaff",
+         0,
+         GENERAL_PAGE,
+         {{Act::PickRow, IDC_GENERAL_COUNTERMEASURE, "Chaff", 1}},
+         [](FlightGroup& record) { record.countermeasure = 1; }},
+        {"pick a condition trigger",
+         1,
+         ARRIVAL_CONDITIONS_PAGE,
+         {{Act::PickRow, IDC_FIRST_CONDITION_TRIGGER, "Destroyed", TRIGGER_DESTROYED}},
+         [](FlightGroup& record) { record.start1A.trigger = TRIGGER_DESTROYED; }},
+        // "Start 2" is its own four bytes from 121, and its pair joins with AND as 0.
+        {"on Start 2, pick a trigger and click AND",
+         1,
+         ARRIVAL_CONDITIONS_PAGE,
+         {{Act::PickRow, IDC_CONDITION_SLOT, "Start 2", 1},
+          {Act::PickRow, IDC_FIRST_CONDITION_TRIGGER, "Attacked", TRIGGER_ATTACKED},
+          {Act::Click, IDC_CONDITIONS_AND}},
+         [](FlightGroup& record) {
+             record.start2A.trigger = TRIGGER_ATTACKED;
+             record.start2AndOr = 0;
+         }},
+        {"click Mothership",
+         2,
+         ARRIVAL_DEPARTURE_PAGE,
+         {{Act::Click, IDC_ARRIVAL_BY_MOTHERSHIP}},
+         [](FlightGroup& record) { record.arrivalMethod = 1; }},
+        // 2.5 map units of 160 each.
+        {"type a waypoint coordinate",
+         3,
+         WAYPOINTS_PAGE,
+         {{Act::TypeOver, WAYPOINT_ROWS[WAYPOINT_FIRST].x, "2.5"}},
+         [](FlightGroup& record) { record.waypointX[WAYPOINT_FIRST].set(400); }},
+        {"pick a goal",
+         4,
+         GOALS_PAGE,
+         {{Act::PickRow, IDC_GOAL_TYPE, "Attack", 3}},
+         [](FlightGroup& record) { record.goals[0].goal = 3; }},
+        // The amount at goal +2 in the game's numbers; the bonus in units of 250 points at +3.
+        {"pick an amount and type a bonus",
+         4,
+         GOALS_PAGE,
+         {{Act::PickRow, IDC_GOAL_AMOUNT, "33%", 12},
+          {Act::TypeOver, IDC_GOAL_BONUS_POINTS, "500"},
+          {Act::SeesDisabled, IDC_GOAL_BONUS_IFF}},
+         [](FlightGroup& record) {
+             record.goals[0].amount = 17;
+             record.goals[0].bonusPoints = 2;
+         }},
+        {"type a throttle",
+         5,
+         ORDERS_PAGE,
+         {{Act::TypeOver, IDC_ORDER_THROTTLE, "75"}},
+         [](FlightGroup& record) { record.orders[0].throttle = 75; }},
+        {"pick a missile type",
+         6,
+         SELECTIONS_PAGE,
+         {{Act::PickRow, IDC_SELECTIONS_MISSILE, "Adv. Torpedo", 6}},
+         [](FlightGroup& record) { record.selectionMissiles[0] = 6; }},
+    };
+    return edits;
+}
+
+} // namespace
+
+std::span<const PageEdit> FlightGroupPageEdits() {
+    return Edits();
+}
+
+MissionContent AfterPageEdits(const MissionContent& original) {
+    MissionContent edited = original;
+    FlightGroup& record = edited.flightGroups[EDITED_FLIGHT_GROUP];
+    for (const PageEdit& edit : Edits()) {
+        const FlightGroup before = record;
+        edit.expect(record);
+        if (std::memcmp(&before, &record, sizeof record) == 0) {
+            throw std::logic_error(std::string("The page edit \"") + edit.what +
+                                   "\" leaves the record as it was");
+        }
+    }
+    edited.description = DescriptionField(std::string(REALISTIC_DESCRIPTION) + SAVE_SIGNATURE);
+    return edited;
+}
+
+} // namespace sortiecraft::fixture
