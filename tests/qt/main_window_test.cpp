@@ -1,3 +1,4 @@
+#include "contract/main_window_recorder.hpp"
 #include "found_widgets.hpp"
 #include "platform/qt/qt_desktop.hpp"
 #include "resources/templates.hpp"
@@ -20,17 +21,6 @@ namespace {
 
 using resources::MainWindow;
 
-class MenuRecorder : public platform::WindowListener {
-  public:
-    void onMenuCommand(int commandId) override { commands.push_back(commandId); }
-    void onCloseRequested() override { ++closeRequests; }
-    void onFileDropped(const std::string& path) override { dropped.push_back(path); }
-
-    std::vector<int> commands;
-    int closeRequests = 0;
-    std::vector<std::string> dropped;
-};
-
 class MainWindowTest : public testing::Test {
   protected:
     MainWindowTest()
@@ -44,7 +34,7 @@ class MainWindowTest : public testing::Test {
     qt::QtDesktop desktop_;
     std::unique_ptr<platform::Window> window_;
     QMainWindow* frame_;
-    MenuRecorder heard_;
+    contract::MainWindowRecorder heard_;
 };
 
 TEST_F(MainWindowTest, HasTheTitleAndTheFixedOuterSizeOfItsSpec) {

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace sortiecraft::win32_test {
@@ -11,6 +12,20 @@ namespace {
 
 LPARAM PointOf(const RECT& rect) {
     return MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+// A row out of sight is scrolled into view first, as a person does before clicking it.
+LPARAM RowCentre(HWND listBox, int row) {
+    RECT client{};
+    GetClientRect(listBox, &client);
+    RECT item{};
+    const auto index = static_cast<WPARAM>(row);
+    SendMessageW(listBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    if (item.top < client.top || item.bottom > client.bottom) {
+        SendMessageW(listBox, LB_SETTOPINDEX, index, 0);
+        SendMessageW(listBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    }
+    return PointOf(item);
 }
 
 void ClickAt(HWND window, LPARAM point) {
@@ -27,9 +42,10 @@ COMBOBOXINFO PartsOf(HWND comboBox) {
     return parts;
 }
 
+// A line break is the Return key, whose character is a carriage return.
 void TypeCharacters(HWND edit, std::string_view text) {
     for (const wchar_t character : win32::WideFrom1252(text)) {
-        SendMessageW(edit, WM_CHAR, character, 1);
+        SendMessageW(edit, WM_CHAR, character == L'\n' ? L'\r' : character, 1);
     }
 }
 
@@ -49,10 +65,13 @@ void TypeAtEnd(HWND edit, std::string_view text) {
     TypeCharacters(edit, text);
 }
 
+void TypeOver(HWND edit, std::string_view text) {
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    TypeCharacters(edit, text);
+}
+
 void TypeComboText(HWND comboBox, std::string_view text) {
-    HWND field = PartsOf(comboBox).hwndItem;
-    SendMessageW(field, EM_SETSEL, 0, -1);
-    TypeCharacters(field, text);
+    TypeOver(PartsOf(comboBox).hwndItem, text);
 }
 
 void OpenDropDown(HWND comboBox) {
@@ -64,9 +83,7 @@ void PickRow(HWND comboBox, int row) {
         OpenDropDown(comboBox);
     }
     HWND list = PartsOf(comboBox).hwndList;
-    RECT item{};
-    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    ClickAt(list, PointOf(item));
+    ClickAt(list, RowCentre(list, row));
 }
 
 void PressArrow(HWND comboBox, int delta) {
@@ -78,17 +95,11 @@ void Click(HWND button) {
 }
 
 void ClickRow(HWND listBox, int row) {
-    RECT item{};
-    SendMessageW(listBox, LB_GETITEMRECT, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&item));
-    ClickAt(listBox, PointOf(item));
+    ClickAt(listBox, RowCentre(listBox, row));
 }
 
 void DoubleClickRow(HWND listBox, int row) {
-    RECT item{};
-    SendMessageW(listBox, LB_GETITEMRECT, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&item));
-    const LPARAM point = PointOf(item);
+    const LPARAM point = RowCentre(listBox, row);
     ClickAt(listBox, point);
     SendMessageW(listBox, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
     SendMessageW(listBox, WM_LBUTTONUP, 0, point);
@@ -98,6 +109,35 @@ void ClickTab(HWND tabs, int tab) {
     RECT item{};
     SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
     ClickAt(tabs, PointOf(item));
+}
+
+// The thread's keyboard state is what the accelerator table reads for the modifiers; posted key
+// messages do not change it, so it holds them down for as long as the key is handled.
+void PressKey(win32::Win32Desktop& desktop, HWND control, WORD key, BYTE modifiers) {
+    HWND root = GetAncestor(control, GA_ROOT);
+    SetForegroundWindow(root);
+    SetActiveWindow(root);
+    SetFocus(control);
+    std::array<BYTE, 256> before{};
+    GetKeyboardState(before.data());
+    std::array<BYTE, 256> held = before;
+    constexpr BYTE DOWN = 0x80;
+    if ((modifiers & FCONTROL) != 0) {
+        held[VK_CONTROL] = held[VK_LCONTROL] = DOWN;
+    }
+    if ((modifiers & FSHIFT) != 0) {
+        held[VK_SHIFT] = held[VK_LSHIFT] = DOWN;
+    }
+    SetKeyboardState(held.data());
+    PostMessageW(control, WM_KEYDOWN, key, 1);
+    PostMessageW(control, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+    desktop.processWaitingMessages();
+    SetKeyboardState(before.data());
+}
+
+void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId) {
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(commandId, 0), 0);
+    desktop.processWaitingMessages();
 }
 
 void RequestClose(HWND window) {

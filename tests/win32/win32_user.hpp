@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/win32/win32_desktop.hpp"
 #include "platform/win32/win32_window.hpp"
 
 #include <string_view>
@@ -13,6 +14,8 @@ HWND ControlOf(platform::Window& window, int controlId);
 
 // Types each character at the end of an edit's text, one WM_CHAR each.
 void TypeAtEnd(HWND edit, std::string_view text);
+// Selects the whole text of an edit and types over it.
+void TypeOver(HWND edit, std::string_view text);
 // Selects the whole of a combo box's edit field and types over it.
 void TypeComboText(HWND comboBox, std::string_view text);
 // F4 on a closed selector opens its list.
@@ -24,6 +27,13 @@ void Click(HWND button);
 void ClickRow(HWND listBox, int row);
 void DoubleClickRow(HWND listBox, int row);
 void ClickTab(HWND tabs, int tab);
+// Gives the control the focus in its window, made the active one, and presses the key there
+// with the modifiers held (FCONTROL, FSHIFT): the key's messages are posted to the control and
+// handled by the program's own loop, which runs the accelerator keys first.
+void PressKey(win32::Win32Desktop& desktop, HWND control, WORD key, BYTE modifiers);
+// What a click on the item of a window's menus sends: the item's command, posted to the window
+// once the menu has closed, and handled by the program's own loop.
+void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId);
 // The close box of the window the control or window belongs to.
 void RequestClose(HWND window);
 // Handles every message waiting, the drawing of shown windows included.

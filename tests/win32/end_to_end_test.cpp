@@ -1,0 +1,218 @@
+#include "editor_session.hpp"
+#include "found_windows.hpp"
+#include "lists/choice_lists.hpp"
+#include "model/mission_document.hpp"
+#include "model/mission_file.hpp"
+#include "platform/win32/win32_control.hpp"
+#include "resources/ids.hpp"
+#include "shell/message_texts.hpp"
+#include "shown_text.hpp"
+#include "support/temporary_folder.hpp"
+#include "win32_user.hpp"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace sortiecraft::win32_test {
+namespace {
+
+using namespace resources;
+using Texts = std::vector<std::string>;
+
+std::string RowText(const ChoiceList& list, int row) {
+    return std::string(list.rows[static_cast<std::size_t>(row)]);
+}
+
+bool IsShown(const win32::Win32Window& window) {
+    return IsWindowVisible(window.handle()) != FALSE;
+}
+
+// The main window's pages and the Radio Message Editor, found among the program's windows.
+class EditingSession : public EditorSession {
+  protected:
+    EditingSession()
+        : mainDialog_(ChildWindow(main_, MAIN_DIALOG)),
+          flightGroups_(ChildWindow(mainDialog_, FLIGHT_GROUPS_PAGE)),
+          radioMessages_(ChildWindow(mainDialog_, RADIO_MESSAGES_PAGE)),
+          description_(ChildWindow(mainDialog_, DESCRIPTION_PAGE)),
+          messageEditor_(TopLevelOnceDrawn(RADIO_MESSAGE_EDITOR)) {}
+
+    void showPage(int tab) { ClickTab(mainDialog_.controlHandle(IDC_MAIN_TABS), tab); }
+    HWND flightGroupList() const { return flightGroups_.controlHandle(IDC_FLIGHT_GROUP_LIST); }
+    HWND messageList() const { return radioMessages_.controlHandle(IDC_RADIO_MESSAGE_LIST); }
+    HWND descriptionEdit() const { return description_.controlHandle(IDC_DESCRIPTION_TEXT); }
+    HWND editorControl(int id) const { return messageEditor_.controlHandle(id); }
+    std::string editorText(int id) const { return win32::TextOf(editorControl(id)); }
+
+    void editFirstMessage() {
+        showPage(1);
+        ClickRow(messageList(), 0);
+        Click(radioMessages_.controlHandle(IDC_EDIT_RADIO_MESSAGE));
+        ASSERT_TRUE(IsShown(messageEditor_));
+    }
+
+    win32::Win32Window& mainDialog_;
+    win32::Win32Window& flightGroups_;
+    win32::Win32Window& radioMessages_;
+    win32::Win32Window& description_;
+    win32::Win32Window& messageEditor_;
+};
+
+TEST_F(EditingSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEditor) {
+    const std::string shortDescription = "Ambush";
+    const std::string text = "Red Two, break left!";
+    constexpr int TRIGGER_ROW = 2;
+    constexpr int FLIGHT_GROUP_DEPENDENCY = 1;
+    const std::string flightGroup = "New Flightgroup 1";
+    ASSERT_EQ(RowText(DependTypeList, FLIGHT_GROUP_DEPENDENCY), "Flight Group");
+
+    Click(flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP));
+    showPage(1);
+    Click(radioMessages_.controlHandle(IDC_ADD_RADIO_MESSAGE));
+    editFirstMessage();
+    TypeOver(editorControl(IDC_MESSAGE_SHORT_DESCRIPTION), shortDescription);
+    TypeOver(editorControl(IDC_MESSAGE_TEXT), text);
+    TypeOver(editorControl(IDC_MESSAGE_DELAY), "12");
+    PickRow(editorControl(IDC_MESSAGE_TRIGGER), TRIGGER_ROW);
+    // A new Depend Type fills the target list with the mission's flight groups.
+    PickRow(editorControl(IDC_MESSAGE_DEPEND_TYPE), FLIGHT_GROUP_DEPENDENCY);
+    EXPECT_EQ(SelectorRows(editorControl(IDC_MESSAGE_TARGET)), Texts{flightGroup});
+    PickRow(editorControl(IDC_MESSAGE_TARGET), 0);
+    Click(editorControl(IDC_MESSAGE_DONE));
+    EXPECT_FALSE(IsShown(messageEditor_));
+    EXPECT_EQ(ListRows(messageList()), Texts{shortDescription});
+
+    // A line break is typed as the Return key, and the edit holds it as CR LF.
+    showPage(2);
+    TypeAtEnd(descriptionEdit(), "Escort the convoy.\nWatch for mines.");
+    Click(description_.controlHandle(IDC_UPDATE_DESCRIPTION));
+    const std::string description = "Escort the convoy.\r\nWatch for mines.";
+
+    fixture::TemporaryFolder folder;
+    const std::string path = folder.File("convoy.tie");
+    dialogs_.answerNextFileDialog(path);
+    choose(ID_SAVE_MISSION);
+
+    choose(ID_NEW_MISSION);
+    EXPECT_EQ(ListRows(flightGroupList()), Texts{});
+    EXPECT_EQ(ListRows(messageList()), Texts{});
+    EXPECT_EQ(win32::TextOf(descriptionEdit()), "");
+
+    dialogs_.answerNextFileDialog(path);
+    choose(ID_OPEN_MISSION);
+    EXPECT_EQ(ListRows(flightGroupList()), Texts{flightGroup});
+    EXPECT_EQ(ListRows(messageList()), Texts{shortDescription});
+    // The signature every save appends follows the text.
+    EXPECT_EQ(win32::TextOf(descriptionEdit()), description + SAVE_SIGNATURE);
+    editFirstMessage();
+    EXPECT_EQ(editorText(IDC_MESSAGE_SHORT_DESCRIPTION), shortDescription);
+    EXPECT_EQ(editorText(IDC_MESSAGE_TEXT), text);
+    EXPECT_EQ(editorText(IDC_MESSAGE_DELAY), "12");
+    EXPECT_EQ(editorText(IDC_MESSAGE_TRIGGER), RowText(TriggerList, TRIGGER_ROW));
+    EXPECT_EQ(editorText(IDC_MESSAGE_DEPEND_TYPE), "Flight Group");
+    EXPECT_EQ(editorText(IDC_MESSAGE_TARGET), flightGroup);
+
+    MissionDocument reread;
+    ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
+    EXPECT_EQ(DescriptionText(reread), description + SAVE_SIGNATURE);
+    // Save started from no name, and so did Open after New.
+    EXPECT_EQ(dialogs_.proposedPaths(), (Texts{"", ""}));
+    // The only message box was Update's confirmation; nothing failed on the way.
+    ASSERT_EQ(dialogs_.messages().size(), 1U);
+    EXPECT_EQ(dialogs_.messages()[0].caption, shell::INFORMATION_CAPTION);
+    EXPECT_EQ(dialogs_.messages()[0].text, shell::DESCRIPTION_SAVED_MESSAGE);
+}
+
+// Two messages wait for flight groups 1 and 3. Deleting the first, which a message uses, asks
+// first; once confirmed, the file holds the message about it cleared and the other one following
+// its flight group to the new number. The Edit menu's keys move and check through the program's
+// accelerator table.
+TEST_F(EditingSession, DeletingAFlightGroupInUseRenumbersWhatTheFileSays) {
+    constexpr int DESTROYED = 2;
+    constexpr int FLIGHT_GROUP_DEPENDENCY = 1;
+    for (int add = 0; add < 3; ++add) {
+        Click(flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP));
+    }
+    showPage(1);
+    for (const int target : {2, 0}) {
+        Click(radioMessages_.controlHandle(IDC_ADD_RADIO_MESSAGE));
+        ClickRow(messageList(), static_cast<int>(ListRows(messageList()).size()) - 1);
+        Click(radioMessages_.controlHandle(IDC_EDIT_RADIO_MESSAGE));
+        PickRow(editorControl(IDC_MESSAGE_TRIGGER), DESTROYED);
+        PickRow(editorControl(IDC_MESSAGE_DEPEND_TYPE), FLIGHT_GROUP_DEPENDENCY);
+        PickRow(editorControl(IDC_MESSAGE_TARGET), target);
+        Click(editorControl(IDC_MESSAGE_DONE));
+    }
+
+    // Ctrl+Down on the last message moves nothing; Ctrl+Up moves it above the first.
+    ClickRow(messageList(), 1);
+    PressKey(desktop_, messageList(), VK_DOWN, FCONTROL);
+    EXPECT_EQ(ListRows(messageList()), (Texts{"New Radio 1", "New Radio 2"}));
+    PressKey(desktop_, messageList(), VK_UP, FCONTROL);
+    EXPECT_EQ(ListRows(messageList()), (Texts{"New Radio 2", "New Radio 1"}));
+    EXPECT_EQ(SendMessageW(messageList(), LB_GETCURSEL, 0, 0), 0);
+
+    showPage(0);
+    ClickRow(flightGroupList(), 0);
+    dialogs_.answerNextQuestion(0); // Delete
+    Click(flightGroups_.controlHandle(IDC_DELETE_FLIGHT_GROUP));
+    ASSERT_EQ(dialogs_.questions().size(), 1U);
+    EXPECT_EQ(dialogs_.questions()[0], "'New Flightgroup 1' is used by: message 1.\n\nDeleting "
+                                       "it makes all of these refer to none.");
+    EXPECT_EQ(ListRows(flightGroupList()), (Texts{"New Flightgroup 2", "New Flightgroup 3"}));
+
+    fixture::TemporaryFolder folder;
+    const std::string path = folder.File("renumbered.tie");
+    dialogs_.answerNextFileDialog(path);
+    choose(ID_SAVE_MISSION);
+    MissionDocument reread;
+    ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
+    ASSERT_EQ(reread.radioMessageCount, 2);
+    EXPECT_EQ(reread.radioMessages[0].dependType, 0) << "it waited for the deleted group";
+    EXPECT_EQ(reread.radioMessages[0].target, 0);
+    EXPECT_EQ(reread.radioMessages[1].dependType, FLIGHT_GROUP_DEPENDENCY);
+    EXPECT_EQ(reread.radioMessages[1].target, 1) << "New Flightgroup 3 is second now";
+
+    // F7 shows the check of the mission.
+    PressKey(desktop_, flightGroupList(), VK_F7, 0);
+    const win32::Win32Window& check = TopLevelOnceDrawn(CHECK_MISSION_WINDOW);
+    EXPECT_TRUE(IsShown(check));
+    EXPECT_GT(ListRows(check.controlHandle(IDC_FINDING_LIST)).size(), 0U);
+    EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// Two changes, then Quit: Cancel keeps the program and both changes; Undo takes the second
+// back, and Quit asks again, as the first is still unsaved; Discard ends the program, whose loop
+// then finds the quit message waiting with the exit code.
+TEST_F(EditingSession, QuitAsksAboutChangesAndUndoTakesOneBack) {
+    Click(flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP));
+    Click(flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP));
+    EXPECT_EQ(win32::TextOf(main_.handle()), "*Sortiecraft");
+    dialogs_.answerNextQuestion(2); // Cancel
+    choose(ID_QUIT);
+    ASSERT_EQ(dialogs_.questions().size(), 1U);
+    EXPECT_EQ(dialogs_.questions()[0], "Save changes to Untitled?");
+    MSG quit{};
+    EXPECT_EQ(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE), FALSE);
+    EXPECT_TRUE(IsShown(main_));
+    EXPECT_EQ(ListRows(flightGroupList()).size(), 2U);
+
+    EXPECT_EQ(MenuItemTextOf(GetMenu(main_.handle()), ID_UNDO, MF_BYCOMMAND).label,
+              "Undo Add Flight Group");
+    PressKey(desktop_, flightGroupList(), 'Z', FCONTROL);
+    EXPECT_EQ(ListRows(flightGroupList()), Texts{"New Flightgroup 1"});
+    EXPECT_EQ(win32::TextOf(main_.handle()), "*Sortiecraft");
+
+    dialogs_.answerNextQuestion(1); // Discard
+    choose(ID_QUIT);
+    ASSERT_NE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE), FALSE)
+        << "Discard ends the program";
+    EXPECT_EQ(quit.wParam, 0U);
+    EXPECT_EQ(dialogs_.questions().size(), 2U);
+}
+
+} // namespace
+} // namespace sortiecraft::win32_test
