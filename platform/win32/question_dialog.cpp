@@ -1,6 +1,7 @@
 #include "platform/win32/question_dialog.hpp"
 
 #include "platform/win32/dialog_template.hpp"
+#include "platform/win32/modal_scope.hpp"
 
 #include <windows.h>
 
@@ -32,32 +33,6 @@ int LinesOf(std::string_view text) {
     }
     return lines;
 }
-
-// Disables the thread's other enabled top-level windows while it lives.
-class OtherWindowsDisabled {
-  public:
-    OtherWindowsDisabled() {
-        EnumThreadWindows(GetCurrentThreadId(), &Collect, reinterpret_cast<LPARAM>(&disabled_));
-    }
-    ~OtherWindowsDisabled() {
-        for (HWND window : disabled_) {
-            EnableWindow(window, TRUE);
-        }
-    }
-    OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
-    OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
-
-  private:
-    static BOOL CALLBACK Collect(HWND window, LPARAM list) {
-        if (IsWindowVisible(window) && IsWindowEnabled(window)) {
-            EnableWindow(window, FALSE);
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        }
-        return TRUE;
-    }
-
-    std::vector<HWND> disabled_;
-};
 
 INT_PTR CALLBACK QuestionProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto choices = static_cast<INT_PTR>(GetWindowLongPtrW(dialog, DWLP_USER));
@@ -125,9 +100,9 @@ std::size_t AskQuestion(std::string_view text, std::string_view caption,
         .controls = controls,
     };
     const std::vector<std::uint32_t> bytes = BuildDialogTemplate(layout);
-    const OtherWindowsDisabled waiting;
+    const ModalScope modal;
     const INT_PTR chosen = DialogBoxIndirectParamW(
-        GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), nullptr,
+        GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), modal.owner(),
         QuestionProc, static_cast<LPARAM>(choices.size()));
     return chosen < 0 || chosen >= count ? choices.size() - 1 : static_cast<std::size_t>(chosen);
 }

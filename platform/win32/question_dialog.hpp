@@ -10,8 +10,9 @@ namespace sortiecraft::win32 {
 inline constexpr int FIRST_CHOICE_ID = 1001;
 
 // Asks the question in a dialog with one button per choice, the first the default; Escape or the
-// close box make the last choice. The program's other windows take no input until it is
-// answered, as under a message box.
+// close box make the last choice. The dialog belongs to the window that was active, which has the
+// keyboard again once it is answered; until then the program's other windows take no input, as
+// under a message box.
 std::size_t AskQuestion(std::string_view text, std::string_view caption,
                         std::span<const std::string_view> choices);
 

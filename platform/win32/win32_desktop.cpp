@@ -1,6 +1,7 @@
 #include "platform/win32/win32_desktop.hpp"
 
 #include "platform/win32/file_dialogs.hpp"
+#include "platform/win32/modal_scope.hpp"
 #include "platform/win32/question_dialog.hpp"
 #include "platform/win32/system_function.hpp"
 #include "platform/win32/window_builder.hpp"
@@ -59,8 +60,9 @@ Win32Desktop::createWindow(const resources::WindowTemplate& layout, platform::Wi
 void Win32Desktop::showMessage(std::string_view text, std::string_view caption,
                                platform::MessageKind kind) {
     const UINT icon = kind == platform::MessageKind::Error ? MB_ICONERROR : MB_ICONINFORMATION;
-    MessageBoxW(nullptr, WideFrom1252(text).c_str(), WideFrom1252(caption).c_str(),
-                MB_OK | MB_TASKMODAL | icon);
+    const ModalScope modal;
+    MessageBoxW(modal.owner(), WideFrom1252(text).c_str(), WideFrom1252(caption).c_str(),
+                MB_OK | icon);
 }
 
 std::size_t Win32Desktop::ask(std::string_view text, std::string_view caption,
@@ -69,11 +71,13 @@ std::size_t Win32Desktop::ask(std::string_view text, std::string_view caption,
 }
 
 std::optional<std::string> Win32Desktop::chooseOpenPath(const std::string& proposed) {
-    return ChooseOpenPath(GetActiveWindow(), proposed);
+    const ModalScope modal;
+    return ChooseOpenPath(modal.owner(), proposed);
 }
 
 std::optional<std::string> Win32Desktop::chooseSavePath(const std::string& proposed) {
-    return ChooseSavePath(GetActiveWindow(), proposed);
+    const ModalScope modal;
+    return ChooseSavePath(modal.owner(), proposed);
 }
 
 void Win32Desktop::playSound(std::span<const std::uint8_t> wave) {

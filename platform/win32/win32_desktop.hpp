@@ -24,7 +24,8 @@ class Win32Desktop final : public platform::Desktop {
     createMainWindow(const resources::MainWindowSpec& spec) override;
     std::unique_ptr<platform::Window> createWindow(const resources::WindowTemplate& layout,
                                                    platform::Window* parent, int hostId) override;
-    // A task-modal message box: the program's windows wait until it is dismissed.
+    // The message box, the question and the file dialogs belong to the active window, and the
+    // program's windows wait until they are answered (ModalScope).
     void showMessage(std::string_view text, std::string_view caption,
                      platform::MessageKind kind) override;
     std::size_t ask(std::string_view text, std::string_view caption,

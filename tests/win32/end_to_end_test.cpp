@@ -46,6 +46,8 @@ class EditingSession : public EditorSession {
     HWND descriptionEdit() const { return description_.controlHandle(IDC_DESCRIPTION_TEXT); }
     HWND editorControl(int id) const { return messageEditor_.controlHandle(id); }
     std::string editorText(int id) const { return win32::TextOf(editorControl(id)); }
+    // A modal dialog gives the window it came from the activation, and so the keyboard, back.
+    bool mainWindowIsActive() const { return GetActiveWindow() == main_.handle(); }
 
     void editFirstMessage() {
         showPage(1);
@@ -90,11 +92,13 @@ TEST_F(EditingSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdit
     TypeAtEnd(descriptionEdit(), "Escort the convoy.\nWatch for mines.");
     Click(description_.controlHandle(IDC_UPDATE_DESCRIPTION));
     const std::string description = "Escort the convoy.\r\nWatch for mines.";
+    EXPECT_TRUE(mainWindowIsActive()) << "after the message box";
 
     fixture::TemporaryFolder folder;
     const std::string path = folder.File("convoy.tie");
     dialogs_.answerNextFileDialog(path);
     choose(ID_SAVE_MISSION);
+    EXPECT_TRUE(mainWindowIsActive()) << "after the file dialog";
 
     choose(ID_NEW_MISSION);
     EXPECT_EQ(ListRows(flightGroupList()), Texts{});
@@ -188,13 +192,17 @@ TEST_F(EditingSession, DeletingAFlightGroupInUseRenumbersWhatTheFileSays) {
 // back, and Quit asks again, as the first is still unsaved; Discard ends the program, whose loop
 // then finds the quit message waiting with the exit code.
 TEST_F(EditingSession, QuitAsksAboutChangesAndUndoTakesOneBack) {
-    Click(flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP));
-    Click(flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP));
+    HWND add = flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP);
+    Click(add);
+    Click(add);
     EXPECT_EQ(win32::TextOf(main_.handle()), "*Sortiecraft");
     dialogs_.answerNextQuestion(2); // Cancel
     choose(ID_QUIT);
     ASSERT_EQ(dialogs_.questions().size(), 1U);
     EXPECT_EQ(dialogs_.questions()[0], "Save changes to Untitled?");
+    // The keyboard is back where it was, on the button last clicked.
+    EXPECT_TRUE(mainWindowIsActive());
+    EXPECT_EQ(GetFocus(), add);
     MSG quit{};
     EXPECT_EQ(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE), FALSE);
     EXPECT_TRUE(IsShown(main_));
