@@ -2,8 +2,8 @@
 # pointing down only. Run as: cmake -DSOURCE_DIR=<the repository> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# A layer is a folder; platform/headless and platform/qt are layers of their own beside the
-# platform interfaces. Each layer lists the layers it may include, itself among them.
+# A layer is a folder; platform/headless, platform/qt and platform/win32 are layers of their own
+# beside the platform interfaces. Each layer lists the layers it may include, itself among them.
 set(ALLOWED_common common)
 set(ALLOWED_model common model)
 set(ALLOWED_lists common model lists)
@@ -12,13 +12,14 @@ set(ALLOWED_resources common resources)
 set(ALLOWED_platform common resources platform)
 set(ALLOWED_platform/headless common resources platform platform/headless)
 set(ALLOWED_platform/qt common resources platform platform/qt)
+set(ALLOWED_platform/win32 common resources platform platform/win32)
 set(ALLOWED_editors common model lists resources platform editors)
 set(ALLOWED_shell common model lists check resources platform editors shell)
 set(ALLOWED_cli common model lists check cli)
 
 # The layer a path inside the repository belongs to.
 function(layer_of path result)
-    if(path MATCHES "^platform/(headless|qt)/")
+    if(path MATCHES "^platform/(headless|qt|win32)/")
         set(${result} "platform/${CMAKE_MATCH_1}" PARENT_SCOPE)
     else()
         string(REGEX MATCH "^[^/]+" first "${path}")
@@ -27,8 +28,8 @@ function(layer_of path result)
 endfunction()
 
 set(violations "")
-foreach(layer common model lists check resources platform platform/headless platform/qt editors shell
-        cli)
+foreach(layer common model lists check resources platform platform/headless platform/qt
+        platform/win32 editors shell cli)
     file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${layer}/*.cpp"
         "${SOURCE_DIR}/${layer}/*.hpp")
     foreach(source IN LISTS sources)

@@ -1,5 +1,6 @@
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
+#include "template_geometry.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -15,11 +16,6 @@
 namespace sortiecraft::resources {
 namespace {
 
-const ControlTemplate* FindControl(const WindowTemplate& window, int id) {
-    const auto found = std::ranges::find(window.controls, id, &ControlTemplate::id);
-    return found == window.controls.end() ? nullptr : &*found;
-}
-
 const ControlTemplate* FindGroup(const WindowTemplate& window, std::string_view title) {
     for (const ControlTemplate& control : window.controls) {
         if (control.kind == ControlKind::GroupBox && control.text == title) {
@@ -33,20 +29,6 @@ const ControlTemplate* FindGroup(const WindowTemplate& window, std::string_view 
 std::string_view ShownText(const WindowTemplate& window, const ControlTemplate& control) {
     const auto label = std::ranges::find(window.controls, control.id, &ControlTemplate::labelFor);
     return label == window.controls.end() ? control.text : label->text;
-}
-
-Rect Footprint(const ControlTemplate& control) {
-    Rect area = control.rect;
-    if (control.kind == ControlKind::DropDownList || control.kind == ControlKind::DropDownCombo) {
-        area.height = CLOSED_SELECTOR_HEIGHT;
-    }
-    return area;
-}
-
-bool Contains(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y &&
-           inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
 }
 
 constexpr unsigned TEXT_BOX = STYLE_BORDER | STYLE_AUTO_HSCROLL | STYLE_TAB_STOP;

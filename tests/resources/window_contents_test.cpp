@@ -1,6 +1,7 @@
 #include "all_templates.hpp"
 #include "platform/headless/announcements.hpp"
 #include "resources/templates.hpp"
+#include "template_geometry.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,11 +12,6 @@
 
 namespace sortiecraft::resources {
 namespace {
-
-const ControlTemplate* FindControl(const WindowTemplate& window, int id) {
-    const auto found = std::ranges::find(window.controls, id, &ControlTemplate::id);
-    return found == window.controls.end() ? nullptr : &*found;
-}
 
 TEST(WindowTemplates, EachIdGivesItsOwnTemplateAndOthersAreRefused) {
     for (const int id : ALL_TEMPLATES) {

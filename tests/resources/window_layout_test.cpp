@@ -1,5 +1,6 @@
 #include "all_templates.hpp"
 #include "resources/templates.hpp"
+#include "template_geometry.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,23 +13,9 @@ std::string Describe(const ControlTemplate& control) {
 }
 
 // The area a control takes on screen: a closed selector shows only its field, not its list.
-Rect Footprint(const ControlTemplate& control) {
-    Rect area = control.rect;
-    if (control.kind == ControlKind::DropDownList || control.kind == ControlKind::DropDownCombo) {
-        area.height = CLOSED_SELECTOR_HEIGHT;
-    }
-    return area;
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
-}
-
-bool Contains(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y &&
-           inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
 }
 
 // Group boxes frame other controls and tab controls lie under their pages, so only the other
