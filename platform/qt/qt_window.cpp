@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window.hpp"
 
+#include "platform/control_lookup.hpp"
 #include "platform/qt/text_conversion.hpp"
 
 #include <QAction>
@@ -53,43 +54,31 @@ QtWindow::~QtWindow() {
 }
 
 QtControl& QtWindow::control(int id) const {
-    const auto found = controls_.find(id);
-    if (found == controls_.end()) {
-        throw std::logic_error("The window has no control " + std::to_string(id));
-    }
-    return *found->second;
-}
-
-template <class Interface> Interface& QtWindow::controlAs(int id, const char* kind) const {
-    auto* wanted = dynamic_cast<Interface*>(&control(id));
-    if (wanted == nullptr) {
-        throw std::logic_error("Control " + std::to_string(id) + " is not a " + kind);
-    }
-    return *wanted;
+    return platform::ControlById(controls_, id);
 }
 
 platform::ComboBox& QtWindow::comboBox(int id) {
-    return controlAs<platform::ComboBox>(id, "combo box");
+    return platform::ControlAs<platform::ComboBox>(controls_, id, "combo box");
 }
 
 platform::ListBox& QtWindow::listBox(int id) {
-    return controlAs<platform::ListBox>(id, "list box");
+    return platform::ControlAs<platform::ListBox>(controls_, id, "list box");
 }
 
 platform::Edit& QtWindow::edit(int id) {
-    return controlAs<platform::Edit>(id, "edit");
+    return platform::ControlAs<platform::Edit>(controls_, id, "edit");
 }
 
 platform::Button& QtWindow::button(int id) {
-    return controlAs<platform::Button>(id, "button");
+    return platform::ControlAs<platform::Button>(controls_, id, "button");
 }
 
 platform::StaticText& QtWindow::staticText(int id) {
-    return controlAs<platform::StaticText>(id, "static text");
+    return platform::ControlAs<platform::StaticText>(controls_, id, "static text");
 }
 
 platform::TabControl& QtWindow::tabControl(int id) {
-    return controlAs<platform::TabControl>(id, "tab control");
+    return platform::ControlAs<platform::TabControl>(controls_, id, "tab control");
 }
 
 void QtWindow::show() {

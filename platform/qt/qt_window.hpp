@@ -50,7 +50,6 @@ class QtWindow final : public platform::Window {
 
   private:
     QtControl& control(int id) const;
-    template <class Interface> Interface& controlAs(int id, const char* kind) const;
 
     QPointer<QWidget> root_;
     QWidget* content_;

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_window.hpp"
 
+#include "platform/control_lookup.hpp"
 #include "platform/win32/button_controls.hpp"
 #include "platform/win32/row_controls.hpp"
 #include "platform/win32/tab_control.hpp"
@@ -91,43 +92,31 @@ void Win32Window::setMenuBar(std::unique_ptr<MenuBar> menuBar) {
 }
 
 Win32Control& Win32Window::control(int id) const {
-    const auto found = controls_.find(id);
-    if (found == controls_.end()) {
-        throw std::logic_error("The window has no control " + std::to_string(id));
-    }
-    return *found->second;
-}
-
-template <class Interface> Interface& Win32Window::controlAs(int id, const char* kind) const {
-    auto* wanted = dynamic_cast<Interface*>(&control(id));
-    if (wanted == nullptr) {
-        throw std::logic_error("Control " + std::to_string(id) + " is not a " + kind);
-    }
-    return *wanted;
+    return platform::ControlById(controls_, id);
 }
 
 platform::ComboBox& Win32Window::comboBox(int id) {
-    return controlAs<platform::ComboBox>(id, "combo box");
+    return platform::ControlAs<platform::ComboBox>(controls_, id, "combo box");
 }
 
 platform::ListBox& Win32Window::listBox(int id) {
-    return controlAs<platform::ListBox>(id, "list box");
+    return platform::ControlAs<platform::ListBox>(controls_, id, "list box");
 }
 
 platform::Edit& Win32Window::edit(int id) {
-    return controlAs<platform::Edit>(id, "edit");
+    return platform::ControlAs<platform::Edit>(controls_, id, "edit");
 }
 
 platform::Button& Win32Window::button(int id) {
-    return controlAs<platform::Button>(id, "button");
+    return platform::ControlAs<platform::Button>(controls_, id, "button");
 }
 
 platform::StaticText& Win32Window::staticText(int id) {
-    return controlAs<platform::StaticText>(id, "static text");
+    return platform::ControlAs<platform::StaticText>(controls_, id, "static text");
 }
 
 platform::TabControl& Win32Window::tabControl(int id) {
-    return controlAs<platform::TabControl>(id, "tab control");
+    return platform::ControlAs<platform::TabControl>(controls_, id, "tab control");
 }
 
 void Win32Window::placeOnFirstShow() {

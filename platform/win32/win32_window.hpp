@@ -72,7 +72,6 @@ class Win32Window final : public platform::Window {
 
   private:
     Win32Control& control(int id) const;
-    template <class Interface> Interface& controlAs(int id, const char* kind) const;
     void placeOnFirstShow();
 
     HWND handle_ = nullptr;
