@@ -9,23 +9,9 @@ namespace sortiecraft::win32 {
 namespace {
 
 constexpr RowMessages COMBO_BOX_MESSAGES = {CB_RESETCONTENT, CB_INSERTSTRING, CB_DELETESTRING,
-                                            CB_GETCOUNT,     CB_GETLBTEXTLEN, CB_GETLBTEXT,
-                                            CB_SETCURSEL,    CB_GETCURSEL};
+                                            CB_SETCURSEL, CB_GETCURSEL};
 constexpr RowMessages LIST_BOX_MESSAGES = {LB_RESETCONTENT, LB_INSERTSTRING, LB_DELETESTRING,
-                                           LB_GETCOUNT,     LB_GETTEXTLEN,   LB_GETTEXT,
-                                           LB_SETCURSEL,    LB_GETCURSEL};
-
-std::wstring WideTextOfRow(HWND handle, const RowMessages& messages, int row) {
-    const LRESULT length = SendMessageW(handle, messages.textLength, static_cast<WPARAM>(row), 0);
-    if (length < 0) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const LRESULT copied = SendMessageW(handle, messages.text, static_cast<WPARAM>(row),
-                                        reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied < 0 ? 0 : static_cast<std::size_t>(copied));
-    return text;
-}
+                                           LB_SETCURSEL, LB_GETCURSEL};
 
 } // namespace
 
@@ -60,11 +46,11 @@ void Rows::replace(std::span<const std::string_view> rows) {
 }
 
 int Rows::count() const {
-    return static_cast<int>(SendMessageW(handle_, messages_.count, 0, 0));
+    return static_cast<int>(shown_.size());
 }
 
 std::string Rows::text(int row) const {
-    return BytesFromWide(WideTextOfRow(handle_, messages_, row));
+    return row >= 0 && row < count() ? shown_[static_cast<std::size_t>(row)] : std::string();
 }
 
 void Rows::select(int row) {
@@ -153,12 +139,9 @@ void ComboBoxControl::followTypedText(platform::WindowListener* listener) {
     if (GetComboBoxInfo(handle(), &parts) == FALSE) {
         return;
     }
-    std::wstring typed(static_cast<std::size_t>(GetWindowTextLengthW(parts.hwndItem)) + 1, L'\0');
-    typed.resize(static_cast<std::size_t>(
-        GetWindowTextW(parts.hwndItem, typed.data(), static_cast<int>(typed.size()))));
-
+    const std::wstring typed = WideTextOf(parts.hwndItem);
     const auto readsAsTyped = [&](int row) {
-        return row >= 0 && WideTextOfRow(handle(), COMBO_BOX_MESSAGES, row) == typed;
+        return row >= 0 && row < rowCount() && WideFrom1252(rows_.text(row)) == typed;
     };
     // The control has already dropped its selection for the changed text; known_ still holds it.
     const int before = known_;

@@ -15,9 +15,6 @@ struct RowMessages {
     UINT reset;
     UINT insert;
     UINT remove;
-    UINT count;
-    UINT textLength;
-    UINT text;
     UINT select;
     UINT selected;
 };
@@ -44,7 +41,8 @@ class Rows {
   private:
     HWND handle_;
     const RowMessages& messages_;
-    // What the rows read, kept beside the control so that replace compares without asking it.
+    // What the rows read, kept beside the control: every change of the rows goes through here,
+    // so the count and the texts are read from it without asking the control.
     std::vector<std::string> shown_;
 };
 

@@ -4,11 +4,15 @@
 
 namespace sortiecraft::win32 {
 
-std::string TextOf(HWND handle) {
+std::wstring WideTextOf(HWND handle) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
-    return BytesFromWide(text);
+    return text;
+}
+
+std::string TextOf(HWND handle) {
+    return BytesFromWide(WideTextOf(handle));
 }
 
 void SetTextOf(HWND handle, std::string_view text) {

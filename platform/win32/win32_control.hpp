@@ -33,6 +33,8 @@ class Win32Control {
 // The text of a window or control, as the 8-bit text the interface carries. Setting the text it
 // already has changes nothing.
 std::string TextOf(HWND handle);
+// The same text as the control holds it.
+std::wstring WideTextOf(HWND handle);
 void SetTextOf(HWND handle, std::string_view text);
 
 } // namespace sortiecraft::win32
