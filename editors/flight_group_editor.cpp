@@ -27,6 +27,7 @@ struct PageEntry {
     // The part of a flight group the page shows, and the selector of its slots, if it has one.
     FlightGroupPart part;
     int slotSelector;
+    PageBehaviour behaviour = {};
 };
 
 const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
@@ -37,7 +38,8 @@ const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
     {"Arrival/Departure", ARRIVAL_DEPARTURE_PAGE, ArrivalDeparturePageBindings,
      IDC_ARRIVAL_MOTHERSHIP, FlightGroupPart::ArrivalDeparture, NO_ID},
     {"Waypoints", WAYPOINTS_PAGE, WaypointsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
-    {"Goals", GOALS_PAGE, GoalsPageBindings, NO_ID, FlightGroupPart::Goals, IDC_GOAL_SLOT},
+    {"Goals", GOALS_PAGE, GoalsPageBindings, NO_ID, FlightGroupPart::Goals, IDC_GOAL_SLOT,
+     GoalsPageBehaviour()},
     {"Orders", ORDERS_PAGE, OrdersPageBindings, NO_ID, FlightGroupPart::Orders, IDC_ORDER_SLOT},
     {"Selections", SELECTIONS_PAGE, SelectionsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
 };
@@ -63,13 +65,14 @@ struct FlightGroupEditor::Page {
          const MissionDocument& document, const PageEntry& entry)
         : window(std::move(pageWindow)),
           bindings(*window, document, FlightGroupFields(), entry.bindings()),
-          listener(editor, *this), focus(entry.focus) {
+          listener(editor, *this), focus(entry.focus), behaviour(entry.behaviour) {
         window->setListener(&listener);
     }
     std::unique_ptr<platform::Window> window;
     PageBindings bindings;
     PageListener listener;
     int focus;
+    PageBehaviour behaviour;
 };
 
 FlightGroupEditor::FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document,
@@ -165,6 +168,9 @@ void FlightGroupEditor::pageDropDown(Page& page, int controlId) {
 void FlightGroupEditor::pageSelectionChanged(Page& page, int controlId) {
     if (record_) {
         page.bindings.selectionChanged(controlId, RecordBytes(openFlightGroup()));
+        if (page.behaviour.picked != nullptr) {
+            page.behaviour.picked(*page.window, document_, controlId);
+        }
         // A slot change stores the slot it leaves.
         if (page.bindings.isSlotSelector(controlId)) {
             stored_();
@@ -191,6 +197,9 @@ void FlightGroupEditor::loadPages() {
     const FlightGroup& record = openFlightGroup();
     for (const auto& page : pages_) {
         page->bindings.load(RecordBytes(record));
+        if (page->behaviour.loaded != nullptr) {
+            page->behaviour.loaded(*page->window, document_);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editors/field_binding.hpp"
+#include "model/mission_document.hpp"
+#include "platform/window.hpp"
 
 #include <vector>
 
@@ -15,5 +17,16 @@ std::vector<Binding> WaypointsPageBindings();
 std::vector<Binding> GoalsPageBindings();
 std::vector<Binding> OrdersPageBindings();
 std::vector<Binding> SelectionsPageBindings();
+
+// What a page does beyond moving its fields: after each load, and after the user picked a row in
+// one of its selectors, once the bindings have done their part. Either may be left out.
+struct PageBehaviour {
+    void (*loaded)(platform::Window& page, const MissionDocument& document) = nullptr;
+    void (*picked)(platform::Window& page, const MissionDocument& document, int control) = nullptr;
+};
+
+// The Goals page names its team flags after the mission's teams, and a goal given a condition
+// while it counts for no team counts for player 1's.
+PageBehaviour GoalsPageBehaviour();
 
 } // namespace sortiecraft::editors

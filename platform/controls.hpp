@@ -58,6 +58,8 @@ class Button {
     // Checking from the program changes only this button, not the others of its pair.
     virtual void setChecked(bool checked) = 0;
     virtual bool isChecked() const = 0;
+    // Replaces the caption, shown as given: an ampersand is shown, not taken for a mnemonic.
+    virtual void setText(std::string_view text) = 0;
 };
 
 class StaticText {

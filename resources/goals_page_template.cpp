@@ -4,6 +4,22 @@
 
 namespace sortiecraft::resources {
 
+namespace {
+
+constexpr std::string_view TEAM_FLAG_TEXTS[GOAL_TEAM_FLAG_COUNT] = {
+    "Team 1", "Team 2", "Team 3", "Team 4", "Team 5",
+    "Team 6", "Team 7", "Team 8", "Team 9", "Team 10"};
+constexpr int TEAM_FLAGS_PER_ROW = 5;
+
+constexpr ControlTemplate TeamFlag(int team) {
+    const int column = team % TEAM_FLAGS_PER_ROW;
+    const int row = team / TEAM_FLAGS_PER_ROW;
+    return Button(IDC_GOAL_TEAMS[team], TEAM_FLAG_TEXTS[team], {12 + 56 * column, 139 + 16 * row, 54, 10},
+                  STYLE_TAB_STOP, ControlKind::CheckBox);
+}
+
+} // namespace
+
 const WindowTemplate& GoalsPageTemplate() {
     constexpr unsigned SELECTOR = STYLE_VSCROLL | STYLE_TAB_STOP;
     // The goal setting reads as a sentence, "[amount] of this Flight Group must [goal]"; the
@@ -28,6 +44,20 @@ const WindowTemplate& GoalsPageTemplate() {
         // The game keeps no IFF for a goal's bonus.
         Field(IDC_GOAL_BONUS_IFF, ControlKind::DropDownCombo, {65, 103, 70, 100},
               SELECTOR | STYLE_DISABLED),
+
+        // The teams the goal counts for, in two rows of five; the page names each by the
+        // mission's name for the team where it has one.
+        GroupBox("Counts for Teams", {5, 126, 289, 46}),
+        TeamFlag(0),
+        TeamFlag(1),
+        TeamFlag(2),
+        TeamFlag(3),
+        TeamFlag(4),
+        TeamFlag(5),
+        TeamFlag(6),
+        TeamFlag(7),
+        TeamFlag(8),
+        TeamFlag(9),
     };
     static constexpr WindowTemplate layout = HiddenPage(GOALS_PAGE, {10, 20, 299, 199}, controls);
     return layout;

@@ -163,6 +163,10 @@ inline constexpr int IDC_GOAL_AMOUNT = 1057;
 inline constexpr int IDC_GOAL_SLOT = 1062;
 inline constexpr int IDC_GOAL_TYPE = 1063; // the goal's `goal` byte
 inline constexpr int IDC_GOAL_BONUS_POINTS = 1072;
+// The ten "counts for team" check boxes, team 1 first.
+inline constexpr int GOAL_TEAM_FLAG_COUNT = 10;
+inline constexpr int IDC_GOAL_TEAMS[GOAL_TEAM_FLAG_COUNT] = {1140, 1141, 1142, 1143, 1144,
+                                                             1145, 1146, 1147, 1148, 1149};
 
 // Orders page. Target n is paired with the Depend Type above it in the same row.
 inline constexpr int IDC_ORDER_DELAY = 1017;

@@ -5,8 +5,9 @@
 
 namespace sortiecraft::headless {
 
-HeadlessButton::HeadlessButton(int id, resources::ControlKind kind, int radioGroup)
-    : id_(id), kind_(kind), radioGroup_(radioGroup) {}
+HeadlessButton::HeadlessButton(int id, resources::ControlKind kind, int radioGroup,
+                               std::string_view text)
+    : id_(id), kind_(kind), radioGroup_(radioGroup), text_(text) {}
 
 void HeadlessButton::setChecked(bool checked) {
     if (kind_ != resources::ControlKind::CheckBox && kind_ != resources::ControlKind::RadioButton) {

@@ -100,7 +100,8 @@ void HeadlessWindow::buildControls() {
                         .try_emplace(control.id, std::in_place_type<HeadlessButton>, control.id,
                                      control.kind,
                                      control.kind == ControlKind::RadioButton ? radioGroup
-                                                                              : NO_RADIO_GROUP)
+                                                                              : NO_RADIO_GROUP,
+                                     control.text)
                         .second;
             break;
         case ControlKind::Label:
@@ -171,7 +172,7 @@ platform::Edit& HeadlessWindow::edit(int id) {
     return find<HeadlessEdit>(id, "edit");
 }
 
-platform::Button& HeadlessWindow::button(int id) {
+HeadlessButton& HeadlessWindow::button(int id) {
     return find<HeadlessButton>(id, "button");
 }
 

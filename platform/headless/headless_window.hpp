@@ -39,7 +39,8 @@ class HeadlessWindow : public platform::Window {
     platform::ComboBox& comboBox(int id) override;
     platform::ListBox& listBox(int id) override;
     platform::Edit& edit(int id) override;
-    platform::Button& button(int id) override;
+    // The headless button itself, so that tests can read its caption.
+    HeadlessButton& button(int id) override;
     platform::StaticText& staticText(int id) override;
     platform::TabControl& tabControl(int id) override;
 

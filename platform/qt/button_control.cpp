@@ -1,5 +1,8 @@
 #include "platform/qt/button_control.hpp"
 
+#include "platform/literal_caption.hpp"
+#include "platform/qt/text_conversion.hpp"
+
 #include <QKeyEvent>
 
 namespace sortiecraft::qt {
@@ -34,6 +37,13 @@ void ButtonControl::setChecked(bool checked) {
 
 bool ButtonControl::isChecked() const {
     return button_->isChecked();
+}
+
+void ButtonControl::setText(std::string_view text) {
+    const QString caption = ToQString(platform::LiteralCaption(text));
+    if (button_->text() != caption) {
+        button_->setText(caption);
+    }
 }
 
 } // namespace sortiecraft::qt

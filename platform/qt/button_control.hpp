@@ -28,6 +28,7 @@ class ButtonControl final : public QtControl, public platform::Button {
 
     void setChecked(bool checked) override;
     bool isChecked() const override;
+    void setText(std::string_view text) override;
 
   private:
     QAbstractButton* button_;

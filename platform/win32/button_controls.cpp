@@ -1,5 +1,7 @@
 #include "platform/win32/button_controls.hpp"
 
+#include "platform/literal_caption.hpp"
+
 namespace sortiecraft::win32 {
 
 void ButtonControl::setChecked(bool checked) {
@@ -11,6 +13,14 @@ void ButtonControl::setChecked(bool checked) {
 
 bool ButtonControl::isChecked() const {
     return SendMessageW(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void ButtonControl::setText(std::string_view text) {
+    const std::string caption = platform::LiteralCaption(text);
+    // Pages set their captions at every load, mostly to what they already read.
+    if (TextOf(handle()) != caption) {
+        SetTextOf(handle(), caption);
+    }
 }
 
 void ButtonControl::onCommand(int code, platform::WindowListener* listener) {

@@ -13,6 +13,7 @@ class ButtonControl final : public Win32Control, public platform::Button {
     using Win32Control::Win32Control;
     void setChecked(bool checked) override;
     bool isChecked() const override;
+    void setText(std::string_view text) override;
     void onCommand(int code, platform::WindowListener* listener) override;
 };
 

@@ -71,6 +71,19 @@ const std::vector<PageEdit>& Edits() {
              record.goals[0].amount = 17;
              record.goals[0].bonusPoints = 2;
          }},
+        // A goal that counted for no team counts for player 1's (Red's team 1) once it has a
+        // condition; a click adds team 3.
+        {"give goal 2 a condition and a team",
+         4,
+         GOALS_PAGE,
+         {{Act::PickRow, IDC_GOAL_SLOT, "Goal 2", 1},
+          {Act::PickRow, IDC_GOAL_TYPE, "Destory", 2},
+          {Act::Click, IDC_GOAL_TEAMS[2]}},
+         [](FlightGroup& record) {
+             record.goals[1].goal = 2;
+             record.goals[1].teams[0] = 1;
+             record.goals[1].teams[2] = 1;
+         }},
         {"type a throttle",
          5,
          ORDERS_PAGE,
