@@ -405,7 +405,7 @@ TEST_F(EditorPagesTest, ShowingASlotAgainRebuildsItsTargetsFromScratch) {
     open();
     headless::HeadlessWindow& conditions = page(CONDITIONS_TAB);
     conditions.userPickRow(IDC_CONDITION_SLOT, 2);
-    EXPECT_EQ(conditions.comboBox(IDC_FIRST_CONDITION_DEPEND_TYPE).editText(), "Unknown (10)");
+    EXPECT_EQ(conditions.comboBox(IDC_FIRST_CONDITION_DEPEND_TYPE).editText(), "Status");
     for (int pass = 0; pass < 2; ++pass) {
         conditions.userPressArrow(IDC_CONDITION_SLOT, -1);
         EXPECT_EQ(Rows(conditions.comboBox(IDC_FIRST_CONDITION_TARGET)), Strings{"None"});

@@ -125,20 +125,20 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          0,
          {Act::Pick, GOALS_TAB, IDC_GOAL_TYPE, {}, 12},
          {{502, {12}}},
-         "Complete Mission"},
+         "Finish and Leave"},
         // The last four goals are the game's 43 to 46.
-        {"goal 1 Come and Go",
+        {"goal 1 Be Gone",
          IDC_GOAL_SLOT,
          0,
          {Act::Pick, GOALS_TAB, IDC_GOAL_TYPE, {}, 20},
          {{GoalAt(0) + 1, {43}}},
-         "Come and Go"},
-        {"goal 6 Carry Away",
+         "Be Gone"},
+        {"goal 6 Be Delivered",
          IDC_GOAL_SLOT,
          5,
          {Act::Pick, GOALS_TAB, IDC_GOAL_TYPE, {}, 23},
          {{GoalAt(5) + 1, {46}}},
-         "Carry Away"},
+         "Be Delivered"},
         // 500 points are two units of 250.
         {"goal 4 bonus",
          IDC_GOAL_SLOT,
@@ -165,7 +165,7 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          0,
          {Act::Pick, ORDERS_TAB, IDC_ORDER_TYPE, {}, 40},
          {{162, {40}}},
-         "Unknown (40)"},
+         "Not an Order (40)"},
         // 300 keeps its low 8 bits: 300 - 256 = 44.
         {"order 2 throttle beyond a byte",
          IDC_ORDER_SLOT,
@@ -791,11 +791,11 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     record.goals[2].reserved14[0] = 0x5A;
     record.goals[3].bonusPoints = 0x80;
     record.goals[5].amount = 11; // "75% of the first wave", which no row offers
-    record.goals[4].goal = 24;   // one past "Carry Away"
+    record.goals[4].goal = 24;   // one past "Be Delivered"
     record.orders[0].ignore12 = 2;
     record.orders[1].ignore34 = 2;
     record.orders[0].ignore34 = 255;
-    record.orders[2].order = 51; // one past "Unknown (50)"
+    record.orders[2].order = 51; // one past "Not an Order (50)"
     record.orders[3].throttle = 200;
     record.orders[0].target1DependType = 5; // eight IFF rows
     record.orders[0].target1 = 20;

@@ -92,11 +92,11 @@ TEST_F(ShellTest, StartUpFillsTheEditorsFixedParts) {
     const Strings triggers = Rows(messageEditor().comboBox(IDC_MESSAGE_TRIGGER));
     ASSERT_EQ(triggers.size(), 38u);
     EXPECT_EQ(triggers.front(), "Always");
-    EXPECT_EQ(triggers[21], "Captured");
-    EXPECT_EQ(triggers.back(), "SS Forced to Withdraw");
+    EXPECT_EQ(triggers[21], "Shields Down");
+    EXPECT_EQ(triggers.back(), "75% Hull Damage");
     const Strings dependTypes = Rows(messageEditor().comboBox(IDC_MESSAGE_DEPEND_TYPE));
     ASSERT_EQ(dependTypes.size(), 24u);
-    EXPECT_EQ(dependTypes[21], "Attack all teams except");
+    EXPECT_EQ(dependTypes[21], "All Teams except");
 }
 
 TEST_F(ShellTest, GreyedMenuItemsDoNothing) {

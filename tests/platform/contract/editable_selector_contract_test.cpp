@@ -8,7 +8,7 @@ using Heards = std::vector<Notification>;
 using Texts = std::vector<std::string>;
 
 // Rows of the editable selector in every case; "Gold" is also the start of "Gold bars", and
-// "Spice" stands twice, as list texts do ("SS Hold", "Captured").
+// "Spice" stands twice, as list texts do ("SS Hold", "Wait").
 const Texts CARGO = {"Food", "Gold", "Gold bars", "Spice", "Spice"};
 
 TEST_P(PlatformContract, TypingSelectsOnlyARowThatReadsExactlyAsTheTextAndAddsNone) {
