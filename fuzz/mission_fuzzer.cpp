@@ -1,8 +1,16 @@
-// Feeds arbitrary bytes to the mission reader, and checks that whatever it accepts saves as a
-// file that reads back and saves again to the very same bytes.
+// Feeds arbitrary bytes to the mission reader, and whatever it accepts to everything that reads a
+// mission's insides: the mission check, the command line's JSON dump, the briefings' event walk,
+// and a move and a delete of a flight group with their renumbering, each an undo step as in the
+// editor. Undoing them must give back the loaded mission, and whatever the reader accepts must
+// save as a file that reads back and saves again to the very same bytes.
 
+#include "check/mission_check.hpp"
+#include "cli/dump_json.hpp"
+#include "model/briefing_events.hpp"
 #include "model/mission_file.hpp"
+#include "model/undo_history.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -10,29 +18,95 @@
 
 namespace {
 
+using namespace sortiecraft;
+
 // The document is large; the editor keeps one for its whole run, and so does the fuzzer, which
-// also makes every load start from whatever the previous input left behind.
-sortiecraft::MissionDocument document;
+// also makes every load start from whatever the previous input left behind. The history too
+// lives as long as the editor and starts again at every load, as at Open.
+MissionDocument document;
+UndoHistory history(document);
+
+void Require(bool holds) {
+    if (!holds) {
+        __builtin_trap();
+    }
+}
+
+// The check window and the command line show the findings in the order given: errors first,
+// then warnings, then notes.
+void CheckTheMission() {
+    const std::vector<Finding> findings = CheckMission(document);
+    Require(std::is_sorted(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.severity < b.severity;
+    }));
+}
+
+// Writing the JSON out throws where a text is not valid UTF-8.
+void DumpTheMission() {
+    Require(!MissionJson(document).dump().empty());
+}
+
+// The renumbering rewrites a tag event's flight group word where the walk points, so each event
+// must follow the one before it within the event words, and the word inside its own event.
+void WalkBriefingEvents() {
+    for (const std::vector<std::uint8_t>& briefing : document.sections.briefings) {
+        std::size_t next = BRIEFING_EVENTS_BEGIN;
+        ForEachBriefingEvent(briefing, [&](const BriefingEvent& event) {
+            const std::size_t end = event.offset + event.size();
+            Require(event.offset == next && end <= BRIEFING_EVENTS_END && end <= briefing.size());
+            const std::size_t flightGroup = event.flightGroupOffset();
+            Require(flightGroup == 0 || flightGroup + 2 <= end);
+            next = end;
+        });
+    }
+}
+
+int SlotFrom(std::size_t value, int count) {
+    return static_cast<int>(value % static_cast<std::size_t>(count));
+}
+
+// The slots moved and deleted come from the input, so that different inputs edit different
+// flight groups and not always the first. The move always goes somewhere else, so that it
+// renumbers.
+void EditAndUndo(std::span<const std::uint8_t> input, const std::vector<std::uint8_t>& loaded) {
+    const int count = document.flightGroupCount;
+    if (count == 0) {
+        return;
+    }
+    if (count > 1) {
+        const int from = SlotFrom(input[input.size() / 2], count);
+        const int to = (from + 1 + SlotFrom(input[input.size() / 3], count - 1)) % count;
+        MoveFlightGroup(document, from, to);
+        history.record(document, "Move Flight Group");
+    }
+    DeleteFlightGroup(document, SlotFrom(input.size(), count));
+    history.record(document, "Delete Flight Group");
+    while (history.canUndo()) {
+        history.undo(document);
+    }
+    Require(!history.isModified() && BuildMissionBytes(document) == loaded);
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace sortiecraft;
-    const LoadResult first = LoadMissionBytes(document, std::span(data, size));
+    const std::span input(data, size);
+    const LoadResult first = LoadMissionBytes(document, input);
     const std::vector<std::uint8_t> saved = BuildMissionBytes(document);
     if (first.status == LoadStatus::Rejected) {
-        if (document.flightGroupCount != 0 || document.radioMessageCount != 0) {
-            __builtin_trap();
-        }
+        Require(document.flightGroupCount == 0 && document.radioMessageCount == 0);
         return 0;
     }
+    history.reset(document);
+    CheckTheMission();
+    DumpTheMission();
+    WalkBriefingEvents();
+    EditAndUndo(input, saved);
     // The first save may differ from the input: the header's counts are rewritten, missing
     // sections are completed, the description gets its terminator and the signature. The saved
     // file already has all of that, so reading it must find it complete, and saving it again
     // must change nothing.
     const LoadResult second = LoadMissionBytes(document, saved);
-    if (second.status != LoadStatus::Loaded || BuildMissionBytes(document) != saved) {
-        __builtin_trap();
-    }
+    Require(second.status == LoadStatus::Loaded && BuildMissionBytes(document) == saved);
     return 0;
 }
