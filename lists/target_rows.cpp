@@ -4,17 +4,26 @@
 #include "lists/choice_lists.hpp"
 #include "model/text_field.hpp"
 
+#include <span>
+#include <string_view>
+
 namespace sortiecraft {
 
 namespace {
 
-std::vector<std::string> ListRows(const ChoiceList& list, bool withAnyPrefix) {
+std::vector<std::string> ListRows(std::span<const std::string_view> texts, bool withAnyPrefix) {
     std::vector<std::string> rows;
-    rows.reserve(list.size());
-    for (const std::string_view row : list.rows) {
+    rows.reserve(texts.size());
+    for (const std::string_view row : texts) {
         rows.push_back(withAnyPrefix ? "Any " + std::string(row) : std::string(row));
     }
     return rows;
+}
+
+// The game matches a ship-type target as craft type value + 1, so a target's value 0 is the
+// ship type list's row 1 ("X-Wing") and the list's "None" is no target's.
+std::vector<std::string> ShipTypeRows(bool withAnyPrefix) {
+    return ListRows(ShipTypeList.rows.subspan(1), withAnyPrefix);
 }
 
 } // namespace
@@ -36,11 +45,13 @@ std::vector<std::string> TargetRows(const MissionDocument& document, int dependT
     case DEPEND_TYPE_FLIGHT_GROUP:
         return FlightGroupNameRows(document);
     case DEPEND_TYPE_SHIP_TYPE:
-        return ListRows(ShipTypeList, !plainNames);
+        return ShipTypeRows(!plainNames);
+    case DEPEND_TYPE_ALL_SHIP_TYPES_EXCEPT:
+        return ShipTypeRows(false);
     case DEPEND_TYPE_IFF:
-        return ListRows(IffList, !plainNames);
+        return ListRows(IffList.rows, !plainNames);
     case DEPEND_TYPE_TEAM:
-        return ListRows(TeamList, false);
+        return ListRows(TeamList.rows, false);
     default: {
         std::vector<std::string> rows;
         rows.reserve(UNKNOWN_TARGET_ROWS);

@@ -30,9 +30,14 @@ class DumpCommandTest : public CliTest {
         first.status = 40; // StatusList has 21 rows
         first.waves = 3;
         first.start1A.dependType = 2; // ship types, "Any" prefixed in conditions
-        first.start1A.target = 3;
+        first.start1A.target = 3;     // the game's craft type 4
+        first.orders[0].order = 18;
         first.orders[0].target1DependType = 2; // orders show the same rows plainly
-        first.orders[0].target1 = 5;
+        first.orders[0].target1 = 0;           // the game's craft type 1
+        first.orders[0].target2DependType = 16;
+        first.orders[0].target2 = 87; // the last ship type
+        first.orders[1].target1DependType = 2;
+        first.orders[1].target1 = 88; // one past the last ship type
         first.arrivalMothership = 1;
         first.departureMothership = 2; // there is no third flight group
         first.colour = 1;              // the game's gold, shown in the third row
@@ -79,8 +84,12 @@ TEST_F(DumpCommandTest, ShowsChoicesByTheirListRows) {
     EXPECT_EQ(first["shipType"], Choice(5, "TIE Fighter"));
     EXPECT_EQ(first["status"], Choice(40, nullptr));
     EXPECT_EQ(first["start1A.dependType"], Choice(2, "Ship Type"));
-    EXPECT_EQ(first["start1A.target"], Choice(3, "Any A-Wing"));
-    EXPECT_EQ(first["orders[0].target1"], Choice(5, "TIE Fighter"));
+    EXPECT_EQ(first["start1A.target"], Choice(3, "Any B-Wing"));
+    EXPECT_EQ(first["orders[0].order"], Choice(18, "Drop Off"));
+    EXPECT_EQ(first["orders[0].target1"], Choice(0, "X-Wing"));
+    EXPECT_EQ(first["orders[0].target2DependType"], Choice(16, "All Ship Types except"));
+    EXPECT_EQ(first["orders[0].target2"], Choice(87, "Obstacle"));
+    EXPECT_EQ(first["orders[1].target1"], Choice(88, nullptr));
     EXPECT_EQ(first["arrivalMothership"], Choice(1, "Red"));
     EXPECT_EQ(first["departureMothership"], Choice(2, nullptr));
     EXPECT_EQ(first["colour"], Choice(1, "Gold"));

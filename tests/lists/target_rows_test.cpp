@@ -3,6 +3,7 @@
 #include "model/mission_document.hpp"
 #include "model/text_field.hpp"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -13,12 +14,14 @@
 namespace sortiecraft {
 namespace {
 
-enum class Rows { None, FlightGroups, ShipTypes, Iffs, Teams, Unknown };
+enum class Rows { None, FlightGroups, ShipTypes, AllShipTypesExcept, Iffs, Teams, Unknown };
 
-std::vector<std::string> Prefixed(const ChoiceList& list, const std::string& prefix) {
+// The rows of a list from its row `first` on, each with the prefix before it.
+std::vector<std::string> Prefixed(const ChoiceList& list, const std::string& prefix,
+                                  std::size_t first = 0) {
     std::vector<std::string> rows;
-    for (const std::string_view row : list.rows) {
-        rows.push_back(prefix + std::string(row));
+    for (std::size_t row = first; row < list.size(); ++row) {
+        rows.push_back(prefix + std::string(list.rows[row]));
     }
     return rows;
 }
@@ -44,8 +47,11 @@ class TargetRowsWithFlightGroups : public ::testing::Test {
             return {"None"};
         case Rows::FlightGroups:
             return {"Red", "", "Blue"};
+        // The game reads a ship-type target's value 0 as the X-Wing, the list's row 1.
         case Rows::ShipTypes:
-            return Prefixed(ShipTypeList, any);
+            return Prefixed(ShipTypeList, any, 1);
+        case Rows::AllShipTypesExcept:
+            return Prefixed(ShipTypeList, "", 1);
         case Rows::Iffs:
             return Prefixed(IffList, any);
         case Rows::Teams:
@@ -69,18 +75,20 @@ TEST_F(TargetRowsWithFlightGroups, EachDependTypeListsItsKindOfTarget) {
         {1, Rows::FlightGroups},
         {2, Rows::ShipTypes},
         {5, Rows::Iffs},
+        {16, Rows::AllShipTypesExcept},
         {21, Rows::Teams},
         // Only the stored byte counts, whatever the higher bits of the value passed in.
         {256 + 0, Rows::None},
         {256 + 1, Rows::FlightGroups},
         {512 + 2, Rows::ShipTypes},
         {256 + 5, Rows::Iffs},
+        {256 + 16, Rows::AllShipTypesExcept},
         {256 + 21, Rows::Teams},
         {-256 + 1, Rows::FlightGroups}};
     // The other rows of the Depend Type list, bytes past its end, and bytes that are negative
     // as a signed byte.
-    for (const int dependType : {3,  4,  6,  7,  8,  9,  10, 11, 12,  13,  14,  15,
-                                 16, 17, 18, 19, 20, 22, 23, 24, 127, 128, 255, -1}) {
+    for (const int dependType : {3,  4,  6,  7,  8,  9,  10, 11,  12,  13,  14, 15,
+                                 17, 18, 19, 20, 22, 23, 24, 127, 128, 255, -1}) {
         cases.emplace_back(dependType, Rows::Unknown);
     }
     for (const auto& [dependType, rows] : cases) {
@@ -93,8 +101,9 @@ TEST_F(TargetRowsWithFlightGroups, EachDependTypeListsItsKindOfTarget) {
 
 TEST_F(TargetRowsWithFlightGroups, PrefixedListsRunFromTheirFirstToTheirLastRow) {
     const std::vector<std::string> shipTypes = TargetRows(*document, 2, false);
-    ASSERT_EQ(shipTypes.size(), 89u);
-    EXPECT_EQ(shipTypes.front(), "Any None");
+    ASSERT_EQ(shipTypes.size(), 88u);
+    EXPECT_EQ(shipTypes.front(), "Any X-Wing");
+    EXPECT_EQ(shipTypes[4], "Any TIE Fighter"); // craft type 5
     EXPECT_EQ(shipTypes.back(), "Any Obstacle");
 
     const std::vector<std::string> iffs = TargetRows(*document, 5, false);

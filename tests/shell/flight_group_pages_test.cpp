@@ -369,7 +369,8 @@ TEST_F(EditorPagesTest, TargetSelectorsListWhatTheirDependTypeSelects) {
     } kinds[] = {
         {0, 1, "None", "None"},
         {1, 3, "New Flightgroup 1", "New Flightgroup 3"},
-        {2, 89, "Any None", "Any Obstacle"},
+        {2, 88, "Any X-Wing", "Any Obstacle"},
+        {16, 88, "X-Wing", "Obstacle"}, // plain names in conditions too
         {5, 8, "Any Rebel", "Any Neutral 5"},
         {21, 8, "Team #1", "Team #8"},
         {3, 100, "Unknown (0)", "Unknown (99)"},

@@ -200,8 +200,8 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
         {"order 1 target 1",
          IDC_ORDER_SLOT,
          0,
-         {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET1, {}, 9},
-         {{OrderAt(0) + 13, {9}}},
+         {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET1, {}, 8},
+         {{OrderAt(0) + 13, {8}}},
          "TIE Defender"},
         {"order 2 target 2",
          IDC_ORDER_SLOT,
@@ -355,7 +355,7 @@ TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
             const struct {
                 int dependType, target, shownDependType, rows, row;
             } targets[] = {
-                {IDC_ORDER_TARGET1_DEPEND_TYPE, IDC_ORDER_TARGET1, 2, 89, i + 1},
+                {IDC_ORDER_TARGET1_DEPEND_TYPE, IDC_ORDER_TARGET1, 2, 88, i + 1},
                 {IDC_ORDER_TARGET2_DEPEND_TYPE, IDC_ORDER_TARGET2, 5, 8, i + 2},
                 {IDC_ORDER_TARGET3_DEPEND_TYPE, IDC_ORDER_TARGET3, 21, 8, i + 3},
                 {IDC_ORDER_TARGET4_DEPEND_TYPE, IDC_ORDER_TARGET4, 1, 3, 1},
@@ -370,8 +370,8 @@ TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
             orders.userPressArrow(IDC_ORDER_SLOT, step);
         }
     }
-    // Plain names: the first target of order 1 is ship type 1.
-    EXPECT_EQ(orders.comboBox(IDC_ORDER_TARGET1).editText(), "X-Wing");
+    // Plain names: the first target of order 1 is 1, which the game reads as craft type 2.
+    EXPECT_EQ(orders.comboBox(IDC_ORDER_TARGET1).editText(), "Y-Wing");
 
     headless::HeadlessWindow& selections = page(SELECTIONS_TAB);
     EXPECT_EQ(selections.comboBox(IDC_SHIP_SET).selection(), 2);
@@ -469,7 +469,7 @@ TEST_F(PagesTest, TypingARowsTextPicksItAndOtherTextChangesNothing) {
          12,
          {{GoalAt(0) + 2, {17}}}},
         {"order", ORDERS_TAB, IDC_ORDER_TYPE, "Escort", 10, {{OrderAt(0), {10}}}},
-        {"target", ORDERS_TAB, IDC_ORDER_TARGET1, "B-Wing", 4, {{OrderAt(0) + 13, {4}}}},
+        {"target", ORDERS_TAB, IDC_ORDER_TARGET1, "B-Wing", 3, {{OrderAt(0) + 13, {3}}}},
         {"Depend Type",
          ORDERS_TAB,
          IDC_ORDER_TARGET1_DEPEND_TYPE,
@@ -704,7 +704,7 @@ TEST_F(PagesTest, EachDependTypeRebuildsItsOwnTargetList) {
     } kinds[] = {
         {0, 1, "None", "None"},
         {1, 3, "New Flightgroup 1", "New Flightgroup 3"},
-        {2, 89, "None", "Obstacle"},
+        {2, 88, "X-Wing", "Obstacle"},
         {5, 8, "Rebel", "Neutral 5"},
         {21, 8, "Team #1", "Team #8"},
         {3, 100, "Unknown (0)", "Unknown (99)"},
@@ -742,10 +742,11 @@ TEST_F(PagesTest, EachDependTypeRebuildsItsOwnTargetList) {
             EXPECT_EQ(Differences(before, bytes(EDITED)), "");
         }
     }
-    // The plain ship types repeat "None" where the list does.
+    // The plain ship types repeat the list's later "None" rows, each one row earlier: a target's
+    // value 0 is the list's row 1.
     orders.userPickRow(IDC_ORDER_TARGET3_DEPEND_TYPE, 2);
     const std::vector<std::string> ships = Rows(orders.comboBox(IDC_ORDER_TARGET3));
-    for (const std::size_t none : {0u, 10u, 11u, 31u, 36u, 39u}) {
+    for (const std::size_t none : {9u, 10u, 30u, 35u, 38u}) {
         EXPECT_EQ(ships[none], "None") << none;
     }
     done();
