@@ -15,25 +15,17 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::optional<std::string> RowText(const std::vector<std::string>& rows, int value) {
-    if (value < 0 || static_cast<std::size_t>(value) >= rows.size()) {
-        return std::nullopt;
-    }
-    return rows[static_cast<std::size_t>(value)];
-}
-
 // The row a choice byte selects, as the editor's selector for it would show it.
 std::optional<std::string> ChoiceText(const MissionDocument& document,
                                       std::span<const std::uint8_t> record, const FieldInfo& field,
                                       int value) {
     switch (field.list) {
     case ValueList::FlightGroup:
-        return RowText(FlightGroupNameRows(document), value);
+        return TargetRowText(document, DEPEND_TYPE_FLIGHT_GROUP, true, value);
     case ValueList::Target:
     case ValueList::PlainTarget:
-        return RowText(TargetRows(document, record[field.dependTypeOffset],
-                                  field.list == ValueList::PlainTarget),
-                       value);
+        return TargetRowText(document, record[field.dependTypeOffset],
+                             field.list == ValueList::PlainTarget, value);
     default:
         break;
     }
@@ -42,6 +34,13 @@ std::optional<std::string> ChoiceText(const MissionDocument& document,
         return std::nullopt;
     }
     return std::string(*row);
+}
+
+// A record's field names are all different, so each is added at the end without the search for
+// an earlier one that the object's operator[] makes: with that search a dump took time in the
+// square of a record's fields.
+void Append(ordered_json& object, std::string key, ordered_json value) {
+    object.get_ref<ordered_json::object_t&>().emplace_back(std::move(key), std::move(value));
 }
 
 // Bytes after a text's terminator are kept by the editor but are not part of the text.
@@ -53,10 +52,10 @@ bool HasBytesAfterTerminator(std::span<const std::uint8_t> field) {
 // A text field as its text, and as all its bytes too when some follow the terminator, so that
 // every byte of the file is in the dump.
 void PutText(ordered_json& json, const std::string& key, std::span<const std::uint8_t> field) {
-    json[key] =
-        Latin1ToUtf8(ReadTextField(reinterpret_cast<const char*>(field.data()), field.size()));
+    Append(json, key,
+           Latin1ToUtf8(ReadTextField(reinterpret_cast<const char*>(field.data()), field.size())));
     if (HasBytesAfterTerminator(field)) {
-        json[key + "@raw"] = HexBytes(field);
+        Append(json, key + "@raw", HexBytes(field));
     }
 }
 
@@ -72,20 +71,21 @@ ordered_json RecordJson(const MissionDocument& document, std::span<const std::ui
         switch (field.kind) {
         case FieldKind::Number8:
         case FieldKind::Number16:
-            json[field.name] = ReadFieldNumber(record, field);
+            Append(json, field.name, ReadFieldNumber(record, field));
             break;
         case FieldKind::Choice: {
             const int value = ReadFieldNumber(record, field);
             const auto text = ChoiceText(document, record, field, value);
-            json[field.name] = {{"value", value},
-                                {"text", text ? ordered_json(Latin1ToUtf8(*text)) : nullptr}};
+            Append(json, field.name,
+                   {{"value", value},
+                    {"text", text ? ordered_json(Latin1ToUtf8(*text)) : nullptr}});
             break;
         }
         case FieldKind::Text:
             PutText(json, field.name, bytes);
             break;
         case FieldKind::Reserved:
-            json[field.name] = HexBytes(bytes);
+            Append(json, field.name, HexBytes(bytes));
             break;
         }
     }
@@ -107,7 +107,7 @@ ordered_json MissionJson(const MissionDocument& document) {
         const auto index = static_cast<std::size_t>(slot);
         ordered_json group =
             RecordJson(document, RecordBytes(document.flightGroups[index]), FlightGroupFields());
-        group["goalStrings"] = HexBytes(document.flightGroupGoalStrings[index]);
+        Append(group, "goalStrings", HexBytes(document.flightGroupGoalStrings[index]));
         flightGroups.push_back(std::move(group));
     }
     json["flightGroups"] = std::move(flightGroups);

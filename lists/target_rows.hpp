@@ -2,6 +2,7 @@
 
 #include "model/mission_document.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,10 @@ std::vector<std::string> FlightGroupNameRows(const MissionDocument& document);
 // and "IFF Code" go without their "Any" prefix; "All Ship Types except" never has it.
 std::vector<std::string> TargetRows(const MissionDocument& document, int dependType,
                                     bool plainNames);
+
+// Row row of those rows, or nothing when they have no such row: what a selector shows for a
+// stored value, without building every row.
+std::optional<std::string> TargetRowText(const MissionDocument& document, int dependType,
+                                         bool plainNames, int row);
 
 } // namespace sortiecraft
