@@ -426,8 +426,9 @@ TEST_F(PagesTest, ANewFlightGroupShowsNoGoalForEveryGoal) {
 }
 
 // The game keeps no IFF for a goal's bonus: the selector is disabled, shows no row and takes no
-// pick, and nothing on the page writes the goal's kind or its team flags.
-TEST_F(PagesTest, BonusIffIsDisabledAndTheGoalsKindAndTeamsAreNeverWritten) {
+// pick; nothing on the page writes the goal's kind, and the team flags of goals that already
+// count for a team stay as they are.
+TEST_F(PagesTest, BonusIffIsDisabledAndTheGoalsKindAndSetTeamsAreNotWritten) {
     const Bytes before = bytes(EDITED);
     headless::HeadlessWindow& goals = openOn(GOALS_TAB);
     for (int slot = 0; slot < FLIGHT_GOAL_COUNT; ++slot) {
