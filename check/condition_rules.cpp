@@ -1,123 +1,156 @@
 #include "check/condition_rules.hpp"
 
-#include "lists/choice_lists.hpp"
-#include "model/condition_block.hpp"
+#include "check/record_bytes.hpp"
+#include "model/flight_group_reference_walk.hpp"
 
-#include <cstddef>
-
-namespace sortiecraft {
+namespace sortiecraft::check {
 
 namespace {
 
-constexpr std::uint8_t TRIGGER_ALWAYS = 0;
+using condition_nature::ALWAYS;
+using condition_nature::VARIABLE_NONE;
 
-// In a trigger these variable types always give false: a player slot, before an elapsed time,
-// and all player slots except.
-bool NeverFires(std::uint8_t variableType) {
-    return variableType == 13 || variableType == 14 || variableType == 22;
-}
-
-bool NeverTrue(const TriggerCondition& condition) {
-    return condition.trigger == TRIGGER_NONE || NeverFires(condition.dependType);
-}
-
-bool TrueAtOnce(const TriggerCondition& condition) {
-    return condition.trigger == TRIGGER_ALWAYS && !NeverFires(condition.dependType);
-}
-
-bool IsOr(std::uint8_t andOr) {
-    return andOr == CONDITIONS_OR;
-}
-
-std::string TriggerName(const TriggerCondition& condition) {
-    const std::string_view* row = TriggerList.find(condition.trigger);
-    return row != nullptr ? std::string(*row) : "condition " + std::to_string(condition.trigger);
-}
-
-struct Pair {
-    const TriggerCondition& first;
-    const TriggerCondition& second;
-    std::uint8_t andOr;
-    const char* name;
-    int slot;
-};
-
-void CheckPair(const Pair& pair, std::vector<PairFinding>& findings) {
-    const bool firstNone = pair.first.trigger == TRIGGER_NONE;
-    const bool secondNone = pair.second.trigger == TRIGGER_NONE;
-    const bool firstAlways = pair.first.trigger == TRIGGER_ALWAYS;
-    const bool secondAlways = pair.second.trigger == TRIGGER_ALWAYS;
-    // Written only for a finding, as most pairs have none. Appended piece by piece: g++ 12 at
-    // -O3 warns of overlapping copies in a chain of operator+ that starts with a literal.
-    const auto shown = [&pair](const char* verdict) {
-        std::string text = "\"";
-        text += TriggerName(pair.first);
-        text += IsOr(pair.andOr) ? " OR " : " AND ";
-        text += TriggerName(pair.second);
-        text += '"';
-        text += verdict;
-        return text;
-    };
-    if (!IsOr(pair.andOr) && firstNone != secondNone) {
-        findings.push_back({pair.name, pair.slot, shown(" can never be true.")});
-    } else if (IsOr(pair.andOr) && (firstAlways || secondAlways) &&
-               !(firstAlways && secondAlways) && !firstNone && !secondNone) {
-        findings.push_back({pair.name, pair.slot,
-                            shown(" is always true; its other condition counts for nothing.")});
+// Two verdicts joined: under OR a condition met decides, under AND one never met does; otherwise
+// the join is decided only when both are.
+Verdict Join(Verdict first, Verdict second, std::uint8_t join) {
+    const Verdict decides = join == CONDITIONS_OR ? Verdict::Met : Verdict::Never;
+    if (first == decides || second == decides) {
+        return decides;
     }
-    for (const TriggerCondition* condition : {&pair.first, &pair.second}) {
-        if (condition->trigger != TRIGGER_NONE && NeverFires(condition->dependType)) {
-            findings.push_back({pair.name, pair.slot,
-                                "A condition's variable type " +
-                                    std::to_string(condition->dependType) +
-                                    " never fires in a trigger."});
-        }
-    }
+    return first == second ? first : Verdict::Open;
 }
 
-bool PairHoldsAtOnce(const TriggerCondition& first, const TriggerCondition& second,
-                     std::uint8_t andOr) {
-    return IsOr(andOr) ? TrueAtOnce(first) || TrueAtOnce(second)
-                       : TrueAtOnce(first) && TrueAtOnce(second);
+// Whether a verdict decides a join by itself: met under OR, never met under AND.
+bool DecidesAlone(Verdict verdict, std::uint8_t join) {
+    return verdict == (join == CONDITIONS_OR ? Verdict::Met : Verdict::Never);
 }
 
-bool PairNeverTrue(const TriggerCondition& first, const TriggerCondition& second,
-                   std::uint8_t andOr) {
-    return IsOr(andOr) ? NeverTrue(first) && NeverTrue(second)
-                       : NeverTrue(first) || NeverTrue(second);
+const char* JoinName(std::uint8_t join) {
+    return join == CONDITIONS_OR ? "OR" : "AND";
 }
 
 } // namespace
 
-std::vector<PairFinding> FlightGroupPairFindings(const FlightGroup& group) {
-    std::vector<PairFinding> findings;
-    for (const Pair& pair : {Pair{group.start1A, group.start1B, group.start1AndOr, "start 1", 0},
-                             Pair{group.start2A, group.start2B, group.start2AndOr, "start 2", 1},
-                             Pair{group.departA, group.departB, group.departAndOr, "depart", 2}}) {
-        CheckPair(pair, findings);
+MissionState StateBeforeArrivals(const MissionDocument& document) {
+    MissionState state;
+    state.flightGroupCount = document.flightGroupCount;
+    state.goalsUnimportant = ByteAt(document.sections.header, GOALS_UNIMPORTANT) != 0;
+    return state;
+}
+
+Severity FaultSeverity(Fault fault) {
+    return fault == Fault::NotACondition ? Severity::Error : Severity::Warning;
+}
+
+void WriteFault(Text& text, Fault fault, const TriggerCondition& condition, const ChoiceList& names,
+                const MissionDocument& document) {
+    if (fault == Fault::NotACondition) {
+        text << "Condition " << condition.trigger
+             << " is not one the game has (it has 0 to 47): the game reads outside its tables.";
+        return;
     }
-    return findings;
-}
-
-bool ArrivesAtOnce(const FlightGroup& group) {
-    if (group.startDelayMinutes != 0 || group.startDelaySeconds != 0) {
-        return false;
+    text.quoted(names, condition.trigger, "condition");
+    switch (fault) {
+    case Fault::NeverFires:
+        text << " is never met: the game never meets condition " << condition.trigger << ".";
+        break;
+    case Fault::TypeMatchesNothing:
+        text << " is never met: the game matches nothing with the variable type ";
+        text.quoted(DependTypeList, condition.dependType, "variable type") << ".";
+        break;
+    case Fault::TypeNoneFails:
+        text << " fails at once: with the variable type ";
+        text.quoted(DependTypeList, VARIABLE_NONE, "variable type") << " the game counts no craft.";
+        break;
+    case Fault::GroupNeverArrives:
+        text << " is never met: ";
+        text.flightGroup(document, condition.target) << " never arrives.";
+        break;
+    case Fault::GoalsUnimportant:
+        text << " is never met: the mission's goals are set unimportant (header byte 101), so "
+                "the game never sets a goal result.";
+        break;
+    case Fault::AmountNeverMet:
+        text << " is never met: the game never meets amount " << condition.amount << ".";
+        break;
+    case Fault::MetAtFirstCheck:
+        text << " is met at its first check: the game meets it while no craft of the group has "
+                "been destroyed.";
+        break;
+    case Fault::NotACondition:
+    case Fault::None:
+        break;
     }
-    const bool start1 = PairHoldsAtOnce(group.start1A, group.start1B, group.start1AndOr);
-    const bool start2 = PairHoldsAtOnce(group.start2A, group.start2B, group.start2AndOr);
-    // "Use Both Start Conditions?" of 0 needs both pairs; any other value either.
-    return group.useBothStarts == 0 ? start1 && start2 : start1 || start2;
 }
 
-// The message's block holds two pairs; the byte after its delay joins them.
-bool MessageCanPlay(const RadioMessage& message) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&message);
-    const ConditionBlock& block = ConditionBlockAt(bytes + RADIO_MESSAGE_CONDITIONS_OFFSET);
-    const bool first = PairNeverTrue(block.first, block.second, block.firstAndOr);
-    const bool second = PairNeverTrue(block.third, block.fourth, block.secondAndOr);
-    const bool never =
-        IsOr(bytes[RADIO_MESSAGE_PAIRS_AND_OR_OFFSET]) ? first && second : first || second;
-    return !never;
+Reading Read(const Expression& expression, const MissionState& state) {
+    Reading reading;
+    for (int pair = 0; pair < expression.pairs; ++pair) {
+        const auto first = static_cast<std::size_t>(2 * pair);
+        reading.conditions[first] = JudgeTrigger(expression.conditions[first], state);
+        reading.conditions[first + 1] = JudgeTrigger(expression.conditions[first + 1], state);
+        const auto at = static_cast<std::size_t>(pair);
+        reading.pairs[at] =
+            expression.conditions[first + 1].trigger == NO_SECOND_CONDITION
+                ? reading.conditions[first].verdict
+                : Join(reading.conditions[first].verdict, reading.conditions[first + 1].verdict,
+                       expression.pairJoins[at]);
+    }
+    reading.whole = expression.pairs == 1
+                        ? reading.pairs[0]
+                        : Join(reading.pairs[0], reading.pairs[1], expression.join);
+    return reading;
 }
 
-} // namespace sortiecraft
+Ignored WhyIgnored(const Expression& expression, const Reading& reading, int condition) {
+    const auto pair = static_cast<std::size_t>(condition / 2);
+    const bool hasBeside = expression.conditions[2 * pair + 1].trigger != NO_SECOND_CONDITION;
+    if (hasBeside &&
+        DecidesAlone(reading.conditions[static_cast<std::size_t>(condition ^ 1)].verdict,
+                     expression.pairJoins[pair])) {
+        return Ignored::ByBeside;
+    }
+    if (expression.pairs == 2 && DecidesAlone(reading.pairs[1 - pair], expression.join)) {
+        return Ignored::ByOtherPair;
+    }
+    return Ignored::No;
+}
+
+void WriteIgnored(Text& text, const Expression& expression, const Reading& reading, int condition,
+                  Ignored why) {
+    const auto at = static_cast<std::size_t>(condition);
+    text.quoted(TriggerList, expression.conditions[at].trigger, "condition")
+        << " counts for nothing: ";
+    if (why == Ignored::ByBeside) {
+        const std::size_t beside = at ^ 1;
+        const bool met = reading.conditions[beside].verdict == Verdict::Met;
+        text.quoted(TriggerList, expression.conditions[beside].trigger, "condition")
+            << " beside it is " << (met ? "met at once" : "never met")
+            << " and the two are joined by " << JoinName(expression.pairJoins[at / 2]) << ".";
+    } else {
+        const bool met = reading.pairs[1 - at / 2] == Verdict::Met;
+        text << "the other pair " << (met ? "is met at once" : "can never be met")
+             << " and the pairs are joined by " << JoinName(expression.join) << ".";
+    }
+}
+
+void WriteConditionName(Text& text, const ExpressionPlace& place, int condition) {
+    const std::string_view pairName = place.pairNames[static_cast<std::size_t>(condition / 2)];
+    text << ", ";
+    if (!pairName.empty()) {
+        text << pairName << ", ";
+    }
+    text << reference_walk::CONDITION_NAMES[pairName.empty() ? condition : condition % 2];
+}
+
+bool PairIsUsed(const TriggerCondition& first, const TriggerCondition& second) {
+    return first.trigger != ALWAYS || second.trigger != ALWAYS;
+}
+
+void WriteFiresAtOnce(Text& text, std::string_view outcome) {
+    text << "It is met at its first check, so " << outcome
+         << ": the game reads the pair once one of its conditions is not 0, and then ";
+    text.quoted(TriggerList, ALWAYS, "condition") << " (0) counts as met.";
+}
+
+} // namespace sortiecraft::check

@@ -1,29 +1,110 @@
 #pragma once
 
+#include "check/condition_judgement.hpp"
+#include "check/findings.hpp"
 #include "model/flight_group.hpp"
-#include "model/radio_message.hpp"
+#include "model/mission_document.hpp"
 
-#include <string>
-#include <vector>
+#include <array>
+#include <cstdint>
+#include <string_view>
 
-// How the game reads conditions and their pairs, for the mission check.
-namespace sortiecraft {
+// How the game reads a condition, a pair of them and two pairs joined, for the mission check.
+namespace sortiecraft::check {
 
-struct PairFinding {
-    std::string where; // "start 1", "depart"
-    int slot;          // of the pair: 0 start 1, 1 start 2, 2 depart
-    std::string text;
+MissionState StateBeforeArrivals(const MissionDocument& document);
+
+// Condition 39 in the second slot of a pair means "no second condition": the pair is its first
+// condition alone.
+inline constexpr std::uint8_t NO_SECOND_CONDITION = 39;
+
+// Whether a condition asks for something: not "Always", not "None", and not "no second
+// condition".
+inline bool AsksForSomething(std::uint8_t condition, bool secondOfPair) {
+    return condition != condition_nature::ALWAYS && condition != TRIGGER_NONE &&
+           !(secondOfPair && condition == NO_SECOND_CONDITION);
+}
+
+// The sentence for a condition's fault, the condition named by its row in names.
+void WriteFault(Text& text, Fault fault, const TriggerCondition& condition, const ChoiceList& names,
+                const MissionDocument& document);
+Severity FaultSeverity(Fault fault);
+
+// One pair of conditions, or two pairs joined, as a flight group's start, a message and a global
+// goal hold them. A join byte of 1 is OR, any other AND.
+struct Expression {
+    std::array<TriggerCondition, 4> conditions{};
+    std::array<std::uint8_t, 2> pairJoins{};
+    std::uint8_t join = 0;
+    int pairs = 2;
 };
 
-// The condition pairs of a flight group that can never be true or are always true whatever
-// their other condition says, and conditions whose variable type never fires in a trigger.
-std::vector<PairFinding> FlightGroupPairFindings(const FlightGroup& group);
+// The verdicts of an expression's conditions, of each pair and of the whole.
+struct Reading {
+    std::array<Judgement, 4> conditions{};
+    std::array<Verdict, 2> pairs{};
+    Verdict whole = Verdict::Open;
+};
 
-// Whether the group is in flight as the mission starts: no start delay, and its start
-// conditions hold from the first moment.
-bool ArrivesAtOnce(const FlightGroup& group);
+Reading Read(const Expression& expression, const MissionState& state);
 
-// Whether the message's conditions can ever be true.
-bool MessageCanPlay(const RadioMessage& message);
+// Why a condition asked for counts for nothing: the condition beside it decides its pair alone,
+// or the other pair decides the whole.
+enum class Ignored : std::uint8_t { No, ByBeside, ByOtherPair };
 
-} // namespace sortiecraft
+Ignored WhyIgnored(const Expression& expression, const Reading& reading, int condition);
+void WriteIgnored(Text& text, const Expression& expression, const Reading& reading, int condition,
+                  Ignored why);
+
+// Where an expression's conditions are, for a finding: the pair names that come before a
+// condition's in its place ("start 1" in "start 1, first condition"; none for a message) and
+// the spot an editor opens for each pair.
+struct ExpressionPlace {
+    std::array<std::string_view, 2> pairNames;
+    std::array<RecordSpot, 2> spots;
+};
+
+// ", start 1, first condition", after the holder's place.
+void WriteConditionName(Text& text, const ExpressionPlace& place, int condition);
+
+// Gives each condition's fault, and, unless the whole can never be met (its holder's finding
+// says so) or reportIgnored is false, each condition asked for whose result the rest of the
+// expression makes count for nothing. holder writes the place of the expression's holder.
+template <Writer Holder>
+void ReportConditions(const Expression& expression, const Reading& reading,
+                      const ExpressionPlace& place, const Holder& holder,
+                      const MissionDocument& document, bool reportIgnored, Findings& findings) {
+    for (int index = 0; index < 2 * expression.pairs; ++index) {
+        const auto at = static_cast<std::size_t>(index);
+        const TriggerCondition& condition = expression.conditions[at];
+        if (!AsksForSomething(condition.trigger, index % 2 == 1)) {
+            continue;
+        }
+        const auto where = [&](Text& text) {
+            holder(text);
+            WriteConditionName(text, place, index);
+        };
+        const RecordSpot& spot = place.spots[at / 2];
+        if (const Fault fault = reading.conditions[at].fault; fault != Fault::None) {
+            findings.add(
+                FaultSeverity(fault), where,
+                [&](Text& text) { WriteFault(text, fault, condition, TriggerList, document); },
+                spot);
+        } else if (reportIgnored && reading.whole != Verdict::Never) {
+            if (const Ignored why = WhyIgnored(expression, reading, index); why != Ignored::No) {
+                findings.add(
+                    Severity::Warning, where,
+                    [&](Text& text) { WriteIgnored(text, expression, reading, index, why); }, spot);
+            }
+        }
+    }
+}
+
+// A pair evaluated only once one of its conditions is not 0, as the departure and skip-to-order-4
+// pairs are: all zero, it is not used.
+bool PairIsUsed(const TriggerCondition& first, const TriggerCondition& second);
+
+// Such a pair met at its first check, and what then happens at once, in a few words.
+void WriteFiresAtOnce(Text& text, std::string_view outcome);
+
+} // namespace sortiecraft::check

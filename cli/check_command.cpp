@@ -24,8 +24,8 @@ int CheckCommand(const CheckRequest& request, std::ostream& out, std::ostream& e
             if (request.json) {
                 json.push_back({{"file", path},
                                 {"severity", SeverityName(finding.severity)},
-                                {"where", Latin1ToUtf8(finding.where)},
-                                {"text", Latin1ToUtf8(finding.text)}});
+                                {"where", Latin1ToUtf8(finding.where())},
+                                {"text", Latin1ToUtf8(finding.text())}});
             } else {
                 out << path << ": " << Latin1ToUtf8(FindingLine(finding)) << '\n';
             }

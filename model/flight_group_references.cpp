@@ -6,7 +6,9 @@
 #include "model/text_field.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -147,30 +149,47 @@ std::vector<std::string> FlightGroupUsers(const MissionDocument& document, int s
 
 namespace {
 
-// "kind 3 \"name\"", written into one string: the check writes one for each finding.
+// "kind 3 \"name\"", written at the end of text, the name read up to its terminator as ReadText
+// reads it, without a copy: the check writes one into the line of each finding.
 template <std::size_t N>
-std::string RecordPlace(const char* kind, int slot, const char (&name)[N]) {
+void AppendRecordPlace(std::string& text, const char* kind, int slot, const char (&name)[N]) {
+    char number[12];
+    const auto written = std::to_chars(number, number + sizeof number, slot + 1);
+    text += kind;
+    text += ' ';
+    text.append(number, static_cast<std::size_t>(written.ptr - number));
+    text += " \"";
+    const auto* end = static_cast<const char*>(std::memchr(name, 0, N));
+    text.append(name, end != nullptr ? static_cast<std::size_t>(end - name) : N);
+    text += '"';
+}
+
+std::string Place(void (*append)(std::string&, const MissionDocument&, int),
+                  const MissionDocument& document, int slot) {
     std::string place;
     place.reserve(64);
-    place += kind;
-    place += ' ';
-    place += std::to_string(slot + 1);
-    place += " \"";
-    place += ReadText(name);
-    place += '"';
+    append(place, document, slot);
     return place;
 }
 
 } // namespace
 
+void AppendFlightGroupPlace(std::string& text, const MissionDocument& document, int slot) {
+    AppendRecordPlace(text, "flight group", slot,
+                      document.flightGroups[static_cast<std::size_t>(slot)].designation);
+}
+
+void AppendRadioMessagePlace(std::string& text, const MissionDocument& document, int slot) {
+    AppendRecordPlace(text, "radio message", slot,
+                      document.radioMessages[static_cast<std::size_t>(slot)].shortDescription);
+}
+
 std::string FlightGroupPlace(const MissionDocument& document, int slot) {
-    return RecordPlace("flight group", slot,
-                       document.flightGroups[static_cast<std::size_t>(slot)].designation);
+    return Place(AppendFlightGroupPlace, document, slot);
 }
 
 std::string RadioMessagePlace(const MissionDocument& document, int slot) {
-    return RecordPlace("radio message", slot,
-                       document.radioMessages[static_cast<std::size_t>(slot)].shortDescription);
+    return Place(AppendRadioMessagePlace, document, slot);
 }
 
 } // namespace sortiecraft

@@ -84,5 +84,8 @@ std::vector<std::string> FlightGroupUsers(const MissionDocument& document, int s
 // How a person names a record: 1-based, with its name.
 std::string FlightGroupPlace(const MissionDocument& document, int slot);
 std::string RadioMessagePlace(const MissionDocument& document, int slot);
+// The same, written at the end of text.
+void AppendFlightGroupPlace(std::string& text, const MissionDocument& document, int slot);
+void AppendRadioMessagePlace(std::string& text, const MissionDocument& document, int slot);
 
 } // namespace sortiecraft

@@ -1,183 +1,163 @@
-#include "check/mission_check.hpp"
-#include "model/text_field.hpp"
+#include "check_fixture.hpp"
 
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <vector>
 
-namespace sortiecraft {
+// The check as a whole: a sound mission, what the game does as the mission says, the order of
+// the findings and how each is written.
+namespace sortiecraft::check_test {
 namespace {
-
-constexpr std::uint8_t TRIGGER_ALWAYS = 0;
-constexpr std::uint8_t TRIGGER_DESTROYED = 2;
-constexpr std::uint8_t ORDER_ATTACK = 7;
-
-// A mission with nothing to find: two flight groups, the first flown by player 1, each with an
-// order and arriving when the mission starts; a message for team 1; a description.
-std::unique_ptr<MissionDocument> SoundMission() {
-    auto document = std::make_unique<MissionDocument>();
-    for (int added = 0; added < 2; ++added) {
-        EXPECT_TRUE(AddFlightGroup(*document).ok);
-        FlightGroup& group = document->flightGroups[static_cast<std::size_t>(added)];
-        group.start1A.trigger = TRIGGER_ALWAYS;
-        group.orders[0].order = ORDER_ATTACK;
-    }
-    document->flightGroups[0].playerFlyable = 1;
-    EXPECT_TRUE(AddRadioMessage(*document).ok);
-    SetDescriptionText(*document, "Escort the convoy.");
-    return document;
-}
-
-FlightGroup& Group(MissionDocument& document, int slot) {
-    return document.flightGroups[static_cast<std::size_t>(slot)];
-}
-
-std::string Describe(const std::vector<Finding>& findings) {
-    std::string text;
-    for (const Finding& finding : findings) {
-        text += std::string(SeverityName(finding.severity)) + ": " + finding.where + ": " +
-                finding.text + "\n";
-    }
-    return text;
-}
 
 TEST(MissionCheck, ASoundMissionHasNoFindings) {
     const auto document = SoundMission();
     EXPECT_EQ(Describe(CheckMission(*document)), "");
 }
 
-// Each rule, shown by the smallest change to the sound mission that breaks it: the one finding
-// it gives, by severity, place and a part of its sentence.
-TEST(MissionCheck, EachRuleFindsWhatItIsFor) {
+// Where the game does what the mission says, the check finds nothing, however odd the bytes look.
+TEST(MissionCheck, FindsNothingWhereTheGameDoesWhatTheMissionSays) {
     const struct {
         const char* rule;
         std::function<void(MissionDocument&)> change;
-        Severity severity;
-        std::string where;
-        std::string says;
     } cases[] = {
-        {"a condition names a missing flight group",
+        {"a departure pair of zeros is not used",
          [](MissionDocument& d) {
-             Group(d, 1).departB = {TRIGGER_DESTROYED, 1, 5, 0};
-         },
-         Severity::Error, "flight group 2 \"New Flightgroup 2\", depart, second condition",
-         "flight group 6, which the mission does not have"},
-        {"an order names a missing flight group",
+             Group(d, 1).departA = {};
+             Group(d, 1).departB = {};
+             Group(d, 1).departAndOr = AND;
+         }},
+        {"a skip-to-order-4 pair of zeros is not used, whatever its join",
+         [](MissionDocument& d) { GroupByte(d, 1, SKIP_JOIN) = OR; }},
+        {"goal conditions 0 and 10 are no goal, whatever the goal's other bytes",
          [](MissionDocument& d) {
-             Group(d, 0).orders[1].target2DependType = 15; // all flight groups except
-             Group(d, 0).orders[1].target2 = 2;
-         },
-         Severity::Error, "flight group 1 \"New Flightgroup 1\", order 2, target 2",
-         "flight group 3"},
-        {"a mothership that is missing",
+             Group(d, 1).goals[1] = {3, ALWAYS, 8, 0, {}, {}};
+             Group(d, 1).goals[2] = {5, NONE, 9, 0, {}, {}};
+         }},
+        {"a global goal of conditions 0 and 10 only is not used",
          [](MissionDocument& d) {
-             Group(d, 1).departureMethod = 1;
-             Group(d, 1).departureMothership = 9;
-         },
-         Severity::Error, "departure mothership", "flight group 10"},
-        {"a drop-off of a missing flight group",
+             GlobalByte(d, 0, 2) = NONE;
+             GlobalByte(d, 0, 3) = 14; // a variable type that matches nothing
+             GlobalByte(d, 0, 2 + 4) = ALWAYS;
+             GlobalByte(d, 0, 2 + 11) = NONE;
+         }},
+        {"condition 39 second in a pair means no second condition",
          [](MissionDocument& d) {
-             Group(d, 0).orders[2].order = 18;
-             Group(d, 0).orders[2].attempts = 3; // the slot plus one
-         },
-         Severity::Error, "order 3, group dropped off", "flight group 3"},
-        {"a message names a missing flight group",
+             Group(d, 1).start1A = {DESTROYED, FLIGHT_GROUP, 0, 0};
+             Group(d, 1).start1B = {NO_SECOND_CONDITION, 0, 0, 0};
+             Group(d, 1).start1AndOr = AND;
+         }},
+        {"a message waits for its first condition when the others are 0",
          [](MissionDocument& d) {
-             d.radioMessages[0].dependType = 1;
-             d.radioMessages[0].target = 4;
-         },
-         Severity::Error, "radio message 1 \"New Radio 1\", first condition", "flight group 5"},
-        {"a global goal names a missing flight group",
+             d.radioMessages[0].trigger = DESTROYED;
+             d.radioMessages[0].dependType = FLIGHT_GROUP;
+             d.radioMessages[0].target = 1;
+         }},
+        {"a group a player flies needs no start condition",
+         [](MissionDocument& d) { Group(d, 0).start1A.trigger = NONE; }},
+        {"a group another drops off needs no start condition",
          [](MissionDocument& d) {
-             // Team 2's second goal, its second condition: variable type, then variable.
-             const std::size_t condition = 128 + 2 + 42 + 4;
-             d.sections.globalBlocks[condition + 1] = 1;
-             d.sections.globalBlocks[condition + 2] = 7;
-         },
-         Severity::Error, "team 2, global goal 2, second condition", "flight group 8"},
-        {"a briefing's flight group tag names a missing flight group",
+             Group(d, 1).start1A.trigger = NONE;
+             Group(d, 0).orders[1].order = ORDER_DROP_OFF;
+             Group(d, 0).orders[1].attempts = 2; // flight group 2, stored as its index + 1
+         }},
+        {"\"Always\" first in start 1 without a delay places the group, both pairs needed or not",
+         [](MissionDocument& d) { Group(d, 1).useBothStarts = AND; }},
+        {"\"Always\" AND a condition in the departure pair waits for the condition",
          [](MissionDocument& d) {
-             // At time 0, tag 1 (type 9) over flight group 4, then the end of the events.
-             std::vector<std::uint8_t>& briefing = d.sections.briefings[2];
-             const std::uint8_t events[] = {0, 0, 9, 0, 3, 0, 0x0F, 0x27, 34, 0};
-             std::copy(std::begin(events), std::end(events), briefing.begin() + 10);
-         },
-         Severity::Error, "briefing 3, event 1", "flight group 4"},
-        {"a player number above 8", [](MissionDocument& d) { Group(d, 1).playerFlyable = 9; },
-         Severity::Error, "flight group 2", "players 1 to 8"},
-        {"no player", [](MissionDocument& d) { Group(d, 0).playerFlyable = 0; }, Severity::Warning,
-         "mission", "No flight group is flown by a player"},
-        {"two groups for one player", [](MissionDocument& d) { Group(d, 1).playerFlyable = 1; },
-         Severity::Warning, "flight group 2", "Player 1 already flies flight group 1"},
-        {"more than 6 craft", [](MissionDocument& d) { Group(d, 1).shipCount = 7; },
-         Severity::Warning, "flight group 2", "7 craft"},
-        {"more than 32 craft at the start",
+             Group(d, 1).departA = {ALWAYS, 0, 0, 0};
+             Group(d, 1).departB = {DESTROYED, FLIGHT_GROUP, 0, 0};
+             Group(d, 1).departAndOr = AND;
+         }},
+        {"a skip-to-order-4 pair that fires later leads to a fourth order",
          [](MissionDocument& d) {
-             Group(d, 0).shipCount = 6;
-             for (int added = 0; added < 5; ++added) {
-                 ASSERT_TRUE(AddFlightGroup(d).ok);
-                 FlightGroup& group = Group(d, d.flightGroupCount - 1);
-                 group.start1A.trigger = TRIGGER_ALWAYS;
-                 group.orders[0].order = ORDER_ATTACK;
-                 group.shipCount = 6;
-             }
-         },
-         Severity::Warning, "mission", "37 craft are in flight at the start"},
-        {"X AND None", [](MissionDocument& d) { Group(d, 1).start1AndOr = 0; }, Severity::Warning,
-         "flight group 2 \"New Flightgroup 2\", start 1", "\"Always AND None\" can never be true"},
-        {"X OR Always", [](MissionDocument& d) { Group(d, 1).start1B.trigger = TRIGGER_DESTROYED; },
-         Severity::Warning, "start 1", "\"Always OR Destroyed\" is always true"},
-        {"a variable type that never fires",
-         [](MissionDocument& d) { Group(d, 1).start1A.dependType = 14; }, Severity::Warning,
-         "start 1", "never fires in a trigger"},
-        {"arriving from itself",
+             GroupByte(d, 1, SKIP_TO_ORDER_4) = DESTROYED;
+             GroupByte(d, 1, SKIP_TO_ORDER_4 + 1) = FLIGHT_GROUP;
+             Group(d, 1).orders[3] = Group(d, 1).orders[0];
+         }},
+        {"a team no player flies for needs no primary goal",
+         [](MissionDocument& d) { Group(d, 1).team = 1; }},
+        {"an order that aims at nothing may leave its targets as they are",
          [](MissionDocument& d) {
-             Group(d, 1).arrivalMethod = 1;
-             Group(d, 1).arrivalMothership = 1;
-         },
-         Severity::Warning, "flight group 2 \"New Flightgroup 2\", arrival mothership",
-         "arrive from itself"},
-        {"a goal for no team", [](MissionDocument& d) { Group(d, 0).goals[3].goal = 2; },
-         Severity::Warning, "flight group 1 \"New Flightgroup 1\", goal 4", "no team"},
-        {"a message no team hears", [](MissionDocument& d) { d.radioMessages[0].teams[0] = 0; },
-         Severity::Warning, "radio message 1", "No team hears it"},
-        {"a message whose conditions are never true",
-         [](MissionDocument& d) { d.radioMessages[0].trigger = TRIGGER_NONE; }, Severity::Warning,
-         "radio message 1", "can never be true"},
-        {"no description", [](MissionDocument& d) { SetDescriptionText(d, ""); }, Severity::Note,
-         "mission", "no description"},
-        {"no messages", [](MissionDocument& d) { DeleteRadioMessage(d, 0); }, Severity::Note,
-         "mission", "no in-flight messages"},
-        {"no orders", [](MissionDocument& d) { Group(d, 1).orders[0].order = 0; }, Severity::Note,
-         "flight group 2", "no orders"},
+             FlightOrder& order = Group(d, 1).orders[0];
+             order.order = 1; // fly home
+             order.ignore12 = AND;
+         }},
+        {"the last value of each of the game's tables",
+         [](MissionDocument& d) {
+             FlightGroup& group = Group(d, 1);
+             group.shipType = 95;
+             group.formation = 33;
+             group.team = 9;
+             group.iff = 5;
+             group.missile = 10;
+             group.beam = 5;
+             group.countermeasure = 3;
+             group.aiRank = 5;
+             group.orders[0].throttle = 11;
+             GroupByte(d, 1, ARRIVAL_DIFFICULTY) = 5;
+         }},
+        {"8 by 8 mines",
+         [](MissionDocument& d) {
+             Group(d, 1).shipType = 75;
+             Group(d, 1).shipCount = 8;
+         }},
+        {"the player flies the last craft of the group",
+         [](MissionDocument& d) {
+             Group(d, 0).shipCount = 3;
+             GroupByte(d, 0, PLAYER_CRAFT) = 2;
+         }},
+        {"messages filed in slots in another order than their own",
+         [](MissionDocument& d) {
+             ASSERT_TRUE(AddRadioMessage(d).ok);
+             d.radioMessages[0].messageIndex.set(1);
+             d.radioMessages[1].messageIndex.set(0);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule);
         const auto document = SoundMission();
         c.change(*document);
-        const std::vector<Finding> findings = CheckMission(*document);
-        ASSERT_EQ(findings.size(), 1u) << Describe(findings);
-        EXPECT_EQ(findings[0].severity, c.severity);
-        EXPECT_NE(findings[0].where.find(c.where), std::string::npos) << findings[0].where;
-        EXPECT_NE(findings[0].text.find(c.says), std::string::npos) << findings[0].text;
+        EXPECT_EQ(Describe(CheckMission(*document)), "");
     }
 }
 
-TEST(MissionCheck, MoreThan46FlightGroupsIsAnErrorAndErrorsComeFirst) {
+TEST(MissionCheck, NotesOfAMissionWithoutSomething) {
+    CheckCases({
+        {"no description",
+         [](MissionDocument& d) { SetDescriptionText(d, ""); },
+         {{Severity::Note, "mission", "It has no description.", {}}}},
+        {"no messages",
+         [](MissionDocument& d) { DeleteRadioMessage(d, 0); },
+         {{Severity::Note, "mission", "It has no in-flight messages.", {}}}},
+        {"no orders",
+         [](MissionDocument& d) { Group(d, 1).orders[0].order = 0; },
+         {{Severity::Note, "flight group 2 \"New Flightgroup 2\"", "It has no orders",
+           GroupSpot(1, FlightGroupPart::Orders)}}},
+    });
+}
+
+// Errors come first, then warnings, then notes, each in mission order; every finding's line is
+// its severity, its place and its sentence.
+TEST(MissionCheck, ErrorsComeFirstAndALineIsSeverityPlaceAndSentence) {
     const auto document = SoundMission();
-    while (document->flightGroupCount < 47) {
-        ASSERT_TRUE(AddFlightGroup(*document).ok);
-        FlightGroup& group = Group(*document, document->flightGroupCount - 1);
-        group.orders[0].order = ORDER_ATTACK;
+    while (document->flightGroupCount < 49) {
+        AddSoundGroup(*document);
+        // Later, so that no more craft are in space at the start than the game has room for.
+        Group(*document, document->flightGroupCount - 1).startDelaySeconds = 5;
     }
-    Group(*document, 5).orders[0].order = 0; // a note, found before the error in mission order
+    Group(*document, 5).orders[0].order = 0;     // a note, found before the error in mission order
+    Group(*document, 7).orders[0].throttle = 12; // an error of a flight group
     const std::vector<Finding> findings = CheckMission(*document);
-    ASSERT_EQ(findings.size(), 2u) << Describe(findings);
-    EXPECT_EQ(findings[0].severity, Severity::Error);
-    EXPECT_NE(findings[0].text.find("47 flight groups"), std::string::npos);
-    EXPECT_EQ(findings[1].severity, Severity::Note);
+    ASSERT_EQ(findings.size(), 3u) << Describe(findings);
+    EXPECT_EQ(FindingLine(findings[0]),
+              "error: mission: It has 49 flight groups; the game holds 48 and reads and writes "
+              "outside its tables past them.");
+    EXPECT_EQ(findings[1].severity, Severity::Error);
+    EXPECT_EQ(findings[1].where(), "flight group 8 \"New Flightgroup 8\", order 1");
+    EXPECT_EQ(findings[2].severity, Severity::Note);
+    for (const Finding& finding : findings) {
+        EXPECT_EQ(FindingLine(finding), std::string(SeverityName(finding.severity)) + ": " +
+                                            std::string(finding.where()) + ": " +
+                                            std::string(finding.text()));
+    }
 }
 
 TEST(MissionCheck, ABriefingTagOf40CharactersIsAnError) {
@@ -194,11 +174,12 @@ TEST(MissionCheck, ABriefingTagOf40CharactersIsAnError) {
             EXPECT_EQ(Describe(findings), "");
         } else {
             ASSERT_EQ(findings.size(), 1u) << Describe(findings);
-            EXPECT_EQ(findings[0].where, "briefing 3, text tag 4");
+            EXPECT_EQ(findings[0].where(), "briefing 3, text tag 4");
             EXPECT_EQ(findings[0].severity, Severity::Error);
+            EXPECT_NE(findings[0].text().find("crashes"), std::string_view::npos);
         }
     }
 }
 
 } // namespace
-} // namespace sortiecraft
+} // namespace sortiecraft::check_test

@@ -15,7 +15,10 @@ class CheckCommandTest : public CliTest {
         CliTest::SetUp();
         auto document = std::make_unique<MissionDocument>();
         ASSERT_TRUE(AddFlightGroup(*document).ok && AddRadioMessage(*document).ok);
-        document->flightGroups[0].orders[0].order = 7;
+        // An X-Wing in space from the start, on patrol: the computer flies it.
+        document->flightGroups[0].shipType = 1;
+        document->flightGroups[0].start1A.trigger = 0;
+        document->flightGroups[0].orders[0].order = 2;
         SetDescriptionText(*document, "Patrol.");
         ASSERT_TRUE(SaveMission(*document, PathOf("warning.tie")).ok);
         document->flightGroups[0].departB = {2, 1, 3, 0};

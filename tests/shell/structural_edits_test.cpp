@@ -117,7 +117,7 @@ TEST_F(StructuralEditTest, TheCheckWindowListsTheFindingsAndOpensTheEditorOnOne)
         lines.push_back(FindingLine(finding));
     }
     EXPECT_EQ(rows, lines);
-    EXPECT_EQ(check.staticText(IDC_FINDING_COUNT).text(), "no errors, 3 warnings and 3 notes.");
+    EXPECT_EQ(check.staticText(IDC_FINDING_COUNT).text(), "no errors, 6 warnings and 3 notes.");
 
     const auto row = [&](const std::string& line) {
         const auto found = std::find(rows.begin(), rows.end(), line);
@@ -126,7 +126,8 @@ TEST_F(StructuralEditTest, TheCheckWindowListsTheFindingsAndOpensTheEditorOnOne)
     };
     check.userDoubleClickRow(
         IDC_FINDING_LIST,
-        row("warning: flight group 2 \"New Flightgroup 2\", goal 3: The goal applies to no team."));
+        row("warning: flight group 2 \"New Flightgroup 2\", goal 3: It counts for no team: the "
+            "game ignores a goal whose team flags are all clear."));
     EXPECT_TRUE(flightGroupEditor().isVisible());
     EXPECT_EQ(app.flightGroupEditor().openRecord(), 1);
     EXPECT_EQ(flightGroupEditor().tabControl(IDC_EDITOR_TABS).currentTab(), 4); // Goals

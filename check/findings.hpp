@@ -1,0 +1,144 @@
+#pragma once
+
+#include "check/mission_check.hpp"
+#include "lists/choice_lists.hpp"
+
+#include <array>
+#include <concepts>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What every rule of the check uses to give a finding: the collection, the spots an editor opens
+// on, and the writing of places and sentences. A rule writes only once it has found something,
+// straight into the line of the finding, so a sound mission costs no text at all.
+namespace sortiecraft::check {
+
+// The text the findings of one check are written into, one line after another. Findings are
+// written piece by piece, so a piece is copied in place, without the calls std::string makes for
+// each append; the text grows by doubling.
+class Lines {
+  public:
+    void append(std::string_view piece) {
+        if (piece.size() > capacity_ - size_) {
+            grow(piece.size());
+        }
+        std::memcpy(data_.get() + size_, piece.data(), piece.size());
+        size_ += piece.size();
+    }
+    // A flight group's place, written once and copied from there for its later findings: a
+    // group with findings tends to have several.
+    void appendFlightGroup(const MissionDocument& document, int slot);
+    void appendRadioMessage(const MissionDocument& document, int slot);
+    std::size_t size() const { return size_; }
+    std::string_view view() const { return {data_.get(), size_}; }
+
+  private:
+    struct Span {
+        std::size_t at = 0;
+        std::size_t size = 0;
+    };
+
+    void grow(std::size_t count);
+
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+    // Where a record's place is written before it is copied in.
+    std::string scratch_;
+    std::array<Span, MAX_FLIGHT_GROUPS> flightGroupPlaces_{};
+};
+
+// Writes into the line of the finding being made, numbers in place.
+class Text {
+  public:
+    explicit Text(Lines& lines) : lines_(lines) {}
+
+    Text& operator<<(std::string_view piece) {
+        lines_.append(piece);
+        return *this;
+    }
+    Text& operator<<(int number) {
+        if (number >= 0 && number < 10) {
+            const char digit = static_cast<char>('0' + number);
+            return *this << std::string_view(&digit, 1);
+        }
+        return longNumber(number);
+    }
+    // A list's text for a value, in quotes, or the kind and the number where the list has no row
+    // for the value: "condition 45".
+    Text& quoted(const ChoiceList& list, int value, std::string_view kind);
+    // "flight group 3 \"Red\"", "radio message 2 \"Ambush\"".
+    Text& flightGroup(const MissionDocument& document, int slot);
+    Text& radioMessage(const MissionDocument& document, int slot);
+
+  private:
+    Text& longNumber(int number);
+
+    Lines& lines_;
+};
+
+// A finding's place or sentence: a text, or a function that writes it.
+template <typename Part>
+concept Writer = std::invocable<const Part&, Text&>;
+
+inline void Write(Text& text, std::string_view part) {
+    text << part;
+}
+
+template <Writer Part> void Write(Text& text, const Part& part) {
+    part(text);
+}
+
+// The findings of each severity apart, in the order found, so that putting errors first takes
+// no sort.
+class Findings {
+  public:
+    // Keeps the finding "severity: place: sentence", its place and sentence given as texts or
+    // written by functions.
+    template <typename Where, typename Sentence>
+    void add(Severity severity, const Where& where, const Sentence& sentence,
+             RecordSpot spot = {}) {
+        const std::size_t lineAt = lines_.size();
+        Text text(lines_);
+        text << SeverityName(severity) << ": ";
+        Write(text, where);
+        text << ": ";
+        const std::size_t textAt = lines_.size();
+        Write(text, sentence);
+        keep(severity, spot, lineAt, textAt);
+    }
+
+    // The findings, each sharing the lines.
+    std::vector<Finding> sorted() &&;
+
+  private:
+    void keep(Severity severity, RecordSpot spot, std::size_t lineAt, std::size_t textAt);
+
+    Lines lines_;
+    std::array<std::vector<Finding>, 3> found_;
+};
+
+inline RecordSpot FlightGroupSpot(int slot, FlightGroupPart part = FlightGroupPart::General,
+                                  int partSlot = 0) {
+    return {slot, -1, part, partSlot};
+}
+
+inline RecordSpot MessageSpot(int slot) {
+    return {-1, slot, FlightGroupPart::General, 0};
+}
+
+// "flight group 3 \"Red\"", with the part after it when there is one: "flight group 3 \"Red\",
+// order 2".
+struct FlightGroupWhere {
+    const MissionDocument& document;
+    int slot;
+    std::string_view part = {};
+    int number = 0; // of the part, written when not 0
+
+    void operator()(Text& text) const;
+};
+
+} // namespace sortiecraft::check
