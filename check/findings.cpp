@@ -3,14 +3,13 @@
 #include "model/flight_group_references.hpp"
 
 #include <algorithm>
-#include <charconv>
 
 namespace sortiecraft::check {
 
 void Lines::grow(std::size_t count) {
     const std::size_t capacity =
         std::max(2 * capacity_, std::max(size_ + count, std::size_t{4096}));
-    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    auto data = std::make_shared_for_overwrite<char[]>(capacity);
     if (size_ != 0) {
         std::memcpy(data.get(), data_.get(), size_);
     }
@@ -40,12 +39,6 @@ void Lines::appendRadioMessage(const MissionDocument& document, int slot) {
     append(scratch_);
 }
 
-Text& Text::longNumber(int number) {
-    char digits[12];
-    const auto written = std::to_chars(digits, digits + sizeof digits, number);
-    return *this << std::string_view(digits, static_cast<std::size_t>(written.ptr - digits));
-}
-
 Text& Text::quoted(const ChoiceList& list, int value, std::string_view kind) {
     if (const std::string_view* row = list.find(value); row != nullptr) {
         return *this << "\"" << *row << "\"";
@@ -64,27 +57,27 @@ Text& Text::radioMessage(const MissionDocument& document, int slot) {
 }
 
 void Findings::keep(Severity severity, RecordSpot spot, std::size_t lineAt, std::size_t textAt) {
-    std::vector<Finding>& found = found_[static_cast<std::size_t>(severity)];
-    // Most missions have a few findings of a kind or none, some have hundreds: room for a few
-    // dozen at the first spares the smallest steps of growing.
-    if (found.empty()) {
-        found.reserve(32);
+    // Most missions have a few findings or none, some have hundreds: room for several dozen at
+    // the first spares the smallest steps of growing.
+    if (found_.empty()) {
+        found_.reserve(64);
     }
-    found.push_back({severity, spot, nullptr, lineAt, textAt, lines_.size()});
+    found_.push_back({severity, spot, lineAt, textAt, lines_.size()});
 }
 
 std::vector<Finding> Findings::sorted() && {
-    const std::size_t count = found_[0].size() + found_[1].size() + found_[2].size();
-    if (count == 0) {
+    if (found_.empty()) {
         return {};
     }
+    const std::shared_ptr<const char[]> lines = lines_.shared();
     std::vector<Finding> all;
-    all.reserve(count);
-    const auto lines = std::make_shared<const std::string>(lines_.view());
-    for (std::vector<Finding>& found : found_) {
-        for (Finding& finding : found) {
-            finding.lines = lines;
-            all.push_back(std::move(finding));
+    all.reserve(found_.size());
+    for (const Severity severity : {Severity::Error, Severity::Warning, Severity::Note}) {
+        for (const Found& found : found_) {
+            if (found.severity == severity) {
+                all.push_back(
+                    {severity, found.spot, lines, found.lineAt, found.textAt, found.lineEnd});
+            }
         }
     }
     return all;

@@ -33,7 +33,8 @@ class Lines {
     void appendFlightGroup(const MissionDocument& document, int slot);
     void appendRadioMessage(const MissionDocument& document, int slot);
     std::size_t size() const { return size_; }
-    std::string_view view() const { return {data_.get(), size_}; }
+    // The text, for the findings to share.
+    std::shared_ptr<const char[]> shared() const { return data_; }
 
   private:
     struct Span {
@@ -43,7 +44,7 @@ class Lines {
 
     void grow(std::size_t count);
 
-    std::unique_ptr<char[]> data_;
+    std::shared_ptr<char[]> data_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
     // Where a record's place is written before it is copied in.
@@ -61,11 +62,19 @@ class Text {
         return *this;
     }
     Text& operator<<(int number) {
-        if (number >= 0 && number < 10) {
-            const char digit = static_cast<char>('0' + number);
-            return *this << std::string_view(&digit, 1);
+        char digits[12];
+        char* const end = digits + sizeof digits;
+        char* at = end;
+        unsigned value =
+            number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+        do {
+            *--at = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        if (number < 0) {
+            *--at = '-';
         }
-        return longNumber(number);
+        return *this << std::string_view(at, static_cast<std::size_t>(end - at));
     }
     // A list's text for a value, in quotes, or the kind and the number where the list has no row
     // for the value: "condition 45".
@@ -75,8 +84,6 @@ class Text {
     Text& radioMessage(const MissionDocument& document, int slot);
 
   private:
-    Text& longNumber(int number);
-
     Lines& lines_;
 };
 
@@ -92,8 +99,8 @@ template <Writer Part> void Write(Text& text, const Part& part) {
     part(text);
 }
 
-// The findings of each severity apart, in the order found, so that putting errors first takes
-// no sort.
+// The findings in the order found; putting errors first, then warnings, then notes takes one
+// pass for each.
 class Findings {
   public:
     // Keeps the finding "severity: place: sentence", its place and sentence given as texts or
@@ -115,10 +122,19 @@ class Findings {
     std::vector<Finding> sorted() &&;
 
   private:
+    // A finding until the lines are done.
+    struct Found {
+        Severity severity;
+        RecordSpot spot;
+        std::size_t lineAt;
+        std::size_t textAt;
+        std::size_t lineEnd;
+    };
+
     void keep(Severity severity, RecordSpot spot, std::size_t lineAt, std::size_t textAt);
 
     Lines lines_;
-    std::array<std::vector<Finding>, 3> found_;
+    std::vector<Found> found_;
 };
 
 inline RecordSpot FlightGroupSpot(int slot, FlightGroupPart part = FlightGroupPart::General,

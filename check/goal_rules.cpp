@@ -45,15 +45,23 @@ void CheckGoals(const MissionDocument& document, const Arrivals& arrivals, int s
                 Findings& findings) {
     const auto at = static_cast<std::size_t>(slot);
     const FlightGroup& group = document.flightGroups[at];
+    const bool groupNeverArrives = arrivals.groups[at].never != NoArrival::None;
     for (int index = 0; index < FLIGHT_GOAL_COUNT; ++index) {
         const FlightGoal& goal = group.goals[index];
         if (!IsGoal(goal)) {
             continue;
         }
+        const Fault fault = JudgeGoal(goal.goal, goal.amount, arrivals.state).fault;
+        const bool counted = goal.kind <= BONUS;
+        const bool forNoTeam = counted && ForNoTeam(goal);
+        // A must NOT goal left open is what its maker asks for.
+        const bool staysOpen = groupNeverArrives && (goal.kind == MUST || goal.kind == BONUS);
+        if (fault == Fault::None && counted && !forNoTeam && !staysOpen) {
+            continue;
+        }
         const FlightGroupWhere where{document, slot, "goal", index + 1};
         const RecordSpot spot = FlightGroupSpot(slot, FlightGroupPart::Goals, index);
-        if (const Fault fault = JudgeGoal(goal.goal, goal.amount, arrivals.state).fault;
-            fault != Fault::None) {
+        if (fault != Fault::None) {
             findings.add(
                 FaultSeverity(fault), where,
                 [&](Text& text) {
@@ -61,7 +69,7 @@ void CheckGoals(const MissionDocument& document, const Arrivals& arrivals, int s
                 },
                 spot);
         }
-        if (goal.kind > BONUS) {
+        if (!counted) {
             findings.add(
                 Severity::Warning, where,
                 [&](Text& text) {
@@ -70,15 +78,13 @@ void CheckGoals(const MissionDocument& document, const Arrivals& arrivals, int s
                             "so it counts for no team.";
                 },
                 spot);
-        } else if (ForNoTeam(goal)) {
+        } else if (forNoTeam) {
             findings.add(Severity::Warning, where,
                          "It counts for no team: the game ignores a goal whose team flags are "
                          "all clear.",
                          spot);
         }
-        // A must NOT goal left open is what its maker asks for.
-        if (arrivals.groups[at].never != NoArrival::None &&
-            (goal.kind == MUST || goal.kind == BONUS)) {
+        if (staysOpen) {
             findings.add(Severity::Warning, where,
                          "It stays open for ever: the group never arrives.", spot);
         }

@@ -51,7 +51,7 @@ std::vector<Finding> CheckMission(const MissionDocument& document) {
 
 std::string_view Finding::where() const {
     const std::size_t at = lineAt + std::char_traits<char>::length(SeverityName(severity)) + 2;
-    return std::string_view(*lines).substr(at, textAt - 2 - at);
+    return {lines.get() + at, textAt - 2 - at};
 }
 
 std::string FindingLine(const Finding& finding) {

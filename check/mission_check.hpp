@@ -21,21 +21,17 @@ struct Finding {
     // The lines of all the findings of one check, which they share, so that a check with
     // hundreds of findings writes them into one text; and where this finding's line, its
     // sentence and its end are in it.
-    std::shared_ptr<const std::string> lines;
+    std::shared_ptr<const char[]> lines;
     std::size_t lineAt = 0;
     std::size_t textAt = 0;
     std::size_t lineEnd = 0;
 
     // "error: flight group 3 \"Red\", start 1: It names ...".
-    std::string_view line() const {
-        return std::string_view(*lines).substr(lineAt, lineEnd - lineAt);
-    }
+    std::string_view line() const { return {lines.get() + lineAt, lineEnd - lineAt}; }
     // Where, for a person: "mission", "flight group 3 \"Red\", start 1".
     std::string_view where() const;
     // A plain sentence a mission maker understands.
-    std::string_view text() const {
-        return std::string_view(*lines).substr(textAt, lineEnd - textAt);
-    }
+    std::string_view text() const { return {lines.get() + textAt, lineEnd - textAt}; }
 };
 
 // Every finding for the mission, errors first, then warnings, then notes, each kind in mission
