@@ -94,7 +94,13 @@ void BM_CliCheckFolder(benchmark::State& state) {
     NullBuffer sink;
     std::ostream out(&sink);
     for (auto _ : state) {
-        RunOrThrow(args, out);
+        // The check finds errors in the realistic mission and says so in its exit code; only a
+        // file it could not read is a failure of the run.
+        std::ostringstream err;
+        benchmark::DoNotOptimize(RunCli(args, out, err));
+        if (!err.str().empty()) {
+            throw std::runtime_error("check failed: " + err.str());
+        }
     }
     state.counters["missions"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * CHECK_FOLDER_MISSIONS,
