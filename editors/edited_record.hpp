@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace sortiecraft::editors {
 
@@ -9,6 +10,10 @@ namespace sortiecraft::editors {
 // of the records), so that its owner can keep the step and show the record's new state wherever
 // it lists it.
 using RecordStored = std::function<void()>;
+
+// Told when a store refused texts its fields cannot hold, with the message that names them
+// (editors/text_refusal.hpp), so that its owner can show it.
+using TextsRefused = std::function<void(std::string_view message)>;
 
 // The record an editor has open, kept apart from the document's edit index because New and Open
 // reset that index: an editor must never store into a record other than the one it opened.

@@ -2,6 +2,7 @@
 
 #include "common/format_text.hpp"
 #include "common/lenient_number.hpp"
+#include "editors/text_refusal.hpp"
 #include "lists/choice_lists.hpp"
 #include "lists/target_rows.hpp"
 #include "model/text_field.hpp"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -65,10 +67,9 @@ Binding Make(BindingKind kind, int control, FieldRef field) {
 
 } // namespace
 
-Binding TextEdit(int control, FieldRef field, int limit, int storeLength) {
+Binding TextEdit(int control, FieldRef field, int length) {
     Binding binding = Make(BindingKind::TextEdit, control, std::move(field));
-    binding.limit = limit;
-    binding.storeLength = storeLength;
+    binding.limit = length;
     return binding;
 }
 
@@ -264,6 +265,10 @@ void PageBindings::selectionChanged(int control, std::span<std::uint8_t> record)
     }
 }
 
+std::string PageBindings::takeRefusals() {
+    return std::exchange(refusals_, {});
+}
+
 bool PageBindings::isSlotSelector(int control) const {
     return std::any_of(bound_.begin(), bound_.end(), [control](const Bound& bound) {
         return bound.binding.kind == BindingKind::SlotSelector && bound.binding.control == control;
@@ -329,15 +334,24 @@ void PageBindings::write(Bound& bound, std::span<std::uint8_t> bytes) {
         return;
     }
     const auto slot = static_cast<std::size_t>(slotOf(binding));
+    const FieldInfo& field = *bound.fields[slot];
+    // A refused text stays in its edit, still a change, so that the user can mend it.
+    if (binding.kind == BindingKind::TextEdit) {
+        if (const std::optional<std::string> refusal =
+                TextRefusal(page_.edit(binding.control), static_cast<std::size_t>(binding.limit))) {
+            refusals_ += refusals_.empty() ? "" : "\n";
+            refusals_ += *refusal;
+            return;
+        }
+    }
     // What the control holds now is what the record holds after this store, so typing the
     // earlier text back is a change again.
     bound.shown = now;
     bound.rebuilt = false;
-    const FieldInfo& field = *bound.fields[slot];
     switch (binding.kind) {
     case BindingKind::TextEdit:
         StoreTextField(reinterpret_cast<char*>(bytes.data() + field.offset),
-                       static_cast<std::size_t>(binding.storeLength) + 1,
+                       static_cast<std::size_t>(binding.limit) + 1,
                        page_.edit(binding.control).text());
         break;
     case BindingKind::NumberEdit:
@@ -367,6 +381,12 @@ void PageBindings::write(Bound& bound, std::span<std::uint8_t> bytes) {
     case BindingKind::SlotSelector:
     case BindingKind::ListOnly:
         break;
+    }
+    // An edit shows what its field now holds: a number held to its range, a coordinate as its
+    // units read back.
+    if (binding.kind == BindingKind::TextEdit || binding.kind == BindingKind::NumberEdit ||
+        binding.kind == BindingKind::CoordinateEdit) {
+        show(bound, bytes);
     }
 }
 

@@ -22,7 +22,9 @@
 // shown form cannot hold them (a coordinate finer than two decimals, a byte with no row, a text
 // with no terminator). A changed control is stored by the documented rules; a fixed selector
 // shows the row that stands for the stored byte and stores the byte its row stands for
-// (lists/choice_lists.hpp: FieldChoices).
+// (lists/choice_lists.hpp: FieldChoices). A number beyond its field's range is held to it, and
+// an edit shows what was stored once it has been; a text its field cannot hold whole is not
+// stored at all, and the page keeps the reason (editors/text_refusal.hpp) for its owner to show.
 //
 // The bindings fill every selector: a fixed selector and a slot selector once, when the page is
 // built; a selector whose rows come from the document (target and flight group selectors) at
@@ -82,9 +84,8 @@ struct Binding {
     int partner = NO_CONTROL;
     FieldRef field{""};
     int slotSelector = NO_CONTROL;
-    int limit = 0;       // typing limit of an edit
-    int storeLength = 0; // characters a text edit stores
-    int slots = 0;       // rows of a slot selector
+    int limit = 0; // typing limit of an edit, and the characters a text edit stores
+    int slots = 0; // rows of a slot selector
     // A slot selector's or a ListOnly selector's rows: a list's, or, for a slot selector,
     // numbered from 1 by a format such as "Goal %d".
     const ChoiceList* listRows = nullptr;
@@ -101,9 +102,10 @@ struct Binding {
     }
 };
 
-// A text field: shows it up to its terminator (or its full width); stores at most storeLength
-// characters and a terminator, leaving the bytes after the terminator as they were.
-Binding TextEdit(int control, FieldRef field, int limit, int storeLength);
+// A text field: shows it up to its terminator (or its full width); takes as many characters as
+// it stores, length, and stores them and a terminator, leaving the bytes after the terminator
+// as they were.
+Binding TextEdit(int control, FieldRef field, int length);
 // A byte or int16 shown with "%d" of its signed value (times its scale); stores at most the first
 // eight characters, read leniently, as model/field_table.hpp's WriteFieldNumber does.
 Binding NumberEdit(int control, FieldRef field, int limit);
@@ -152,6 +154,10 @@ class PageBindings {
 
     bool isSlotSelector(int control) const;
 
+    // The messages of the texts that stores and slot changes since the last call refused, one a
+    // line; empty when every text was stored.
+    std::string takeRefusals();
+
   private:
     struct Bound {
         Binding binding;
@@ -172,6 +178,7 @@ class PageBindings {
     platform::Window& page_;
     const MissionDocument& document_;
     std::vector<Bound> bound_;
+    std::string refusals_;
 };
 
 } // namespace sortiecraft::editors

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -76,8 +77,9 @@ struct FlightGroupEditor::Page {
 };
 
 FlightGroupEditor::FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document,
-                                     RecordStored stored)
-    : document_(document), stored_(std::move(stored)), record_(document.editedFlightGroupIndex),
+                                     RecordStored stored, TextsRefused refused)
+    : document_(document), stored_(std::move(stored)), refused_(std::move(refused)),
+      record_(document.editedFlightGroupIndex),
       window_(desktop.createWindow(WindowTemplateById(FLIGHT_GROUP_EDITOR), nullptr, NO_ID)) {
     platform::TabControl& tabs = window_->tabControl(IDC_EDITOR_TABS);
     for (std::size_t tab = 0; tab < pages_.size(); ++tab) {
@@ -120,18 +122,31 @@ void FlightGroupEditor::missionReplaced() {
     close();
 }
 
-void FlightGroupEditor::storeOpenRecord() {
-    if (record_) {
-        storePages();
-    }
+bool FlightGroupEditor::storeOpenRecord() {
+    return !record_ || storePages();
 }
 
-void FlightGroupEditor::storePages() {
+bool FlightGroupEditor::storePages() {
     FlightGroup& record = openFlightGroup();
     for (const auto& page : pages_) {
         page->bindings.store(RecordBytes(record));
     }
     stored_();
+    return reportRefusals();
+}
+
+bool FlightGroupEditor::reportRefusals() {
+    std::string refusals;
+    for (const auto& page : pages_) {
+        const std::string pageRefusals = page->bindings.takeRefusals();
+        refusals += !refusals.empty() && !pageRefusals.empty() ? "\n" : "";
+        refusals += pageRefusals;
+    }
+    if (refusals.empty()) {
+        return true;
+    }
+    refused_(refusals);
+    return false;
 }
 
 void FlightGroupEditor::recordsMoved(const std::function<int(int)>& newSlot) {
@@ -174,6 +189,7 @@ void FlightGroupEditor::pageSelectionChanged(Page& page, int controlId) {
         // A slot change stores the slot it leaves.
         if (page.bindings.isSlotSelector(controlId)) {
             stored_();
+            reportRefusals();
         }
     }
 }
@@ -203,12 +219,12 @@ void FlightGroupEditor::loadPages() {
     }
 }
 
-// Done and the close box both keep what the user entered.
+// Done and the close box both keep what the user entered. A refused text keeps the editor open
+// on it, so that the user can mend it rather than lose it.
 void FlightGroupEditor::finish() {
-    if (record_) {
-        storePages();
+    if (storeOpenRecord()) {
+        close();
     }
-    close();
 }
 
 void FlightGroupEditor::close() {

@@ -23,8 +23,10 @@ inline constexpr int FLIGHT_GROUP_PAGE_COUNT = 7;
 class FlightGroupEditor : public platform::WindowListener {
   public:
     // Builds the frame, hidden, with its tabs and its seven pages, and fills the pages' fixed
-    // selectors. stored is told after every store, so a new designation can show at once.
-    FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document, RecordStored stored);
+    // selectors. stored is told after every store, so a new designation can show at once;
+    // refused, whenever a store left a text out.
+    FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document, RecordStored stored,
+                      TextsRefused refused);
     ~FlightGroupEditor() override;
     FlightGroupEditor(const FlightGroupEditor&) = delete;
     FlightGroupEditor& operator=(const FlightGroupEditor&) = delete;
@@ -44,11 +46,12 @@ class FlightGroupEditor : public platform::WindowListener {
     // The editor must never write over a flight group other than the one it opened: when the
     // mission is replaced it closes without storing.
     void missionReplaced();
-    // Around a change of the records (a delete or a move, which renumbers references): before
-    // it, storeOpenRecord keeps what the controls hold in the open record; after it,
+    // Around a change of the records (a delete or a move, which renumbers references), and
+    // before a save or anything that replaces the mission: before it, storeOpenRecord keeps what
+    // the controls hold in the open record, and gives false when a text was refused; after it,
     // recordsMoved follows the open record to newSlot of its slot and shows it afresh, or closes
     // without storing when newSlot gives -1.
-    void storeOpenRecord();
+    bool storeOpenRecord();
     void recordsMoved(const std::function<int(int)>& newSlot);
 
     void onClicked(int controlId) override;
@@ -65,13 +68,17 @@ class FlightGroupEditor : public platform::WindowListener {
 
     void showEditorPage();
     void loadPages();
-    void storePages();
+    // Gives false when a text was refused.
+    bool storePages();
+    // Tells refused_ of the texts the pages refused; false when there were some.
+    bool reportRefusals();
     void finish();
     void close();
     FlightGroup& openFlightGroup();
 
     MissionDocument& document_;
     RecordStored stored_;
+    TextsRefused refused_;
     EditedRecord record_;
     std::unique_ptr<platform::Window> window_;
     std::array<std::unique_ptr<Page>, FLIGHT_GROUP_PAGE_COUNT> pages_;

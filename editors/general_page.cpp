@@ -5,19 +5,19 @@ namespace sortiecraft::editors {
 
 namespace {
 
-// The edits take one character more than the field keeps, so a typed 19th character is cut.
-constexpr int NAME_LIMIT = 19;
-constexpr int NAME_STORE_LENGTH = 18;
+// The characters a store keeps of a 20-byte name field; the terminator follows them, and the
+// field's last byte keeps what it held.
+constexpr int NAME_LENGTH = 18;
 
 } // namespace
 
 std::vector<Binding> GeneralPageBindings() {
     using namespace resources;
     return {
-        TextEdit(IDC_DESIGNATION, "designation", NAME_LIMIT, NAME_STORE_LENGTH),
-        TextEdit(IDC_PRIMARY_CARGO, "primaryCargo", NAME_LIMIT, NAME_STORE_LENGTH),
-        TextEdit(IDC_HIDDEN_CARGO, "hiddenCargo", NAME_LIMIT, NAME_STORE_LENGTH),
-        TextEdit(IDC_TARGET_TYPE_TEXT, "targetTypeText", NAME_LIMIT, NAME_STORE_LENGTH),
+        TextEdit(IDC_DESIGNATION, "designation", NAME_LENGTH),
+        TextEdit(IDC_PRIMARY_CARGO, "primaryCargo", NAME_LENGTH),
+        TextEdit(IDC_HIDDEN_CARGO, "hiddenCargo", NAME_LENGTH),
+        TextEdit(IDC_TARGET_TYPE_TEXT, "targetTypeText", NAME_LENGTH),
         Selector(IDC_GENERAL_SHIP_TYPE, "shipType"),
         NumberEdit(IDC_GENERAL_SHIP_COUNT, "shipCount", 1),
         // Waves are shown as held in memory, one higher than in the file.

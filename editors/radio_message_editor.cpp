@@ -4,6 +4,7 @@
 #include "resources/templates.hpp"
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,16 +14,15 @@ namespace {
 
 using namespace resources;
 
-// The edits take one character more than their fields keep, so the store cuts the last one.
-constexpr int SHORT_DESCRIPTION_LIMIT = 14;
-constexpr int TEXT_LIMIT = 63;
+// The characters a store keeps of each text, one fewer than the field's terminated width.
+constexpr int SHORT_DESCRIPTION_LENGTH = 13;
+constexpr int TEXT_LENGTH = 62;
 constexpr int DELAY_LIMIT = 2;
 
 std::vector<Binding> RadioMessageBindings() {
     return {
-        TextEdit(IDC_MESSAGE_SHORT_DESCRIPTION, "shortDescription", SHORT_DESCRIPTION_LIMIT,
-                 SHORT_DESCRIPTION_LIMIT - 1),
-        TextEdit(IDC_MESSAGE_TEXT, "text", TEXT_LIMIT, TEXT_LIMIT - 1),
+        TextEdit(IDC_MESSAGE_SHORT_DESCRIPTION, "shortDescription", SHORT_DESCRIPTION_LENGTH),
+        TextEdit(IDC_MESSAGE_TEXT, "text", TEXT_LENGTH),
         NumberEdit(IDC_MESSAGE_DELAY, "delay", DELAY_LIMIT),
         Selector(IDC_MESSAGE_TRIGGER, "trigger"),
         Selector(IDC_MESSAGE_DEPEND_TYPE, "dependType"),
@@ -33,8 +33,9 @@ std::vector<Binding> RadioMessageBindings() {
 } // namespace
 
 RadioMessageEditor::RadioMessageEditor(platform::Desktop& desktop, MissionDocument& document,
-                                       RecordStored stored)
-    : document_(document), stored_(std::move(stored)), record_(document.editedMessageIndex),
+                                       RecordStored stored, TextsRefused refused)
+    : document_(document), stored_(std::move(stored)), refused_(std::move(refused)),
+      record_(document.editedMessageIndex),
       window_(desktop.createWindow(WindowTemplateById(RADIO_MESSAGE_EDITOR), nullptr, NO_ID)),
       bindings_(*window_, document, RadioMessageFields(), RadioMessageBindings()) {
     window_->setListener(this);
@@ -50,10 +51,8 @@ void RadioMessageEditor::missionReplaced() {
     close();
 }
 
-void RadioMessageEditor::storeOpenRecord() {
-    if (record_) {
-        store();
-    }
+bool RadioMessageEditor::storeOpenRecord() {
+    return !record_ || store();
 }
 
 void RadioMessageEditor::recordsMoved(const std::function<int(int)>& newSlot) {
@@ -88,18 +87,23 @@ void RadioMessageEditor::onCloseRequested() {
     finish();
 }
 
-void RadioMessageEditor::store() {
+bool RadioMessageEditor::store() {
     bindings_.store(RecordBytes(openMessage()));
     NumberMessagesByPosition(document_);
     stored_();
+    if (const std::string refusals = bindings_.takeRefusals(); !refusals.empty()) {
+        refused_(refusals);
+        return false;
+    }
+    return true;
 }
 
-// Done and the close box both keep what the user entered.
+// Done and the close box both keep what the user entered. A refused text keeps the editor open
+// on it, so that the user can mend it rather than lose it.
 void RadioMessageEditor::finish() {
-    if (record_) {
-        store();
+    if (storeOpenRecord()) {
+        close();
     }
-    close();
 }
 
 void RadioMessageEditor::close() {

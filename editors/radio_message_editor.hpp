@@ -18,8 +18,9 @@ namespace sortiecraft::editors {
 class RadioMessageEditor : public platform::WindowListener {
   public:
     // Builds the editor's window, hidden, with its fixed lists. stored is told after every
-    // store, so a new name can show at once.
-    RadioMessageEditor(platform::Desktop& desktop, MissionDocument& document, RecordStored stored);
+    // store, so a new name can show at once; refused, whenever a store left a text out.
+    RadioMessageEditor(platform::Desktop& desktop, MissionDocument& document, RecordStored stored,
+                       TextsRefused refused);
 
     platform::Window& window() { return *window_; }
 
@@ -32,11 +33,12 @@ class RadioMessageEditor : public platform::WindowListener {
     // The editor must never write over a message other than the one it opened: when the
     // mission is replaced it closes without storing.
     void missionReplaced();
-    // Around a change of the records (a delete or a move, which renumbers references): before
-    // it, storeOpenRecord keeps what the controls hold in the open record; after it,
+    // Around a change of the records (a delete or a move, which renumbers references), and
+    // before a save or anything that replaces the mission: before it, storeOpenRecord keeps what
+    // the controls hold in the open record, and gives false when a text was refused; after it,
     // recordsMoved follows the open record to newSlot of its slot and shows it afresh, or closes
     // without storing when newSlot gives -1.
-    void storeOpenRecord();
+    bool storeOpenRecord();
     void recordsMoved(const std::function<int(int)>& newSlot);
 
     void onClicked(int controlId) override;
@@ -45,13 +47,15 @@ class RadioMessageEditor : public platform::WindowListener {
     void onCloseRequested() override;
 
   private:
-    void store();
+    // Gives false when a text was refused.
+    bool store();
     void finish();
     void close();
     RadioMessage& openMessage();
 
     MissionDocument& document_;
     RecordStored stored_;
+    TextsRefused refused_;
     EditedRecord record_;
     std::unique_ptr<platform::Window> window_;
     PageBindings bindings_;

@@ -17,9 +17,8 @@ constexpr int COUNTER_SLOTS = std::extent_v<decltype(FlightGroup::selectionCount
 
 constexpr int SHIP_COUNT_LIMIT = 1;
 constexpr int WAVES_LIMIT = 2;
-// The edit takes more than the field holds; a longer tag is cut to the field when stored.
-constexpr int ORDER_TAG_LIMIT = 60;
-constexpr int ORDER_TAG_STORE_LENGTH = 39;
+// The characters a store keeps of the tag's 40-byte field, before its terminator.
+constexpr int ORDER_TAG_LENGTH = 39;
 
 } // namespace
 
@@ -41,7 +40,7 @@ std::vector<Binding> SelectionsPageBindings() {
         SlotSelector(IDC_COUNTERMEASURE_SLOT, COUNTER_SLOTS, "Counter %d"),
         Selector(IDC_SELECTIONS_COUNTERMEASURE, "selectionCounters[%d]")
             .inSlotOf(IDC_COUNTERMEASURE_SLOT),
-        TextEdit(IDC_ORDER_TAG, "orderTag", ORDER_TAG_LIMIT, ORDER_TAG_STORE_LENGTH),
+        TextEdit(IDC_ORDER_TAG, "orderTag", ORDER_TAG_LENGTH),
         Selector(IDC_TEAM, "team"),
         Selector(IDC_PLAYER_FLYABLE, "playerFlyable"),
     };

@@ -39,15 +39,22 @@ int ReadFieldNumber(std::span<const std::uint8_t> record, const FieldInfo& field
 
 void WriteFieldNumber(std::span<std::uint8_t> record, const FieldInfo& field, long long value) {
     std::uint8_t* at = record.data() + field.offset;
-    if (field.kind == FieldKind::Number16) {
-        WriteLeUint16(at, static_cast<std::uint16_t>(LowInt16(value)));
-    } else if (field.scale != 1) {
-        // A count of units: the value is cut toward zero to whole units and held to what a
-        // signed byte can count, rather than wrapping into a number of the other sign.
-        const long long units = std::clamp<long long>(value / field.scale, INT8_MIN, INT8_MAX);
-        *at = LowByte(units);
-    } else {
+    // A number is held to the range the field shows it in (a signed byte or int16) rather than
+    // wrapping into a different number, so that what shows after a store is the nearest value
+    // the field can keep to what was typed. A choice byte keeps its low bits: -1 is the 255 a
+    // selector with no row stores.
+    switch (field.kind) {
+    case FieldKind::Number16:
+        WriteLeUint16(
+            at, static_cast<std::uint16_t>(std::clamp<long long>(value, INT16_MIN, INT16_MAX)));
+        break;
+    case FieldKind::Number8:
+        // A scaled number counts whole units, cut toward zero.
+        *at = LowByte(std::clamp<long long>(value / field.scale, INT8_MIN, INT8_MAX));
+        break;
+    default:
         *at = LowByte(value);
+        break;
     }
 }
 

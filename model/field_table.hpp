@@ -71,8 +71,9 @@ std::string ElementName(std::string_view array, int index);
 // byte (0 to 255), and scaled numbers the byte times the scale.
 int ReadFieldNumber(std::span<const std::uint8_t> record, const FieldInfo& field);
 
-// Stores a number the way the editor stores it: its low 8 or 16 bits, or for a scaled number
-// the whole units it holds, limited to the range of a signed byte.
+// Stores a number the way the editor stores it: a number field holds it to the range it is shown
+// in, a signed byte or int16 (a scaled number as the whole units it holds); a choice byte takes
+// its low 8 bits.
 void WriteFieldNumber(std::span<std::uint8_t> record, const FieldInfo& field, long long value);
 
 std::string ReadFieldText(std::span<const std::uint8_t> record, const FieldInfo& field);

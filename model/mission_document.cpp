@@ -14,9 +14,9 @@ void ResetMission(MissionDocument& document) {
     document.editedFlightGroupIndex = 0;
     document.editedMessageIndex = 0;
     document.sections = NewMissionSections();
-    // A new mission is for XvT, whose description field is the narrower one.
-    document.description.resize(DESCRIPTION_SIZE);
-    document.description.back() = '\0';
+    // A new mission is for XvT, whose description field is the narrower one, and it starts with
+    // no description: none of the previous mission's text may reach its file.
+    document.description.assign(DESCRIPTION_SIZE, '\0');
 }
 
 MissionGame GameOf(const MissionDocument& document) {

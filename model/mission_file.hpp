@@ -3,6 +3,7 @@
 #include "common/outcome.hpp"
 #include "model/mission_document.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -36,11 +37,16 @@ LoadResult LoadMissionBytes(MissionDocument& document, std::span<const std::uint
 // The description as the next save writes it: the signature appended once, when it fits.
 std::vector<char> SignedDescription(std::span<const char> description);
 
+// The characters of description the editor stores: the field less the signature a save appends
+// and the terminator, so that every text the editor stores is saved signed.
+std::size_t StoredDescriptionLength(const MissionDocument& document);
+
 // The bytes of the mission file for the document, with the description signed.
 std::vector<std::uint8_t> BuildMissionBytes(const MissionDocument& document);
 
-// Writes the mission file. The previous file is replaced only once the new one is complete; on
-// success the document keeps the signed description, as the file does.
-Outcome SaveMission(MissionDocument& document, const std::string& path);
+// Writes the mission file. The previous file is replaced only once the new one is complete. The
+// signature goes into the file's bytes only: the document is left as it was, so that undo and
+// redo, which restore the document's bytes, never meet a signature they did not record.
+Outcome SaveMission(const MissionDocument& document, const std::string& path);
 
 } // namespace sortiecraft

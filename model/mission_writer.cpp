@@ -89,13 +89,12 @@ std::vector<std::uint8_t> BuildMissionBytes(const MissionDocument& document) {
     return out;
 }
 
-Outcome SaveMission(MissionDocument& document, const std::string& path) {
-    const std::vector<std::uint8_t> bytes = BuildMissionBytes(document);
-    Outcome outcome = WriteFileSafely(path, bytes);
-    if (outcome.ok) {
-        document.description = SignedDescription(document.description);
-    }
-    return outcome;
+std::size_t StoredDescriptionLength(const MissionDocument& document) {
+    return document.description.size() - std::string_view(SAVE_SIGNATURE).size() - 1;
+}
+
+Outcome SaveMission(const MissionDocument& document, const std::string& path) {
+    return WriteFileSafely(path, BuildMissionBytes(document));
 }
 
 } // namespace sortiecraft

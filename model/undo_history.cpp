@@ -172,10 +172,7 @@ void UndoHistory::apply(MissionDocument& document, const Step& step, bool forwar
     });
 }
 
-void UndoHistory::markClean(const MissionDocument& document) {
-    if (std::vector<std::uint8_t> now = Flatten(document); now.size() == copy_.size()) {
-        copy_ = std::move(now);
-    }
+void UndoHistory::markClean() {
     clean_ = done_;
     cleanReachable_ = true;
 }

@@ -34,9 +34,9 @@ class UndoHistory {
     void undo(MissionDocument& document);
     void redo(MissionDocument& document);
 
-    // The document as it is now is what was saved. What the save itself wrote into it (the
-    // description's signature) becomes part of the current state, not a step.
-    void markClean(const MissionDocument& document);
+    // The document as it is now is what was saved. A save leaves the document as it was, so the
+    // copy the steps are taken against stays as it is.
+    void markClean();
     // Whether the document differs from what was last opened or saved, by the steps between.
     bool isModified() const;
 

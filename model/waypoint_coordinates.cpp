@@ -2,8 +2,10 @@
 
 #include "common/lenient_number.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace sortiecraft {
 
@@ -23,12 +25,10 @@ std::string FormatCoordinate(std::int16_t stored, Axis axis, double scale) {
 
 std::int16_t ParseCoordinate(std::string_view text, Axis axis, double scale) {
     const double units = ParseLenientDecimal(text) * (axis == Axis::Y ? -scale : scale);
-    if (!std::isfinite(units)) {
-        return 0;
-    }
-    // The remainder by 65536 is exact and keeps the low 16 bits of numbers of any size.
-    const double wrapped = std::fmod(std::trunc(units), 65536.0);
-    return LowInt16(static_cast<std::int64_t>(wrapped));
+    // A point beyond the field's range goes as far as the field reaches in the direction typed,
+    // never wrapping round to the other side of the map.
+    return static_cast<std::int16_t>(
+        std::clamp(std::trunc(units), double{INT16_MIN}, double{INT16_MAX}));
 }
 
 } // namespace sortiecraft

@@ -20,7 +20,7 @@ double WaypointScale(int waypoint);
 std::string FormatCoordinate(std::int16_t stored, Axis axis, double scale);
 
 // The stored value of a typed coordinate: the typed number times the scale, truncated toward
-// zero, kept in its low 16 bits. Text that is no number, or no finite one, stores 0.
+// zero, held to the range of an int16. Text that is no number stores 0.
 std::int16_t ParseCoordinate(std::string_view text, Axis axis, double scale);
 
 } // namespace sortiecraft

@@ -49,6 +49,9 @@ class Edit {
     virtual std::string text() const = 0;
     // Binds typing only: the user cannot type beyond n characters.
     virtual void setLimit(int characters) = 0;
+    // The characters of the text that a mission's 8-bit code page cannot hold, in UTF-8, in the
+    // order they stand; text() has a '?' in the place of each. Empty when the text fits.
+    virtual std::string foreignCharacters() const = 0;
 };
 
 // A push button, check box or radio button.

@@ -71,7 +71,8 @@ Application::Application(platform::Desktop& desktop)
         [this] {
             recordStep("Edit Radio Message");
             RefreshRadioMessageList(*radioMessagesWindow_, *document_);
-        });
+        },
+        [this](std::string_view message) { ShowError(desktop_, message); });
     refreshLists();
 
     const auto changed = [this](std::string_view step) { recordStep(step); };
@@ -81,6 +82,7 @@ Application::Application(platform::Desktop& desktop)
                                                              *document_, *editorWindows_, changed);
     descriptionPage_ =
         std::make_unique<DescriptionPage>(*descriptionWindow_, desktop_, *document_, changed);
+    descriptionPage_->showDescription();
     mainDialog_ =
         std::make_unique<MainDialog>(*mainDialogWindow_, *flightGroupsWindow_,
                                      *radioMessagesWindow_, *descriptionWindow_, *document_);
@@ -156,7 +158,15 @@ void Application::openFile(const std::string& path) {
     }
 }
 
+bool Application::takeOpenEdits() {
+    const bool editorsStored = editorWindows_->storeOpenRecords();
+    return descriptionPage_->takeText() && editorsStored;
+}
+
 bool Application::mayDiscardChanges() {
+    if (!takeOpenEdits()) {
+        return false;
+    }
     if (!history_->isModified()) {
         return true;
     }
@@ -226,6 +236,9 @@ void Application::openPath(const std::string& path) {
 }
 
 bool Application::saveMission() {
+    if (!takeOpenEdits()) {
+        return false;
+    }
     if (document_->currentPath.empty()) {
         return saveMissionAs();
     }
@@ -234,6 +247,9 @@ bool Application::saveMission() {
 
 // A save that fails under the new name leaves the mission under its old one.
 bool Application::saveMissionAs() {
+    if (!takeOpenEdits()) {
+        return false;
+    }
     std::optional<std::string> path = desktop_.chooseSavePath(document_->currentPath);
     if (!path) {
         return false;
@@ -302,21 +318,19 @@ void Application::clearMission() {
     flightGroupEditor().missionReplaced();
     radioMessageEditor().missionReplaced();
     refreshLists();
-    descriptionPage_->showEmpty();
+    descriptionPage_->showDescription();
 }
 
-// What an open editor holds is stored first, as a step of its own, so that Undo takes back the
-// last thing the user did and nothing typed is lost without a way back.
+// What an open editor or the description page holds is taken first, as a step of its own, so
+// that Undo takes back the last thing the user did and nothing typed is lost without a way back.
 void Application::undo() {
-    editorWindows_->storeOpenRecords();
-    if (history_->undo(*document_)) {
+    if (takeOpenEdits() && history_->undo(*document_)) {
         showRestoredDocument();
     }
 }
 
 void Application::redo() {
-    editorWindows_->storeOpenRecords();
-    if (history_->redo(*document_)) {
+    if (takeOpenEdits() && history_->redo(*document_)) {
         showRestoredDocument();
     }
 }

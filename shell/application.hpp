@@ -49,8 +49,14 @@ class Application : public platform::WindowListener {
     void onFileDropped(const std::string& path) override;
 
   private:
-    // Whether the mission may be replaced or the program end: a modified mission asks "Save
-    // changes to NAME?" with Save, Discard and Cancel; a failed or cancelled save cancels.
+    // Takes what the open editors and the description page hold into the mission, as Done and
+    // Update would, each its own step, so that a save writes it and the question about unsaved
+    // changes sees it. False when a text was refused (its message shown): the command that
+    // asked then stops, leaving the text where the user typed it.
+    bool takeOpenEdits();
+    // Whether the mission may be replaced or the program end: the open edits are taken first,
+    // then a modified mission asks "Save changes to NAME?" with Save, Discard and Cancel; a
+    // refused text, or a failed or cancelled save, cancels.
     bool mayDiscardChanges();
     void quit();
     void newMission();

@@ -1,24 +1,17 @@
 #include "shell/description_page.hpp"
 
+#include "editors/text_refusal.hpp"
+#include "model/mission_file.hpp"
 #include "resources/ids.hpp"
 #include "shell/message_texts.hpp"
 
-#include <cstddef>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace sortiecraft::shell {
 
 using namespace resources;
-
-namespace {
-
-// The description keeps at most this many characters, well inside its field, leaving the rest
-// of the field for the signature a save appends.
-constexpr std::size_t STORED_DESCRIPTION_LENGTH = 999;
-
-} // namespace
 
 DescriptionPage::DescriptionPage(platform::Window& page, platform::Desktop& desktop,
                                  MissionDocument& document, DocumentChanged changed)
@@ -27,26 +20,40 @@ DescriptionPage::DescriptionPage(platform::Window& page, platform::Desktop& desk
 }
 
 void DescriptionPage::showDescription() {
-    page_.edit(IDC_DESCRIPTION_TEXT).setText(DescriptionText(document_));
+    platform::Edit& edit = page_.edit(IDC_DESCRIPTION_TEXT);
+    edit.setText(DescriptionText(document_));
+    edit.setLimit(static_cast<int>(StoredDescriptionLength(document_)));
+    shown_ = edit.text();
 }
 
-void DescriptionPage::showEmpty() {
-    page_.edit(IDC_DESCRIPTION_TEXT).setText({});
+bool DescriptionPage::takeText() {
+    const platform::Edit& edit = page_.edit(IDC_DESCRIPTION_TEXT);
+    std::string text = edit.text();
+    if (text == shown_ && edit.foreignCharacters().empty()) {
+        return true;
+    }
+    if (const std::optional<std::string> refusal =
+            editors::TextRefusal(edit, StoredDescriptionLength(document_))) {
+        ShowError(desktop_, *refusal);
+        return false;
+    }
+    SetDescriptionText(document_, text);
+    shown_ = std::move(text);
+    changed_("Update Description");
+    return true;
 }
 
 void DescriptionPage::onClicked(int controlId) {
     switch (controlId) {
     case IDC_CLEAR_DESCRIPTION:
-        showEmpty();
+        page_.edit(IDC_DESCRIPTION_TEXT).setText({});
         page_.edit(IDC_SHORT_DESCRIPTION).setText({});
         break;
-    case IDC_UPDATE_DESCRIPTION: {
-        const std::string text = page_.edit(IDC_DESCRIPTION_TEXT).text();
-        SetDescriptionText(document_, std::string_view(text).substr(0, STORED_DESCRIPTION_LENGTH));
-        changed_("Update Description");
-        ShowInformation(desktop_, DESCRIPTION_SAVED_MESSAGE);
+    case IDC_UPDATE_DESCRIPTION:
+        if (takeText()) {
+            ShowInformation(desktop_, DESCRIPTION_SAVED_MESSAGE);
+        }
         break;
-    }
     default:
         break;
     }

@@ -50,7 +50,7 @@ void EditHistory::reset() {
 }
 
 void EditHistory::saved() {
-    history_.markClean(document_);
+    history_.markClean();
     show();
 }
 

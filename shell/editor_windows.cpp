@@ -10,9 +10,9 @@ namespace sortiecraft::shell {
 
 EditorWindows::EditorWindows(platform::Desktop& desktop, MissionDocument& document,
                              editors::RecordStored flightGroupStored,
-                             editors::RecordStored messageStored)
+                             editors::RecordStored messageStored, editors::TextsRefused refused)
     : desktop_(desktop), document_(document), flightGroupStored_(std::move(flightGroupStored)),
-      messageStored_(std::move(messageStored)) {}
+      messageStored_(std::move(messageStored)), refused_(std::move(refused)) {}
 
 EditorWindows::~EditorWindows() = default;
 
@@ -20,16 +20,21 @@ void EditorWindows::build() {
     if (flightGroupEditor_) {
         return;
     }
-    flightGroupEditor_ =
-        std::make_unique<editors::FlightGroupEditor>(desktop_, document_, flightGroupStored_);
-    radioMessageEditor_ =
-        std::make_unique<editors::RadioMessageEditor>(desktop_, document_, messageStored_);
+    flightGroupEditor_ = std::make_unique<editors::FlightGroupEditor>(desktop_, document_,
+                                                                      flightGroupStored_, refused_);
+    radioMessageEditor_ = std::make_unique<editors::RadioMessageEditor>(desktop_, document_,
+                                                                        messageStored_, refused_);
     aboutBox_ = std::make_unique<AboutBox>(desktop_);
 }
 
-void EditorWindows::storeOpenRecords() {
-    flightGroupEditor().storeOpenRecord();
-    radioMessageEditor().storeOpenRecord();
+bool EditorWindows::storeOpenRecords() {
+    // Editors not built yet have nothing open.
+    if (!flightGroupEditor_) {
+        return true;
+    }
+    // Both store, whatever the first one refused.
+    const bool flightGroupStored = flightGroupEditor().storeOpenRecord();
+    return radioMessageEditor().storeOpenRecord() && flightGroupStored;
 }
 
 editors::FlightGroupEditor& EditorWindows::flightGroupEditor() {

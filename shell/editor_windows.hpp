@@ -23,9 +23,11 @@ class AboutBox;
 // Either way they are built once, with their fixed lists, and live until the program ends.
 class EditorWindows {
   public:
-    // Each editor tells its own listener when Done or closing stored its record.
+    // Each editor tells its own listener when Done or closing stored its record, and both tell
+    // refused of the texts a store refused.
     EditorWindows(platform::Desktop& desktop, MissionDocument& document,
-                  editors::RecordStored flightGroupStored, editors::RecordStored messageStored);
+                  editors::RecordStored flightGroupStored, editors::RecordStored messageStored,
+                  editors::TextsRefused refused);
     ~EditorWindows();
     EditorWindows(const EditorWindows&) = delete;
     EditorWindows& operator=(const EditorWindows&) = delete;
@@ -34,8 +36,9 @@ class EditorWindows {
     void build();
 
     // Both editors keep what their controls hold in their open records, before a change of the
-    // records or an undo.
-    void storeOpenRecords();
+    // records, an undo, a save or anything that replaces the mission; false when a text was
+    // refused.
+    bool storeOpenRecords();
 
     editors::FlightGroupEditor& flightGroupEditor();
     editors::RadioMessageEditor& radioMessageEditor();
@@ -46,6 +49,7 @@ class EditorWindows {
     MissionDocument& document_;
     editors::RecordStored flightGroupStored_;
     editors::RecordStored messageStored_;
+    editors::TextsRefused refused_;
 
     std::unique_ptr<editors::FlightGroupEditor> flightGroupEditor_;
     std::unique_ptr<editors::RadioMessageEditor> radioMessageEditor_;

@@ -82,13 +82,16 @@ void FlightGroupsPage::onDoubleClicked(int controlId) {
 }
 
 // What an open editor holds is stored first, so that the question lists every user and the
-// renumbering reaches what was typed.
+// renumbering reaches what was typed; a text the editor refused stops the delete, which would
+// show the editor afresh over it.
 void FlightGroupsPage::deleteSelected() {
     const int row = selectedRow();
     if (row < 0) {
         return;
     }
-    editors_.storeOpenRecords();
+    if (!editors_.storeOpenRecords()) {
+        return;
+    }
     if (const std::vector<std::string> users = FlightGroupUsers(document_, row); !users.empty()) {
         const std::string name =
             ReadText(document_.flightGroups[static_cast<std::size_t>(row)].designation);
@@ -108,7 +111,9 @@ void FlightGroupsPage::moveSelected(int delta) {
     if (row < 0 || to < 0 || to >= document_.flightGroupCount) {
         return;
     }
-    editors_.storeOpenRecords();
+    if (!editors_.storeOpenRecords()) {
+        return;
+    }
     changeRecords([this, row, to] { MoveFlightGroup(document_, row, to); },
                   [row, to](int slot) { return SlotAfterMove(slot, row, to); }, to,
                   "Move Flight Group");

@@ -58,11 +58,14 @@ void RadioMessagesPage::moveSelected(int delta) {
                   "Move Radio Message");
 }
 
-// What the editor holds is stored first: the change renumbers the messages.
+// What the editor holds is stored first: the change renumbers the messages. A text the editor
+// refused stops the change, which would show the editor afresh over it.
 void RadioMessagesPage::changeRecords(const std::function<void()>& change,
                                       const std::function<int(int)>& newSlot, int row,
                                       std::string_view step) {
-    editors_.radioMessageEditor().storeOpenRecord();
+    if (!editors_.radioMessageEditor().storeOpenRecord()) {
+        return;
+    }
     change();
     changed_(step);
     editors_.radioMessageEditor().recordsMoved(newSlot);

@@ -13,13 +13,20 @@ class HeadlessEdit : public platform::Edit {
   public:
     explicit HeadlessEdit(bool digitsOnly) : digitsOnly_(digitsOnly) {}
 
-    void setText(std::string_view text) override { text_ = text; }
+    void setText(std::string_view text) override {
+        text_ = text;
+        foreign_.clear();
+    }
     std::string text() const override { return text_; }
+    std::string foreignCharacters() const override { return foreign_; }
     // Zero or less means no limit, as EM_LIMITTEXT takes 0 for "as much as the edit holds".
     void setLimit(int characters) override { limit_ = characters; }
 
     // The user's keystrokes, appended one by one; the refused ones are left out.
     void type(std::string_view characters);
+    // Keystrokes of characters the code page cannot hold, given in UTF-8: each takes one place
+    // and reads as '?', as the toolkits hand such a character out.
+    void typeForeign(std::string_view utf8);
 
   private:
     bool accepts(char character) const;
@@ -27,6 +34,7 @@ class HeadlessEdit : public platform::Edit {
     bool digitsOnly_;
     int limit_ = 0;
     std::string text_;
+    std::string foreign_;
 };
 
 } // namespace sortiecraft::headless

@@ -218,6 +218,10 @@ void HeadlessWindow::userReplaceText(int editId, std::string_view text) {
     edit.type(text);
 }
 
+void HeadlessWindow::userTypeForeign(int editId, std::string_view utf8) {
+    findForUser<HeadlessEdit>(editId, "edit").typeForeign(utf8);
+}
+
 void HeadlessWindow::userOpenDropDown(int comboId) {
     // The listener hears of the drop-down before the list opens, so it still sees the old row.
     if (findForUser<HeadlessComboBox>(comboId, "selector").isOpen()) {

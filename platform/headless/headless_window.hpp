@@ -74,6 +74,8 @@ class HeadlessWindow : public platform::Window {
     void userType(int editId, std::string_view text);
     // Selects all, then types by the same rules.
     void userReplaceText(int editId, std::string_view text);
+    // Types characters the mission's code page cannot hold, given in UTF-8.
+    void userTypeForeign(int editId, std::string_view utf8);
     // onDropDown, then the list is open. Nothing happens when it is open already.
     void userOpenDropDown(int comboId);
     // Opens the list if it is closed (onDropDown), selects the row, closes the list, then

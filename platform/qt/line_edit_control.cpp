@@ -71,6 +71,10 @@ std::string LineEditControl::text() const {
     return ToBytes(edit_->text());
 }
 
+std::string LineEditControl::foreignCharacters() const {
+    return ForeignCharacters(edit_->text());
+}
+
 void LineEditControl::setLimit(int characters) {
     rules_.setLimit(characters);
 }

@@ -64,6 +64,10 @@ std::string MultiLineEditControl::text() const {
     return ToBytes(text);
 }
 
+std::string MultiLineEditControl::foreignCharacters() const {
+    return ForeignCharacters(edit_->toPlainText());
+}
+
 void MultiLineEditControl::setLimit(int characters) {
     edit_->setLimit(characters);
 }

@@ -35,6 +35,7 @@ class MultiLineEditControl final : public QtControl, public platform::Edit {
     void setText(std::string_view text) override;
     std::string text() const override;
     void setLimit(int characters) override;
+    std::string foreignCharacters() const override;
 
   private:
     MultiLineEditWidget* edit_;

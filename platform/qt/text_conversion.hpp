@@ -16,4 +16,15 @@ inline std::string ToBytes(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
+// The characters of text beyond Latin-1, which ToBytes turns into '?', in UTF-8.
+inline std::string ForeignCharacters(const QString& text) {
+    QString foreign;
+    for (const QChar character : text) {
+        if (character.unicode() > 0xFF) {
+            foreign += character;
+        }
+    }
+    return foreign.toStdString();
+}
+
 } // namespace sortiecraft::qt

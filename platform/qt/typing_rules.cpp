@@ -13,9 +13,6 @@ QString TypingRules::admit(const QString& typed, qsizetype kept) const {
     qsizetype room = limit - kept;
     QString admitted;
     for (const QChar character : typed) {
-        if (character.unicode() > 0xFF) {
-            continue;
-        }
         if (digitsOnly && (character < QLatin1Char('0') || character > QLatin1Char('9'))) {
             continue;
         }

@@ -17,9 +17,10 @@ struct TypingRules {
     void setLimit(int characters) { limit = characters > 0 ? characters : NO_LIMIT; }
 
     // The part of typed or pasted text the edit takes when kept characters of its text stay
-    // around it: characters a mission file can hold (Latin-1), only 0-9 where digits are asked
-    // for, and no more than the limit leaves room for, a line break counting as the two
-    // characters CR LF it becomes.
+    // around it: only 0-9 where digits are asked for, and no more than the limit leaves room
+    // for, a line break counting as the two characters CR LF it becomes. A character a mission
+    // file cannot hold is taken too, so that the store can name it to the user rather than
+    // drop it unseen.
     QString admit(const QString& typed, qsizetype kept) const;
 };
 

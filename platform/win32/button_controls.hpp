@@ -2,6 +2,7 @@
 
 #include "platform/controls.hpp"
 #include "platform/win32/win32_control.hpp"
+#include "platform/win32/windows_1252.hpp"
 
 namespace sortiecraft::win32 {
 
@@ -33,6 +34,9 @@ class EditControl final : public Win32Control, public platform::Edit {
     void setText(std::string_view text) override { SetTextOf(handle(), text); }
     std::string text() const override { return TextOf(handle()); }
     void setLimit(int characters) override;
+    std::string foreignCharacters() const override {
+        return ForeignCharacters(WideTextOf(handle()));
+    }
 
   private:
     // Only the program sets the limit; pages set it at every load, mostly as it was.

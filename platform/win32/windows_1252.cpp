@@ -1,8 +1,11 @@
 #include "platform/win32/windows_1252.hpp"
 
+#include "common/wide_text.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 namespace sortiecraft::win32 {
 namespace {
@@ -45,6 +48,13 @@ std::string BytesFromWide(std::wstring_view text) {
     std::string bytes(text.size(), '\0');
     std::transform(text.begin(), text.end(), bytes.begin(), ByteOf);
     return bytes;
+}
+
+std::string ForeignCharacters(std::wstring_view text) {
+    std::wstring foreign;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(foreign),
+                 [](wchar_t character) { return character != L'?' && ByteOf(character) == '?'; });
+    return Utf8FromWide(foreign);
 }
 
 } // namespace sortiecraft::win32

@@ -11,5 +11,7 @@ namespace sortiecraft::win32 {
 // survives a trip through a control unchanged. A character the code page cannot hold becomes '?'.
 std::wstring WideFrom1252(std::string_view bytes);
 std::string BytesFromWide(std::wstring_view text);
+// The characters of text that BytesFromWide turns into '?', in UTF-8.
+std::string ForeignCharacters(std::wstring_view text);
 
 } // namespace sortiecraft::win32

@@ -66,9 +66,9 @@ TEST(ExpansionMission, NewAfterItIsAnXvTMission) {
     ResetMission(*document);
     EXPECT_EQ(GameOf(*document), MissionGame::XvT);
 
+    // None of the expansion mission's texts reaches the new mission's file.
     MissionContent expected = NewMissionContent();
-    // New keeps the description text in memory; it must now fit XvT's field.
-    expected.description = SignedField(REALISTIC_DESCRIPTION);
+    expected.description = SignedField("");
     EXPECT_TRUE(SameBytes(BuildMissionBytes(*document), Assemble(expected).bytes));
 }
 

@@ -56,7 +56,8 @@ TEST(KeptSections, GoalStringsAndReferencesTravelWithTheirFlightGroup) {
     EXPECT_TRUE(SameBytes(BuildMissionBytes(*document), Assemble(expected).bytes));
 }
 
-// After New, none of the sections of the mission that was open reach the next save.
+// After New, nothing of the mission that was open reaches the next save: neither the sections
+// nor the description.
 TEST(KeptSections, ResetMissionWritesANewMissionsContent) {
     const auto document = NewDocument();
     ASSERT_EQ(LoadMissionBytes(*document, RealisticMissionBytes()).status, LoadStatus::Loaded);
@@ -67,15 +68,8 @@ TEST(KeptSections, ResetMissionWritesANewMissionsContent) {
     expected.header = HeaderBytes(1, 0);
     expected.flightGroups = {NewFlightGroup(1)};
     expected.flightGroupGoalStrings = {Bytes(FLIGHT_GROUP_GOAL_STRINGS_BYTES, 0)};
-    const MissionFile file = Assemble(expected);
-    // The description is the document's text, whatever New does with it; only the sections
-    // before it are compared.
-    Bytes saved = BuildMissionBytes(*document);
-    ASSERT_EQ(saved.size(), file.bytes.size());
-    saved.resize(file.description);
-    EXPECT_TRUE(SameBytes(
-        saved, Bytes(file.bytes.begin(),
-                     file.bytes.begin() + static_cast<std::ptrdiff_t>(file.description))));
+    expected.description = SignedField("");
+    EXPECT_TRUE(SameBytes(BuildMissionBytes(*document), Assemble(expected).bytes));
 }
 
 } // namespace

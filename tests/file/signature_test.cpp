@@ -38,9 +38,9 @@ TEST(SaveSignature, IsAppendedOnceWhenItFits) {
         SetDescriptionText(*document, c.text);
         ASSERT_TRUE(SaveMission(*document, path).ok);
         EXPECT_EQ(DescriptionOf(ReadFileBytes(path)), DescriptionField(c.saved));
-        EXPECT_EQ(DescriptionText(*document), c.saved);
+        EXPECT_EQ(DescriptionText(*document), c.text) << "the signature is the file's alone";
 
-        // The second save finds the signature already there.
+        // A second save signs the same text the same way.
         ASSERT_TRUE(SaveMission(*document, path).ok);
         EXPECT_EQ(DescriptionOf(ReadFileBytes(path)), DescriptionField(c.saved));
     }

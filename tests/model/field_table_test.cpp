@@ -190,24 +190,28 @@ TEST(FieldTable, SixteenBitNumbersAreLittleEndianInTheRecord) {
     EXPECT_EQ(RecordBytes(record)[1127], 0x12);
 }
 
-TEST(FieldTable, NumbersKeepTheirLowBitsAndNumberFieldsReadSigned) {
+// A number field holds a number to the range it shows; a choice byte keeps the low bits.
+TEST(FieldTable, NumbersAreHeldToTheirFieldsRangeAndReadSigned) {
     const struct {
         FieldTable table;
         const char* name;
         long long written;
         int read;
     } cases[] = {
-        {FlightGroupFields, "waypointX[3]", -40000, 65536 - 40000},
-        {FlightGroupFields, "waypointEnabled[0]", 65537, 1},
-        {FlightGroupFields, "waypointZ[5]", (1LL << 40) + 7, 7},
-        {FlightGroupFields, "shipCount", 300, 300 - 256},
-        {FlightGroupFields, "shipCount", 200, 200 - 256},
+        {FlightGroupFields, "waypointX[3]", -40000, -32768},
+        {FlightGroupFields, "waypointX[3]", 32767, 32767},
+        {FlightGroupFields, "waypointEnabled[0]", 65537, 32767},
+        {FlightGroupFields, "waypointZ[5]", (1LL << 40) + 7, 32767},
+        {FlightGroupFields, "shipCount", 300, 127},
+        {FlightGroupFields, "shipCount", 127, 127},
+        {FlightGroupFields, "shipCount", -129, -128},
         {FlightGroupFields, "startDelaySeconds", -1, -1},
+        {FlightGroupFields, "orders[0].throttle", 999, 127},
         // A choice byte is a row number, never negative; -1 is what a selector with no row
         // selected stores.
         {FlightGroupFields, "shipType", 200, 200},
         {FlightGroupFields, "shipType", -1, 255},
-        {RadioMessageFields, "delay", 200, 200 - 256},
+        {RadioMessageFields, "delay", 200, 127},
         {RadioMessageFields, "delay", -128, -128},
     };
     for (const auto& c : cases) {

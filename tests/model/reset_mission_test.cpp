@@ -10,7 +10,7 @@
 namespace sortiecraft {
 namespace {
 
-TEST(ResetMission, EmptiesTheMissionButKeepsSlotsDescriptionAndPath) {
+TEST(ResetMission, EmptiesTheMissionAndItsDescriptionButKeepsSlotsAndPath) {
     auto document = std::make_unique<MissionDocument>();
     for (int added = 0; added < 3; ++added) {
         ASSERT_TRUE(AddFlightGroup(*document).ok);
@@ -18,7 +18,6 @@ TEST(ResetMission, EmptiesTheMissionButKeepsSlotsDescriptionAndPath) {
     }
     document->editedFlightGroupIndex = 2;
     document->editedMessageIndex = 1;
-    SetDescriptionText(*document, "Defend the convoy.");
     // Longer than a classic path limit: nothing on the way may cut it.
     document->currentPath = "/missions/" + std::string(990, 'p');
     // Sections as a loaded file would leave them.
@@ -30,6 +29,7 @@ TEST(ResetMission, EmptiesTheMissionButKeepsSlotsDescriptionAndPath) {
     sections.globalGoalStrings[9] = 9;
     sections.trailing = {4};
     const std::vector<std::uint8_t> before = DocumentContents(*document);
+    SetDescriptionText(*document, "Defend the convoy.");
 
     ResetMission(*document);
 
@@ -38,7 +38,7 @@ TEST(ResetMission, EmptiesTheMissionButKeepsSlotsDescriptionAndPath) {
     EXPECT_EQ(document->editedFlightGroupIndex, 0);
     EXPECT_EQ(document->editedMessageIndex, 0);
     EXPECT_EQ(document->currentPath.size(), 1000u);
-    EXPECT_TRUE(DocumentContents(*document) == before);
+    EXPECT_TRUE(DocumentContents(*document) == before) << "slots kept, description emptied";
     const MissionSections fresh = NewMissionSections();
     EXPECT_EQ(std::memcmp(&sections.header, &fresh.header, sizeof fresh.header), 0);
     EXPECT_TRUE(sections.globalBlocks == fresh.globalBlocks);

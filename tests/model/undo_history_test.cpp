@@ -75,7 +75,7 @@ TEST_F(UndoHistoryTest, ModifiedFollowsTheStepsToTheCleanPoint) {
     history_.undo(*document_);
     EXPECT_FALSE(history_.isModified()) << "undone back to the opened state";
     history_.redo(*document_);
-    history_.markClean(*document_);
+    history_.markClean();
     EXPECT_FALSE(history_.isModified());
     history_.undo(*document_);
     EXPECT_TRUE(history_.isModified());

@@ -37,7 +37,7 @@ TEST(WaypointCoordinates, StoredValuesShowInMapUnitsWithTwoDecimals) {
     }
 }
 
-TEST(WaypointCoordinates, TypedValuesAreScaledTruncatedAndKeptInSixteenBits) {
+TEST(WaypointCoordinates, TypedValuesAreScaledTruncatedAndHeldToSixteenBits) {
     const struct {
         std::string_view typed;
         Axis axis;
@@ -48,21 +48,22 @@ TEST(WaypointCoordinates, TypedValuesAreScaledTruncatedAndKeptInSixteenBits) {
         {"1.5", Axis::Y, MAP_SCALE, -240},
         {"-0.01", Axis::X, MAP_SCALE, -1}, // -1.6 truncated toward zero
         {"0.01", Axis::Z, MAP_SCALE, 1},
-        {"300", Axis::X, MAP_SCALE, -17536}, // 48000 - 65536
+        // Beyond the field's range a point goes as far as the field reaches, not round the map.
+        {"300", Axis::X, MAP_SCALE, 32767},
+        {"204.79", Axis::X, MAP_SCALE, 32766},
+        {"-204.8", Axis::X, MAP_SCALE, -32768},
+        {"99999", Axis::X, MAP_SCALE, 32767},
         {"10", Axis::X, BRIEFING_SCALE, 1024},
-        {"4096.5", Axis::X, MAP_SCALE, 80}, // 655440 = 10 * 65536 + 80
-        {"-4096.5", Axis::X, MAP_SCALE, -80},
-        {"4096.5", Axis::Y, MAP_SCALE, -80},
-        // 2^58 + 256 scales to 5 * 2^63 + 40960, far beyond any integer type; its low 16 bits
-        // are 40960, which is -24576 as an int16.
-        {"288230376151712000", Axis::X, MAP_SCALE, -24576},
-        {"-288230376151712000", Axis::X, MAP_SCALE, 24576},
+        {"4096.5", Axis::Y, MAP_SCALE, -32768},
+        {"-1e9", Axis::X, MAP_SCALE, -32768},
+        {"288230376151712000", Axis::X, MAP_SCALE, 32767},
+        {"-288230376151712000", Axis::X, MAP_SCALE, -32768},
         {" 2.5 km", Axis::X, MAP_SCALE, 400},
         {"", Axis::X, MAP_SCALE, 0},
         {"east", Axis::X, MAP_SCALE, 0},
         {"inf", Axis::X, MAP_SCALE, 0},
-        {"1e400", Axis::X, MAP_SCALE, 0},
-        {"-1e400", Axis::Y, MAP_SCALE, 0},
+        {"1e400", Axis::X, MAP_SCALE, 32767},
+        {"-1e400", Axis::Y, MAP_SCALE, 32767},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " / " + std::to_string(c.scale));

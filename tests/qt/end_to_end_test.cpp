@@ -2,6 +2,7 @@
 #include "lists/choice_lists.hpp"
 #include "model/mission_document.hpp"
 #include "model/mission_file.hpp"
+#include "model/text_field.hpp"
 #include "platform/qt/qt_desktop.hpp"
 #include "resources/ids.hpp"
 #include "scripted_dialogs.hpp"
@@ -246,6 +247,40 @@ TEST_F(EditorSession, QuitAsksAboutChangesAndUndoTakesOneBack) {
     QTimer::singleShot(5000, &program, [&program] { program.exit(1); });
     EXPECT_EQ(program.exec(), 0) << "Discard ends the program";
     EXPECT_EQ(dialogs_->questions().size(), 2U);
+}
+
+// A designation typed into the open Flight Group Editor, without Done, is what Save writes; one
+// typed after the save is a change that Quit asks about.
+TEST_F(EditorSession, SaveWritesWhatTheOpenEditorHoldsAndQuitAsksAboutIt) {
+    Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath(QStringLiteral("typed.tie")).toStdString();
+    dialogs_->answerNextFileDialog(path);
+    choose(ID_SAVE_MISSION);
+
+    DoubleClickRow(flightGroupList(), 0);
+    QWidget* editor = TopLevelOnceDrawn(QStringLiteral("window_%1").arg(FLIGHT_GROUP_EDITOR));
+    ASSERT_TRUE(editor->isVisible());
+    QLineEdit* designation =
+        ControlOf<QLineEdit>(ChildWindow(editor, GENERAL_PAGE), IDC_DESIGNATION);
+    TypeOver(designation, QStringLiteral("Red Leader"));
+    choose(ID_SAVE_MISSION);
+    MissionDocument reread;
+    ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
+    EXPECT_EQ(ReadText(reread.flightGroups[0].designation), "Red Leader");
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("typed.tie - Sortiecraft"));
+    EXPECT_EQ(Rows(flightGroupList()), QStringList{"Red Leader"});
+
+    TypeOver(designation, QStringLiteral("Gold Leader"));
+    dialogs_->answerNextQuestion(2); // Cancel
+    choose(ID_QUIT);
+    ASSERT_EQ(dialogs_->questions().size(), 1U);
+    EXPECT_EQ(dialogs_->questions()[0], "Save changes to typed.tie?");
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("*typed.tie - Sortiecraft"));
+    EXPECT_TRUE(main_->isVisible());
+    EXPECT_EQ(designation->text(), QStringLiteral("Gold Leader"));
+    EXPECT_TRUE(dialogs_->messages().empty());
 }
 
 } // namespace

@@ -86,8 +86,10 @@ TEST_F(Typing, WhatTheUserAddsIsCutToWhatTheLimitLeavesRoomFor) {
     }
 }
 
-TEST_F(Typing, CharactersAMissionFileCannotHoldAreRefused) {
-    // Mission texts are Latin-1: the accented letters go in, the euro sign and Greek do not.
+// Mission texts are Latin-1 here: the accented letters go in as they are; the euro sign and
+// Greek are taken too, read as '?' and named as the characters the text cannot hold, so that the
+// store can tell the user rather than drop them unseen.
+TEST_F(Typing, CharactersAMissionFileCannotHoldAreKeptAndNamed) {
     const QString typed = QStringLiteral(u"Caf\u00e9 \u20ac5 \u03a9 Stra\u00dfe");
     for (const int id : {IDC_LIMITED_EDIT, IDC_NOTES_EDIT}) {
         SCOPED_TRACE(id);
@@ -95,8 +97,9 @@ TEST_F(Typing, CharactersAMissionFileCannotHoldAreRefused) {
             QTest::sendKeyEvent(QTest::Click, control(id), Qt::Key_unknown, QString(character),
                                 Qt::NoModifier);
         }
-        EXPECT_EQ(form_->edit(id).text(), "Caf\xe9 5  Stra\xdf"
+        EXPECT_EQ(form_->edit(id).text(), "Caf\xe9 ?5 ? Stra\xdf"
                                           "e");
+        EXPECT_EQ(form_->edit(id).foreignCharacters(), "\xE2\x82\xAC\xCE\xA9");
     }
 }
 

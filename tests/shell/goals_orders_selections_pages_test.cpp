@@ -166,13 +166,13 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          {Act::Pick, ORDERS_TAB, IDC_ORDER_TYPE, {}, 40},
          {{162, {40}}},
          "Not an Order (40)"},
-        // 300 keeps its low 8 bits: 300 - 256 = 44.
+        // 300 is held to 127, the most the field shows, never wrapped to 44.
         {"order 2 throttle beyond a byte",
          IDC_ORDER_SLOT,
          1,
          {Act::Type, ORDERS_TAB, IDC_ORDER_THROTTLE, "300"},
-         {{245, {44}}},
-         "44"},
+         {{245, {127}}},
+         "127"},
         {"order 3 delay",
          IDC_ORDER_SLOT,
          2,
@@ -765,7 +765,7 @@ TEST_F(PagesTest, TypingStopsAtEachLimit) {
         {ORDERS_TAB, IDC_ORDER_ATTEMPTS, 2},
         {SELECTIONS_TAB, IDC_SELECTIONS_SHIP_COUNT, 1},
         {SELECTIONS_TAB, IDC_SELECTIONS_WAVES, 2},
-        {SELECTIONS_TAB, IDC_ORDER_TAG, 60},
+        {SELECTIONS_TAB, IDC_ORDER_TAG, 39},
     };
     std::string digits;
     for (int i = 0; i < 7; ++i) {

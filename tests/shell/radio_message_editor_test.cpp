@@ -75,13 +75,14 @@ TEST_F(RadioEditorTest, ALoadedDelayIsShownWholeAndKept) {
     EXPECT_EQ(message(0).delay, 128);
 }
 
-TEST_F(RadioEditorTest, TextsAreCutToTheirFieldsAndTheListShowsTheStoredName) {
+// The edits take no more than their fields keep, so nothing typed is cut at the store.
+TEST_F(RadioEditorTest, TextsStopAtWhatTheirFieldsKeepAndTheListShowsTheStoredName) {
     addRadioMessages(1);
     editRadioMessage(0);
     messageEditor().userReplaceText(IDC_MESSAGE_SHORT_DESCRIPTION, "Fourteen chars+more");
     messageEditor().userReplaceText(IDC_MESSAGE_TEXT, std::string(70, 't'));
-    EXPECT_EQ(editText(IDC_MESSAGE_SHORT_DESCRIPTION), "Fourteen chars");
-    EXPECT_EQ(editText(IDC_MESSAGE_TEXT), std::string(63, 't'));
+    EXPECT_EQ(editText(IDC_MESSAGE_SHORT_DESCRIPTION), "Fourteen char");
+    EXPECT_EQ(editText(IDC_MESSAGE_TEXT), std::string(62, 't'));
     done();
     EXPECT_EQ(ReadText(message(0).shortDescription), "Fourteen char");
     EXPECT_EQ(ReadText(message(0).text), std::string(62, 't'));

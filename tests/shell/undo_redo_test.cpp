@@ -127,5 +127,44 @@ TEST_F(UndoRedoTest, OpenEditorsShowWhatUndoRestores) {
     EXPECT_EQ(undoText(), "Undo");
 }
 
+// A save puts its signature into the file, never into the mission: undo and redo across saves
+// bring back exactly the description each step left, with no byte of a signature behind the
+// text, and every save writes the text shown, signed once.
+TEST_F(UndoRedoTest, SavesBetweenStepsLeaveNothingForUndoAndRedoToMiss) {
+    const std::vector<char> opened = document().description;
+    const std::string openedText = DescriptionText(document());
+    descriptionPage().userType(IDC_DESCRIPTION_TEXT, " Extra line.");
+    descriptionPage().userClick(IDC_UPDATE_DESCRIPTION);
+    const std::vector<char> updated = document().description;
+    const std::string updatedText = openedText + " Extra line.";
+    ASSERT_EQ(DescriptionText(document()), updatedText);
+
+    const struct {
+        const char* what;
+        int command;
+        const std::vector<char>& description;
+        const std::string& text;
+    } sequence[] = {
+        {"save", ID_SAVE_MISSION, updated, updatedText},
+        {"undo", ID_UNDO, opened, openedText},
+        {"save after the undo", ID_SAVE_MISSION, opened, openedText},
+        {"redo", ID_REDO, updated, updatedText},
+        {"save after the redo", ID_SAVE_MISSION, updated, updatedText},
+        {"undo after two saves", ID_UNDO, opened, openedText},
+        {"redo after two saves", ID_REDO, updated, updatedText},
+    };
+    for (const auto& c : sequence) {
+        SCOPED_TRACE(c.what);
+        chooseMenu(c.command);
+        EXPECT_TRUE(document().description == c.description) << DescriptionText(document());
+        EXPECT_EQ(descriptionPage().edit(IDC_DESCRIPTION_TEXT).text(), c.text);
+        MissionDocument saved;
+        ASSERT_EQ(LoadMission(saved, path_).status, LoadStatus::Loaded);
+        if (c.command == ID_SAVE_MISSION) {
+            EXPECT_EQ(DescriptionText(saved), c.text + SAVE_SIGNATURE);
+        }
+    }
+}
+
 } // namespace
 } // namespace sortiecraft::shell

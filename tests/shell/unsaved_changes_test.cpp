@@ -1,4 +1,5 @@
 #include "model/mission_file.hpp"
+#include "model/text_field.hpp"
 #include "shell_fixture.hpp"
 #include "support/realistic_mission.hpp"
 #include "support/temporary_folder.hpp"
@@ -114,6 +115,136 @@ TEST(UnsavedChanges, EveryCommandThatDropsTheMissionAsksFirst) {
                 EXPECT_EQ(s.main().title(), "*mine.tie - Sortiecraft");
             }
         }
+    }
+}
+
+// What the user typed into an open editor or the description page, without Done or Update, is
+// a change like any other: Save and Save As take it in first, as Done and Update would, one step
+// each, and every command that drops the mission takes it in and then asks.
+TEST(UnsavedChanges, TypedTextNotYetTakenIsSavedAndAskedAbout) {
+    fixture::TemporaryFolder folder;
+    const std::string other = folder.File("other.tie");
+    fixture::WriteFileBytes(other, fixture::RealisticMissionBytes());
+    const struct {
+        const char* name;
+        const char* step;
+        std::function<void(Session&)> type;
+        std::function<std::string(const MissionDocument&)> typed;
+        std::string inFile;
+    } edits[] = {
+        {"a designation in the Flight Group Editor", "Edit Flight Group",
+         [](Session& s) {
+             s.click(FLIGHT_GROUPS_PAGE, IDC_EDIT_FLIGHT_GROUP);
+             s.desktop.window(GENERAL_PAGE).userReplaceText(IDC_DESIGNATION, "Typed");
+         },
+         [](const MissionDocument& d) { return ReadText(d.flightGroups[0].designation); }, "Typed"},
+        {"a name in the Radio Message Editor", "Edit Radio Message",
+         [](Session& s) {
+             s.click(RADIO_MESSAGES_PAGE, IDC_EDIT_RADIO_MESSAGE);
+             s.desktop.window(RADIO_MESSAGE_EDITOR)
+                 .userReplaceText(IDC_MESSAGE_SHORT_DESCRIPTION, "Typed");
+         },
+         [](const MissionDocument& d) { return ReadText(d.radioMessages[0].shortDescription); },
+         "Typed"},
+        {"the description", "Update Description",
+         [](Session& s) {
+             s.desktop.window(DESCRIPTION_PAGE).userReplaceText(IDC_DESCRIPTION_TEXT, "Typed");
+         },
+         [](const MissionDocument& d) { return DescriptionText(d); },
+         std::string("Typed") + SAVE_SIGNATURE},
+    };
+    const struct {
+        const char* name;
+        std::function<void(Session&)> command;
+        bool asks;
+    } commands[] = {
+        {"Save", [](Session& s) { s.main().userChooseMenu(ID_SAVE_MISSION); }, false},
+        {"Save As",
+         [](Session& s) {
+             s.desktop.answerNextFileDialog(s.app.document().currentPath);
+             s.main().userChooseMenu(ID_SAVE_MISSION_AS);
+         },
+         false},
+        {"Quit", [](Session& s) { s.main().userChooseMenu(ID_QUIT); }, true},
+        {"closing", [](Session& s) { s.main().userClose(); }, true},
+        {"New", [](Session& s) { s.main().userChooseMenu(ID_NEW_MISSION); }, true},
+        {"Open",
+         [&other](Session& s) {
+             s.desktop.answerNextFileDialog(other);
+             s.main().userChooseMenu(ID_OPEN_MISSION);
+         },
+         true},
+        {"a dropped file", [&other](Session& s) { s.main().userDropFile(other); }, true},
+    };
+    const std::string mine = folder.File("mine.tie");
+    for (const auto& edit : edits) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(edit.name) + ", " + command.name);
+            // A saved mission with a flight group and a message, both selected in their lists.
+            Session s;
+            s.click(FLIGHT_GROUPS_PAGE, IDC_ADD_FLIGHT_GROUP);
+            s.click(RADIO_MESSAGES_PAGE, IDC_ADD_RADIO_MESSAGE);
+            s.desktop.window(FLIGHT_GROUPS_PAGE).userSelectListRow(IDC_FLIGHT_GROUP_LIST, 0);
+            s.desktop.window(RADIO_MESSAGES_PAGE).userSelectListRow(IDC_RADIO_MESSAGE_LIST, 0);
+            s.desktop.answerNextFileDialog(mine);
+            s.main().userChooseMenu(ID_SAVE_MISSION_AS);
+
+            edit.type(s);
+            s.desktop.answerNextQuestion(CANCEL);
+            command.command(s);
+            EXPECT_EQ(edit.typed(s.app.document()), "Typed");
+            EXPECT_EQ(s.main().menuItemText(ID_UNDO), std::string("Undo ") + edit.step);
+            MissionDocument saved;
+            ASSERT_EQ(LoadMission(saved, mine).status, LoadStatus::Loaded);
+            if (command.asks) {
+                ASSERT_EQ(s.desktop.questions().size(), 1u);
+                EXPECT_EQ(s.desktop.questions()[0].text, "Save changes to mine.tie?");
+                EXPECT_EQ(s.main().title(), "*mine.tie - Sortiecraft");
+                EXPECT_NE(edit.typed(saved), edit.inFile);
+                EXPECT_FALSE(s.desktop.quitCode().has_value());
+            } else {
+                EXPECT_TRUE(s.desktop.questions().empty());
+                EXPECT_EQ(s.main().title(), "mine.tie - Sortiecraft");
+                EXPECT_EQ(edit.typed(saved), edit.inFile);
+            }
+            EXPECT_TRUE(s.desktop.shownMessages().empty());
+        }
+    }
+}
+
+// New, and Open of a name not there yet, start a mission with no description: none of the
+// mission open before reaches the new one's file.
+TEST(UnsavedChanges, ANewMissionStartsWithoutTheOldDescription) {
+    fixture::TemporaryFolder folder;
+    const std::string opened = folder.File("kessel.tie");
+    fixture::WriteFileBytes(opened, fixture::RealisticMissionBytes());
+    const std::string fresh = folder.File("fresh.tie");
+    const struct {
+        const char* name;
+        std::function<void(Session&)> start;
+    } starts[] = {
+        {"New", [](Session& s) { s.main().userChooseMenu(ID_NEW_MISSION); }},
+        {"Open of a new name",
+         [&fresh](Session& s) {
+             s.desktop.answerNextFileDialog(fresh);
+             s.main().userChooseMenu(ID_OPEN_MISSION);
+         }},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        Session s;
+        s.app.openFile(opened);
+        ASSERT_FALSE(DescriptionText(s.app.document()).empty());
+        start.start(s);
+        EXPECT_EQ(s.desktop.window(DESCRIPTION_PAGE).edit(IDC_DESCRIPTION_TEXT).text(), "");
+        s.click(FLIGHT_GROUPS_PAGE, IDC_ADD_FLIGHT_GROUP);
+        s.desktop.answerNextFileDialog(fresh);
+        s.main().userChooseMenu(ID_SAVE_MISSION_AS);
+        MissionDocument saved;
+        ASSERT_EQ(LoadMission(saved, fresh).status, LoadStatus::Loaded);
+        EXPECT_EQ(DescriptionText(saved), SAVE_SIGNATURE);
+        EXPECT_EQ(saved.flightGroupCount, 1);
+        std::filesystem::remove(fresh);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "lists/choice_lists.hpp"
 #include "model/mission_document.hpp"
 #include "model/mission_file.hpp"
+#include "model/text_field.hpp"
 #include "platform/win32/win32_control.hpp"
 #include "resources/ids.hpp"
 #include "shell/message_texts.hpp"
@@ -220,6 +221,40 @@ TEST_F(EditingSession, QuitAsksAboutChangesAndUndoTakesOneBack) {
         << "Discard ends the program";
     EXPECT_EQ(quit.wParam, 0U);
     EXPECT_EQ(dialogs_.questions().size(), 2U);
+}
+
+// A designation typed into the open Flight Group Editor, without Done, is what Save writes; one
+// typed after the save is a change that Quit asks about.
+TEST_F(EditingSession, SaveWritesWhatTheOpenEditorHoldsAndQuitAsksAboutIt) {
+    Click(flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP));
+    fixture::TemporaryFolder folder;
+    const std::string path = folder.File("typed.tie");
+    dialogs_.answerNextFileDialog(path);
+    choose(ID_SAVE_MISSION);
+
+    win32::Win32Window& editor = TopLevelOnceDrawn(FLIGHT_GROUP_EDITOR);
+    ClickRow(flightGroupList(), 0);
+    Click(flightGroups_.controlHandle(IDC_EDIT_FLIGHT_GROUP));
+    ASSERT_TRUE(IsShown(editor));
+    HWND designation = ChildWindow(editor, GENERAL_PAGE).controlHandle(IDC_DESIGNATION);
+    TypeOver(designation, "Red Leader");
+    choose(ID_SAVE_MISSION);
+    MissionDocument reread;
+    ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
+    EXPECT_EQ(ReadText(reread.flightGroups[0].designation), "Red Leader");
+    EXPECT_EQ(win32::TextOf(main_.handle()), "typed.tie - Sortiecraft");
+    EXPECT_EQ(ListRows(flightGroupList()), Texts{"Red Leader"});
+
+    TypeOver(designation, "Gold Leader");
+    dialogs_.answerNextQuestion(2); // Cancel
+    choose(ID_QUIT);
+    ASSERT_EQ(dialogs_.questions().size(), 1U);
+    EXPECT_EQ(dialogs_.questions()[0], "Save changes to typed.tie?");
+    EXPECT_EQ(win32::TextOf(main_.handle()), "*typed.tie - Sortiecraft");
+    MSG quit{};
+    EXPECT_EQ(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE), FALSE);
+    EXPECT_EQ(win32::TextOf(designation), "Gold Leader");
+    EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 } // namespace

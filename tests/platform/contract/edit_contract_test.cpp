@@ -52,6 +52,8 @@ TEST_P(PlatformContract, TextPutInByTheProgramReadsBackExactly) {
         {IDC_LIMITED_EDIT, true, "Alpha Wing"},
         {IDC_NOTES_EDIT, true, "First line\r\nSecond line\r\n"},
         {IDC_NOTES_EDIT, true, ""},
+        // Every byte a mission text holds is a character the edit can hold.
+        {IDC_NOTES_EDIT, true, "Caf\xE9 \x80 \x9F \xFF"},
         {IDC_STATUS_TEXT, false, "Flight Groups: 12"},
         {IDC_STATUS_TEXT, false, ""},
     };
@@ -60,6 +62,7 @@ TEST_P(PlatformContract, TextPutInByTheProgramReadsBackExactly) {
         if (c.isEdit) {
             form().edit(c.id).setText(c.text);
             EXPECT_EQ(form().edit(c.id).text(), c.text);
+            EXPECT_EQ(form().edit(c.id).foreignCharacters(), "");
         } else {
             form().staticText(c.id).setText(c.text);
             EXPECT_EQ(form().staticText(c.id).text(), c.text);
