@@ -6,9 +6,6 @@
 namespace sortiecraft::check_test {
 namespace {
 
-const std::string G1 = "flight group 1 \"New Flightgroup 1\"";
-const std::string G2 = "flight group 2 \"New Flightgroup 2\"";
-const std::string G3 = "flight group 3 \"New Flightgroup 3\"";
 
 TEST(ArrivalCheck, AGroupThatNeverArrivesAndWhy) {
     CheckCases({

@@ -41,6 +41,11 @@ inline constexpr std::size_t MESSAGE_SECOND_CONDITION = 80;
 inline constexpr std::size_t MESSAGE_FIRST_JOIN = 86;
 inline constexpr std::size_t MESSAGE_PAIRS_JOIN = 115;
 
+// How the check names the sound mission's records and the groups tests add to it.
+inline const std::string G1 = "flight group 1 \"New Flightgroup 1\"";
+inline const std::string G2 = "flight group 2 \"New Flightgroup 2\"";
+inline const std::string G3 = "flight group 3 \"New Flightgroup 3\"";
+
 // A mission with nothing to find: flight group 1 flown by player 1 and flight group 2 flown by
 // the computer, both X-Wings of team 1 in space from the start, each attacking the other; a
 // primary goal for team 1 on flight group 1; a message for team 1 that plays at the start; a

@@ -6,7 +6,6 @@
 namespace sortiecraft::check_test {
 namespace {
 
-const std::string G2 = "flight group 2 \"New Flightgroup 2\"";
 const std::string DEPART_A = G2 + ", depart, first condition";
 const RecordSpot DEPART = GroupSpot(1, FlightGroupPart::Conditions, 2);
 

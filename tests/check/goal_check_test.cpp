@@ -7,7 +7,6 @@
 namespace sortiecraft::check_test {
 namespace {
 
-const std::string G2 = "flight group 2 \"New Flightgroup 2\"";
 const RecordSpot GOAL_1 = GroupSpot(1, FlightGroupPart::Goals, 0);
 
 // A goal of flight group 2 for team 1, its condition and kind given.

@@ -7,7 +7,6 @@
 namespace sortiecraft::check_test {
 namespace {
 
-const std::string G2 = "flight group 2 \"New Flightgroup 2\"";
 
 TEST(LimitCheck, FlightGroupValuesPastTheGamesTables) {
     const struct {

@@ -7,8 +7,6 @@
 namespace sortiecraft::check_test {
 namespace {
 
-const std::string G1 = "flight group 1 \"New Flightgroup 1\"";
-const std::string G2 = "flight group 2 \"New Flightgroup 2\"";
 const std::string M1 = "radio message 1 \"New Radio 1\"";
 const std::string M2 = "radio message 2 \"New Radio 2\"";
 

@@ -6,7 +6,6 @@
 namespace sortiecraft::check_test {
 namespace {
 
-const std::string G2 = "flight group 2 \"New Flightgroup 2\"";
 
 RecordSpot OrderSpot(int order) {
     return GroupSpot(1, FlightGroupPart::Orders, order);
