@@ -91,31 +91,51 @@ int Named(MissionDocument& document, const Place& place) {
     return bytes[place.valueOffset] - (place.plusOne ? 1 : 0);
 }
 
+// An edit of the flight groups and the slot that a place naming slot 2 names after it.
+struct Step {
+    const char* what;
+    std::function<void(MissionDocument&)> edit;
+    int named;
+};
+
+const Step STEPS[] = {
+    {"delete an earlier one", [](MissionDocument& d) { DeleteFlightGroup(d, 1); }, 1},
+    {"delete a later one", [](MissionDocument& d) { DeleteFlightGroup(d, 3); }, 2},
+    {"move it down", [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 2, 3)); }, 3},
+    {"move the one below up past it",
+     [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 3, 2)); }, 3},
+    {"move another far", [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 3, 1)); }, 3},
+    {"delete it", [](MissionDocument& d) { DeleteFlightGroup(d, 2); }, -1},
+};
+
 TEST(FlightGroupReferences, EveryKindOfPlaceFollowsItsFlightGroup) {
     for (const Place& place : PLACES) {
         SCOPED_TRACE(place.name);
-        struct Step {
-            const char* what;
-            std::function<void(MissionDocument&)> edit;
-            int named;
-        };
-        const Step steps[] = {
-            {"delete an earlier one", [](MissionDocument& d) { DeleteFlightGroup(d, 1); }, 1},
-            {"delete a later one", [](MissionDocument& d) { DeleteFlightGroup(d, 3); }, 2},
-            {"move it down", [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 2, 3)); }, 3},
-            {"move the one below up past it",
-             [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 3, 2)); }, 3},
-            {"move another far", [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 3, 1)); },
-             3},
-            {"delete it", [](MissionDocument& d) { DeleteFlightGroup(d, 2); }, -1},
-        };
-        for (const Step& step : steps) {
+        for (const Step& step : STEPS) {
             SCOPED_TRACE(step.what);
             const auto document = FourGroups();
             Name(*document, place, 2);
             EXPECT_EQ(FlightGroupUsers(*document, 2), std::vector<std::string>{place.user});
             step.edit(*document);
             EXPECT_EQ(Named(*document, place), step.named);
+        }
+    }
+}
+
+// A mothership whose way in or out is hyperspace is shown in the editor and read by the game as
+// soon as the way is set, so it follows its flight group too, and names none once it is deleted;
+// it is no user of the group.
+TEST(FlightGroupReferences, AMothershipOnHyperspaceFollowsItsFlightGroup) {
+    for (const int mothership : {154, 156, 158, 160}) {
+        SCOPED_TRACE(mothership);
+        for (const Step& step : STEPS) {
+            SCOPED_TRACE(step.what);
+            const auto document = FourGroups();
+            GroupBytes(*document, 0)[mothership] = 2;
+            EXPECT_TRUE(FlightGroupUsers(*document, 2).empty());
+            step.edit(*document);
+            EXPECT_EQ(GroupBytes(*document, 0)[mothership], step.named < 0 ? 0 : step.named);
+            EXPECT_EQ(GroupBytes(*document, 0)[mothership + 1], 0);
         }
     }
 }
