@@ -14,9 +14,10 @@ class MissingFlightGroups {
 
     // Inlined into the walk, which visits many places and finds few of them missing. The group
     // a drop-off names, stored as index + 1, is the order rules' to judge over the whole range
-    // the game allows there.
+    // the game allows there. A mothership the game does not read is no fault.
     void operator()(const ConstFlightGroupReference& reference) const {
-        if (!reference.plusOne && reference.slot() >= document_.flightGroupCount) {
+        if (!reference.plusOne && reference.inUse() &&
+            reference.slot() >= document_.flightGroupCount) {
             report(reference);
         }
     }

@@ -13,6 +13,15 @@ constexpr void WriteLeUint16(std::uint8_t* at, std::uint16_t value) {
     at[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
+// The same for 32-bit numbers, the low word first.
+constexpr std::uint32_t ReadLeUint32(const std::uint8_t* at) {
+    return ReadLeUint16(at) | static_cast<std::uint32_t>(ReadLeUint16(at + 2)) << 16;
+}
+constexpr void WriteLeUint32(std::uint8_t* at, std::uint32_t value) {
+    WriteLeUint16(at, static_cast<std::uint16_t>(value & 0xFFFF));
+    WriteLeUint16(at + 2, static_cast<std::uint16_t>(value >> 16));
+}
+
 // A signed 16-bit number stored as two little-endian bytes. Records keep their file layout in
 // memory, so multi-byte fields must not depend on the host's byte order or alignment.
 struct LeInt16 {

@@ -1,5 +1,7 @@
 #include "model/briefing_events.hpp"
 
+#include "common/little_endian.hpp"
+
 #include <algorithm>
 
 namespace sortiecraft {
@@ -43,6 +45,14 @@ void RemoveBriefingEvent(std::span<std::uint8_t> briefing, const BriefingEvent& 
     const auto end = briefing.begin() + static_cast<std::ptrdiff_t>(BRIEFING_EVENTS_END);
     const auto size = static_cast<std::ptrdiff_t>(event.size());
     std::fill(std::copy(begin + size, end, begin), end, std::uint8_t{0});
+    // A count that stops before the event, as a count written wrong may, loses none of its words.
+    std::uint8_t* count = briefing.data() + BRIEFING_EVENT_WORDS_AT;
+    const std::uint64_t words = ReadLeUint32(count);
+    const std::uint64_t countedEnd = BRIEFING_EVENTS_BEGIN + 2 * words;
+    const std::uint64_t counted =
+        countedEnd > event.offset ? std::min<std::uint64_t>(countedEnd - event.offset, event.size())
+                                  : 0;
+    WriteLeUint32(count, static_cast<std::uint32_t>(words - counted / 2));
 }
 
 } // namespace sortiecraft

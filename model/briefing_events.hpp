@@ -12,6 +12,10 @@ namespace sortiecraft {
 inline constexpr std::size_t BRIEFING_EVENTS_BEGIN = 10;
 inline constexpr std::size_t BRIEFING_EVENTS_END = 810;
 
+// The 32-bit count of the event words in use, up to and including the end event. The game reads
+// nothing of it, but the missions people made keep it true, and so does an edit.
+inline constexpr std::size_t BRIEFING_EVENT_WORDS_AT = 6;
+
 // A flight group tag event holds its flight group in the word after its time and type.
 inline constexpr std::size_t BRIEFING_TAG_FLIGHT_GROUP_AT = 4;
 
@@ -32,8 +36,9 @@ void ForEachBriefingEvent(std::span<const std::uint8_t> briefing, Visit&& visit)
 // How many variables an event of the type has, or -1 for the end type and types not known.
 int BriefingEventVariableCount(std::uint16_t type);
 
-// Removes the event at offset: the later events move up and the freed words at the end of the
-// event words become zero.
+// Removes the event at offset: the later events move up, the freed words at the end of the
+// event words become zero, and the count of event words in use loses the event's words that it
+// counted.
 void RemoveBriefingEvent(std::span<std::uint8_t> briefing, const BriefingEvent& event);
 
 template <typename Visit>

@@ -101,10 +101,8 @@ void FlightGroupReferences(Document& document, int slot, const Visit& visit) {
          "alternative departure mothership"},
     };
     for (const auto& m : motherships) {
-        if (m.method != 0) {
-            visit({place(FlightGroupPart::ArrivalDeparture, 0, m.name), &m.mothership, false, false,
-                   &m.method});
-        }
+        visit({place(FlightGroupPart::ArrivalDeparture, 0, m.name), &m.mothership, false, false,
+               &m.method});
     }
     for (int index = 0; index < FLIGHT_ORDER_COUNT; ++index) {
         auto& order = group.orders[index];

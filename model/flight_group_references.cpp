@@ -135,7 +135,7 @@ std::vector<std::string> FlightGroupUsers(const MissionDocument& document, int s
     std::vector<std::string> users;
     ForEachFlightGroupReference(document, [&](const ConstFlightGroupReference& reference) {
         const ReferencePlace& place = reference.place;
-        if (reference.slot() != slot ||
+        if (reference.slot() != slot || !reference.inUse() ||
             (place.holder == ReferencePlace::Holder::FlightGroup && place.index == slot)) {
             return;
         }

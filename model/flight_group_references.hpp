@@ -51,6 +51,10 @@ template <typename Byte> struct BasicFlightGroupReference {
     // names none; a drop-off or a briefing event has none.
     Byte* kind = nullptr;
 
+    // Whether the game reads the slot. A mothership whose way in or out is hyperspace is not read
+    // but still shown, and read again as soon as the way is set, so it is walked all the same.
+    bool inUse() const { return kind == nullptr || *kind != 0; }
+
     // The slot named, or -1 for none.
     int slot() const {
         const int stored = wide ? value[0] | value[1] << 8 : *value;
@@ -62,9 +66,9 @@ using ConstFlightGroupReference = BasicFlightGroupReference<const std::uint8_t>;
 
 // Calls visit for every place of the document that names a flight group: the conditions of the
 // flight groups (start, depart, skip to order 4), of the radio messages and of the teams' global
-// goals whose variable type is a flight group, order targets of that type, the motherships of a
-// way in or out that uses one, the flight group a drop-off order names, and the briefings'
-// flight group tag events.
+// goals whose variable type is a flight group, order targets of that type, the four motherships
+// whatever their way in or out (see inUse), the flight group a drop-off order names, and the
+// briefings' flight group tag events.
 void ForEachFlightGroupReference(MissionDocument& document,
                                  const std::function<void(const FlightGroupReference&)>& visit);
 void ForEachFlightGroupReference(

@@ -50,7 +50,9 @@ class Window {
     virtual int focusedControl() const = 0;
 
     // The main window: its title, and the text and state of a menu item its menus have (an id
-    // they lack throws std::logic_error). A hidden item takes no room in its menu.
+    // they lack throws std::logic_error). A hidden item takes no room in its menu, nor does a
+    // separator that would follow another. Both texts are UTF-8, not the mission's 8-bit texts:
+    // they name the mission's file, and a path may hold any character.
     virtual void setTitle(std::string_view title) = 0;
     virtual void setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) = 0;
 

@@ -1,10 +1,14 @@
 #include "shell/recent_files.hpp"
 
+#include "common/utf8_path.hpp"
 #include "resources/ids.hpp"
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 namespace sortiecraft::shell {
 
@@ -13,6 +17,14 @@ using namespace resources;
 namespace {
 
 constexpr std::string_view SETTING = "recentFiles";
+
+// The list is read from any folder the program starts in, so a mission opened by a relative name
+// is kept by its absolute one, and "./a.tie" and "a.tie" are one file.
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), error);
+    return error ? path : Utf8FromPath(absolute.lexically_normal());
+}
 
 } // namespace
 
@@ -25,8 +37,9 @@ RecentFiles::RecentFiles(platform::Desktop& desktop, platform::Window& mainWindo
 }
 
 void RecentFiles::add(const std::string& path) {
-    std::erase(paths_, path);
-    paths_.insert(paths_.begin(), path);
+    std::string absolute = AbsolutePath(path);
+    std::erase(paths_, absolute);
+    paths_.insert(paths_.begin(), std::move(absolute));
     if (paths_.size() > static_cast<std::size_t>(RECENT_FILE_COUNT)) {
         paths_.pop_back();
     }

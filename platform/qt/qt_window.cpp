@@ -117,7 +117,7 @@ int QtWindow::focusedControl() const {
 }
 
 void QtWindow::setTitle(std::string_view title) {
-    root_->setWindowTitle(ToQString(title));
+    root_->setWindowTitle(FromUtf8(title));
 }
 
 void QtWindow::setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) {
@@ -125,7 +125,7 @@ void QtWindow::setMenuItem(int commandId, std::string_view text, bool enabled, b
     if (action == nullptr) {
         throw std::logic_error("The menus have no command " + std::to_string(commandId));
     }
-    action->setText(ToQString(text));
+    action->setText(FromUtf8(text));
     action->setEnabled(enabled);
     action->setVisible(visible);
 }

@@ -12,6 +12,11 @@ inline QString ToQString(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The texts that name files (a title, a menu item, a message) are UTF-8, as paths are.
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 inline std::string ToBytes(const QString& text) {
     return text.toLatin1().toStdString();
 }

@@ -1,5 +1,6 @@
 #include "platform/win32/menu_bar.hpp"
 
+#include "common/wide_text.hpp"
 #include "platform/win32/key_sequence.hpp"
 #include "platform/win32/windows_1252.hpp"
 
@@ -22,16 +23,24 @@ HMENU MenuBar::build() const {
     HMENU bar = CreateMenu();
     for (const resources::Menu& menu : menus_) {
         HMENU popup = CreatePopupMenu();
+        // With its items between them hidden, as the recent missions are while there are none,
+        // two separators would stand together; the second one is left out.
+        bool afterSeparator = false;
         for (const resources::MenuItem& item : menu.items) {
             if (item.id == resources::NO_ID) {
-                AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+                if (!afterSeparator) {
+                    AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+                }
+                afterSeparator = true;
                 continue;
             }
             const ItemState& state = items_.at(item.id);
             if (!state.visible) {
                 continue;
             }
-            std::wstring text = WideFrom1252(state.text);
+            afterSeparator = false;
+            // An item's text names a mission's file, so it is UTF-8 as paths are.
+            std::wstring text = WideFromUtf8(state.text);
             if (const std::string_view shown = ShownShortcut(state.shortcut); !shown.empty()) {
                 text += L'\t' + WideFrom1252(shown);
             }

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_window.hpp"
 
+#include "common/wide_text.hpp"
 #include "platform/control_lookup.hpp"
 #include "platform/win32/button_controls.hpp"
 #include "platform/win32/row_controls.hpp"
@@ -188,7 +189,9 @@ int Win32Window::focusedControl() const {
 }
 
 void Win32Window::setTitle(std::string_view title) {
-    SetTextOf(handle_, title);
+    if (const std::wstring wide = WideFromUtf8(title); WideTextOf(handle_) != wide) {
+        SetWindowTextW(handle_, wide.c_str());
+    }
 }
 
 void Win32Window::setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) {

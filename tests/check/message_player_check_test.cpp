@@ -81,6 +81,9 @@ TEST(ReferenceCheck, PlacesThatNameAMissingFlightGroup) {
          },
          {{Severity::Error, G2 + ", departure mothership", "flight group 10",
            GroupSpot(1, FlightGroupPart::ArrivalDeparture)}}},
+        {"a mothership the game does not read, its way out being hyperspace",
+         [](MissionDocument& d) { Group(d, 1).departureMothership = 9; },
+         {}},
         {"a message",
          [](MissionDocument& d) {
              d.radioMessages[0].dependType = FLIGHT_GROUP;

@@ -91,31 +91,51 @@ int Named(MissionDocument& document, const Place& place) {
     return bytes[place.valueOffset] - (place.plusOne ? 1 : 0);
 }
 
+// An edit of the flight groups and the slot that a place naming slot 2 names after it.
+struct Step {
+    const char* what;
+    std::function<void(MissionDocument&)> edit;
+    int named;
+};
+
+const Step STEPS[] = {
+    {"delete an earlier one", [](MissionDocument& d) { DeleteFlightGroup(d, 1); }, 1},
+    {"delete a later one", [](MissionDocument& d) { DeleteFlightGroup(d, 3); }, 2},
+    {"move it down", [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 2, 3)); }, 3},
+    {"move the one below up past it",
+     [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 3, 2)); }, 3},
+    {"move another far", [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 3, 1)); }, 3},
+    {"delete it", [](MissionDocument& d) { DeleteFlightGroup(d, 2); }, -1},
+};
+
 TEST(FlightGroupReferences, EveryKindOfPlaceFollowsItsFlightGroup) {
     for (const Place& place : PLACES) {
         SCOPED_TRACE(place.name);
-        struct Step {
-            const char* what;
-            std::function<void(MissionDocument&)> edit;
-            int named;
-        };
-        const Step steps[] = {
-            {"delete an earlier one", [](MissionDocument& d) { DeleteFlightGroup(d, 1); }, 1},
-            {"delete a later one", [](MissionDocument& d) { DeleteFlightGroup(d, 3); }, 2},
-            {"move it down", [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 2, 3)); }, 3},
-            {"move the one below up past it",
-             [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 3, 2)); }, 3},
-            {"move another far", [](MissionDocument& d) { EXPECT_TRUE(MoveFlightGroup(d, 3, 1)); },
-             3},
-            {"delete it", [](MissionDocument& d) { DeleteFlightGroup(d, 2); }, -1},
-        };
-        for (const Step& step : steps) {
+        for (const Step& step : STEPS) {
             SCOPED_TRACE(step.what);
             const auto document = FourGroups();
             Name(*document, place, 2);
             EXPECT_EQ(FlightGroupUsers(*document, 2), std::vector<std::string>{place.user});
             step.edit(*document);
             EXPECT_EQ(Named(*document, place), step.named);
+        }
+    }
+}
+
+// A mothership whose way in or out is hyperspace is shown in the editor and read by the game as
+// soon as the way is set, so it follows its flight group too, and names none once it is deleted;
+// it is no user of the group.
+TEST(FlightGroupReferences, AMothershipOnHyperspaceFollowsItsFlightGroup) {
+    for (const int mothership : {154, 156, 158, 160}) {
+        SCOPED_TRACE(mothership);
+        for (const Step& step : STEPS) {
+            SCOPED_TRACE(step.what);
+            const auto document = FourGroups();
+            GroupBytes(*document, 0)[mothership] = 2;
+            EXPECT_TRUE(FlightGroupUsers(*document, 2).empty());
+            step.edit(*document);
+            EXPECT_EQ(GroupBytes(*document, 0)[mothership], step.named < 0 ? 0 : step.named);
+            EXPECT_EQ(GroupBytes(*document, 0)[mothership + 1], 0);
         }
     }
 }
@@ -130,13 +150,21 @@ TEST(FlightGroupReferences, ASlotTheMissionLacksIsLeftAsItIs) {
     EXPECT_EQ(GroupBytes(*document, 1)[112], 9);
 }
 
-Bytes BriefingWithEvents(const std::vector<std::uint16_t>& events) {
+// A briefing shown to team 1 with the event words given, its count of event words in use at
+// bytes 6 to 9.
+Bytes BriefingWithEvents(const std::vector<std::uint16_t>& events, std::uint32_t countedWords) {
     Bytes bytes(820 + 64 * 2, 0);
+    bytes[6] = static_cast<std::uint8_t>(countedWords);
+    bytes[9] = static_cast<std::uint8_t>(countedWords >> 24);
     for (std::size_t word = 0; word < events.size(); ++word) {
         WriteLeUint16(&bytes[10 + 2 * word], events[word]);
     }
     bytes[810] = 1;
     return bytes;
+}
+
+Bytes BriefingWithEvents(const std::vector<std::uint16_t>& events) {
+    return BriefingWithEvents(events, static_cast<std::uint32_t>(events.size()));
 }
 
 // Flight group tags 1 and 2 (types 9 and 10) name a flight group; a caption (type 5) names a
@@ -151,6 +179,33 @@ TEST(FlightGroupReferences, BriefingTagsFollowAndATagOfTheDeletedGroupLeaves) {
 
     ASSERT_TRUE(MoveFlightGroup(*document, 1, 0));
     EXPECT_EQ(document->sections.briefings[1], BriefingWithEvents({0, 9, 0, 8, 5, 3, 9999, 34}));
+}
+
+// The count of event words in use loses the words of the tags that leave with a deleted group,
+// as far as it counted them; the rest of the briefing stays as it was.
+TEST(FlightGroupReferences, DeletingAGroupKeepsTheCountOfBriefingEventWordsInUse) {
+    // Tags 1 and 3 (types 9 and 11) of the deleted group C, tag 2 (type 10) of B between them.
+    const std::vector<std::uint16_t> before = {0, 9, 2, 5, 10, 1, 8, 11, 2, 9999, 34};
+    const std::vector<std::uint16_t> after = {5, 10, 1, 9999, 34};
+    const struct {
+        const char* what;
+        std::uint32_t counted;
+        std::uint32_t countedAfter;
+    } cases[] = {
+        {"every word in use counted", 11, 5},
+        {"a count in the fourth byte", 11 | 1u << 24, 5 | 1u << 24},
+        {"a count that stops in the second tag", 8, 3},
+        {"a count that stops at the end of the first tag", 3, 0},
+        {"a count that stops before the first tag", 0, 0},
+        {"a count that stops in the tag between them", 5, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto document = FourGroups();
+        document->sections.briefings[0] = BriefingWithEvents(before, c.counted);
+        DeleteFlightGroup(*document, 2);
+        EXPECT_EQ(document->sections.briefings[0], BriefingWithEvents(after, c.countedAfter));
+    }
 }
 
 TEST(FlightGroupReferences, UsersAreListedOncePerPartAndNotTheGroupItself) {

@@ -283,5 +283,20 @@ TEST_F(EditorSession, SaveWritesWhatTheOpenEditorHoldsAndQuitAsksAboutIt) {
     EXPECT_TRUE(dialogs_->messages().empty());
 }
 
+// A mission's file name in any script shows as it is named, in the title and the recent item.
+TEST_F(EditorSession, AFileNameInAnyScriptShowsInTheTitleAndTheRecentMissions) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString name = QStringLiteral("Misi\u00F3n \u0394.tie");
+    const QString path = folder.filePath(name);
+    dialogs_->answerNextFileDialog(path.toStdString());
+    choose(ID_SAVE_MISSION);
+    EXPECT_EQ(main_->windowTitle(), name + QStringLiteral(" - Sortiecraft"));
+    const auto* recent =
+        main_->findChild<QAction*>(QStringLiteral("command_%1").arg(ID_RECENT_FILE_FIRST));
+    EXPECT_EQ(recent->text(), QStringLiteral("1 ") + path);
+    EXPECT_TRUE(dialogs_->messages().empty());
+}
+
 } // namespace
 } // namespace sortiecraft::qt_test

@@ -1,9 +1,11 @@
+#include "common/utf8_path.hpp"
 #include "platform/headless/headless_desktop.hpp"
 #include "resources/ids.hpp"
 #include "shell/application.hpp"
 #include "support/realistic_mission.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -73,6 +75,48 @@ TEST_F(RecentFilesTest, AChosenItemOpensItsMissionAndAMissingOneIsReportedAndDro
                   " no longer exists. It has been taken off the recent missions.");
     EXPECT_EQ(app.document().currentPath, paths_[2]) << "the open mission stays";
     EXPECT_EQ(Shown(main), (Strings{"1 " + paths_[2], "2 " + paths_[1]}));
+}
+
+// A mission opened by a relative name is kept by its absolute one, once whatever name it was
+// opened by, and its item opens it from any other folder.
+TEST_F(RecentFilesTest, AMissionOpenedByARelativeNameIsKeptOnceByItsAbsoluteName) {
+    const std::filesystem::path mission = PathFromUtf8(paths_[1]);
+    const std::string folderName = Utf8FromPath(mission.parent_path().filename());
+    // Leaves the folder the test started in as it was, whatever fails.
+    struct WorkingFolder {
+        std::filesystem::path started = std::filesystem::current_path();
+        ~WorkingFolder() { std::filesystem::current_path(started); }
+    } workingFolder;
+    std::filesystem::current_path(mission.parent_path());
+
+    Application app(desktop_);
+    for (const std::string& name : {std::string("mission1.tie"), std::string("./mission1.tie"),
+                                    "../" + folderName + "/mission1.tie", paths_[1]}) {
+        SCOPED_TRACE(name);
+        app.openFile(name);
+        EXPECT_EQ(app.document().flightGroupCount, 5);
+        EXPECT_EQ(desktop_.readSetting("recentFiles"), Strings{paths_[1]});
+    }
+
+    std::filesystem::current_path(workingFolder.started);
+    desktop_.mainWindow().userChooseMenu(ID_NEW_MISSION);
+    desktop_.mainWindow().userChooseMenu(ID_RECENT_FILE_FIRST);
+    EXPECT_EQ(app.document().flightGroupCount, 5);
+    EXPECT_TRUE(desktop_.shownMessages().empty());
+}
+
+// A file name in any script reaches the title and the recent item as the UTF-8 it is.
+TEST_F(RecentFilesTest, AFileNameInAnyScriptIsShownAsItIsNamed) {
+    for (const char* name :
+         {"Misi\xC3\xB3n \xCE\x94.tie", "\xE4\xBB\xBB\xE5\x8B\x99.tie", "convoy.tie"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder_.File(name);
+        fixture::WriteFileBytes(path, fixture::RealisticMissionBytes());
+        Application app(desktop_);
+        app.openFile(path);
+        EXPECT_EQ(desktop_.mainWindow().title(), std::string(name) + " - Sortiecraft");
+        EXPECT_EQ(Shown(desktop_.mainWindow()).front(), "1 " + path);
+    }
 }
 
 // A file named at start opens as Open would; a name that does not exist yet starts a new mission

@@ -2,6 +2,7 @@
 #include "platform/win32/key_sequence.hpp"
 #include "platform/win32/win32_desktop.hpp"
 #include "platform/win32/win32_window.hpp"
+#include "resources/ids.hpp"
 #include "resources/templates.hpp"
 #include "shown_text.hpp"
 #include "win32_user.hpp"
@@ -122,6 +123,34 @@ TEST_F(MainWindowTest, EachMenuItemIsShownInItsMenuAndOnlyAnEnabledOneRaisesItsC
             }
         }
     }
+}
+
+// The title and a menu item name a mission's file, so they take UTF-8 and show any script.
+TEST_F(MainWindowTest, TheTitleAndAMenuItemShowAFileNameInAnyScript) {
+    window_->setTitle("Misi\xC3\xB3n \xCE\x94.tie - Sortiecraft");
+    EXPECT_EQ(win32::WideTextOf(frame_), L"Misi\u00F3n \u0394.tie - Sortiecraft");
+    window_->setMenuItem(resources::ID_RECENT_FILE_FIRST, "1 C:\\Misi\xC3\xB3n \xCE\x94.tie", true,
+                         true);
+    wchar_t shown[64] = {};
+    GetMenuStringW(GetMenu(frame_), static_cast<UINT>(resources::ID_RECENT_FILE_FIRST), shown, 64,
+                   MF_BYCOMMAND);
+    EXPECT_STREQ(shown, L"1 C:\\Misi\u00F3n \u0394.tie");
+}
+
+// With every recent mission hidden, the File menu keeps one separator where two stood together.
+TEST_F(MainWindowTest, HiddenItemsLeaveNoTwoSeparatorsTogether) {
+    for (int item = 0; item < resources::RECENT_FILE_COUNT; ++item) {
+        window_->setMenuItem(resources::ID_RECENT_FILE_FIRST + item, "", false, false);
+    }
+    HMENU file = GetSubMenu(GetMenu(frame_), 0);
+    std::vector<UINT> ids;
+    for (int index = 0; index < GetMenuItemCount(file); ++index) {
+        ids.push_back(GetMenuItemID(file, index));
+    }
+    // A separator has the id 0.
+    EXPECT_EQ(ids, (std::vector<UINT>{resources::ID_NEW_MISSION, resources::ID_OPEN_MISSION,
+                                      resources::ID_SAVE_MISSION, resources::ID_SAVE_MISSION_AS, 0,
+                                      resources::ID_QUIT}));
 }
 
 // Names outside ASCII reach the listener in UTF-8, each file of a drop in turn.
