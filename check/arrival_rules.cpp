@@ -206,7 +206,7 @@ Arrivals LearnArrivals(const MissionDocument& document) {
                 continue;
             }
             const FlightGroup& group = document.flightGroups[at];
-            arrival.start = Read(StartExpression(group), state);
+            Read(StartExpression(group), state, arrival.start);
             if (group.arrivalMethod != 0 && group.arrivalMothership < count &&
                 state.neverArrives[group.arrivalMothership]) {
                 arrival.never = NoArrival::MothershipNeverArrives;
@@ -233,9 +233,9 @@ void CheckArrival(const MissionDocument& document, const Arrivals& arrivals, int
     const FlightGroup& group = document.flightGroups[at];
     const Expression start = StartExpression(group);
     // A group that never arrives was last read before the verdicts of later groups.
-    const Reading reading =
-        arrival.never == NoArrival::None ? arrival.start : Read(start, arrivals.state);
+    Reading reading = arrival.start;
     if (arrival.never != NoArrival::None) {
+        Read(start, arrivals.state, reading);
         findings.add(
             Severity::Warning, FlightGroupWhere{document, slot},
             [&](Text& text) { WriteNeverArrives(text, arrival.never, document, group, reading); },

@@ -10,16 +10,6 @@ namespace {
 using condition_nature::ALWAYS;
 using condition_nature::VARIABLE_NONE;
 
-// Two verdicts joined: under OR a condition met decides, under AND one never met does; otherwise
-// the join is decided only when both are.
-Verdict Join(Verdict first, Verdict second, std::uint8_t join) {
-    const Verdict decides = join == CONDITIONS_OR ? Verdict::Met : Verdict::Never;
-    if (first == decides || second == decides) {
-        return decides;
-    }
-    return first == second ? first : Verdict::Open;
-}
-
 // Whether a verdict decides a join by itself: met under OR, never met under AND.
 bool DecidesAlone(Verdict verdict, std::uint8_t join) {
     return verdict == (join == CONDITIONS_OR ? Verdict::Met : Verdict::Never);
@@ -81,25 +71,6 @@ void WriteFault(Text& text, Fault fault, const TriggerCondition& condition, cons
     case Fault::None:
         break;
     }
-}
-
-Reading Read(const Expression& expression, const MissionState& state) {
-    Reading reading;
-    for (int pair = 0; pair < expression.pairs; ++pair) {
-        const auto first = static_cast<std::size_t>(2 * pair);
-        reading.conditions[first] = JudgeTrigger(expression.conditions[first], state);
-        reading.conditions[first + 1] = JudgeTrigger(expression.conditions[first + 1], state);
-        const auto at = static_cast<std::size_t>(pair);
-        reading.pairs[at] =
-            expression.conditions[first + 1].trigger == NO_SECOND_CONDITION
-                ? reading.conditions[first].verdict
-                : Join(reading.conditions[first].verdict, reading.conditions[first + 1].verdict,
-                       expression.pairJoins[at]);
-    }
-    reading.whole = expression.pairs == 1
-                        ? reading.pairs[0]
-                        : Join(reading.pairs[0], reading.pairs[1], expression.join);
-    return reading;
 }
 
 Ignored WhyIgnored(const Expression& expression, const Reading& reading, int condition) {

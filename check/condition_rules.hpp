@@ -46,7 +46,42 @@ struct Reading {
     Verdict whole = Verdict::Open;
 };
 
-Reading Read(const Expression& expression, const MissionState& state);
+// Two verdicts joined: under OR a condition met decides, under AND one never met does; otherwise
+// the join is decided only when both are.
+inline Verdict Join(Verdict first, Verdict second, std::uint8_t join) {
+    const Verdict decides = join == CONDITIONS_OR ? Verdict::Met : Verdict::Never;
+    if (first == decides || second == decides) {
+        return decides;
+    }
+    return first == second ? first : Verdict::Open;
+}
+
+// A pair: its second condition 39 leaves the first alone.
+inline Verdict ReadPair(const TriggerCondition& second, const Judgement& first,
+                        const Judgement& other, std::uint8_t join) {
+    return second.trigger == NO_SECOND_CONDITION ? first.verdict
+                                                 : Join(first.verdict, other.verdict, join);
+}
+
+// Read into the reading given, each verdict written where it is kept, and inlined: the check
+// reads the start conditions of every flight group and the conditions of every message, and a
+// reading made aside and copied over costs more than the reading.
+inline void Read(const Expression& expression, const MissionState& state, Reading& reading) {
+    const auto& c = expression.conditions;
+    reading.conditions[0] = JudgeTrigger(c[0], state);
+    reading.conditions[1] = JudgeTrigger(c[1], state);
+    reading.pairs[0] =
+        ReadPair(c[1], reading.conditions[0], reading.conditions[1], expression.pairJoins[0]);
+    if (expression.pairs == 1) {
+        reading.whole = reading.pairs[0];
+        return;
+    }
+    reading.conditions[2] = JudgeTrigger(c[2], state);
+    reading.conditions[3] = JudgeTrigger(c[3], state);
+    reading.pairs[1] =
+        ReadPair(c[3], reading.conditions[2], reading.conditions[3], expression.pairJoins[1]);
+    reading.whole = Join(reading.pairs[0], reading.pairs[1], expression.join);
+}
 
 // Why a condition asked for counts for nothing: the condition beside it decides its pair alone,
 // or the other pair decides the whole.

@@ -12,7 +12,8 @@ void CheckDeparture(const MissionDocument& document, const MissionState& state, 
         group.departA.trigger == TRIGGER_NONE && group.departB.trigger == TRIGGER_NONE;
     if (!neverSet && PairIsUsed(group.departA, group.departB)) {
         const Expression depart{{group.departA, group.departB}, {group.departAndOr}, 0, 1};
-        const Reading reading = Read(depart, state);
+        Reading reading;
+        Read(depart, state, reading);
         const RecordSpot spot = FlightGroupSpot(slot, FlightGroupPart::Conditions, 2);
         const bool atOnce = reading.whole == Verdict::Met;
         ReportConditions(depart, reading, ExpressionPlace{{"depart", ""}, {spot, spot}},

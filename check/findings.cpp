@@ -7,8 +7,10 @@
 namespace sortiecraft::check {
 
 void Lines::grow(std::size_t count) {
-    const std::size_t capacity =
-        std::max(2 * capacity_, std::max(size_ + count, std::size_t{4096}));
+    // Room for some four hundred findings at the first: the memory is only reserved, and a
+    // mission with hundreds of findings then writes them without moving them.
+    constexpr std::size_t FIRST_ROOM = 65536;
+    const std::size_t capacity = std::max(2 * capacity_, std::max(size_ + count, FIRST_ROOM));
     auto data = std::make_shared_for_overwrite<char[]>(capacity);
     if (size_ != 0) {
         std::memcpy(data.get(), data_.get(), size_);

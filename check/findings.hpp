@@ -1,10 +1,12 @@
 #pragma once
 
 #include "check/mission_check.hpp"
+#include "check/severity_names.hpp"
 #include "lists/choice_lists.hpp"
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -22,11 +24,31 @@ namespace sortiecraft::check {
 class Lines {
   public:
     void append(std::string_view piece) {
-        if (piece.size() > capacity_ - size_) {
-            grow(piece.size());
+        const std::size_t count = piece.size();
+        char* const at = room(count);
+        const char* const from = piece.data();
+        // Most pieces are a few characters, for which a call to memcpy costs more than the copy:
+        // they are copied as two words, or two half words, that may overlap.
+        if (count > SHORT_PIECE) {
+            std::memcpy(at, from, count);
+        } else if (count >= 8) {
+            CopyOverlapping<std::uint64_t>(at, from, count);
+        } else if (count >= 4) {
+            CopyOverlapping<std::uint32_t>(at, from, count);
+        } else if (count != 0) {
+            at[0] = from[0];
+            at[count / 2] = from[count / 2];
+            at[count - 1] = from[count - 1];
         }
-        std::memcpy(data_.get() + size_, piece.data(), piece.size());
-        size_ += piece.size();
+    }
+    // Room for count more characters, which the caller writes at once.
+    char* room(std::size_t count) {
+        if (count > capacity_ - size_) {
+            grow(count);
+        }
+        char* const at = data_.get() + size_;
+        size_ += count;
+        return at;
     }
     // A flight group's place, written once and copied from there for its later findings: a
     // group with findings tends to have several.
@@ -37,6 +59,19 @@ class Lines {
     std::shared_ptr<const char[]> shared() const { return data_; }
 
   private:
+    static constexpr std::size_t SHORT_PIECE = 16;
+
+    // The first and the last sizeof(Word) of count characters, count at most twice that.
+    template <typename Word>
+    static void CopyOverlapping(char* to, const char* from, std::size_t count) {
+        Word first;
+        Word last;
+        std::memcpy(&first, from, sizeof first);
+        std::memcpy(&last, from + count - sizeof last, sizeof last);
+        std::memcpy(to, &first, sizeof first);
+        std::memcpy(to + count - sizeof last, &last, sizeof last);
+    }
+
     struct Span {
         std::size_t at = 0;
         std::size_t size = 0;
@@ -64,17 +99,22 @@ class Text {
     Text& operator<<(int number) {
         char digits[12];
         char* const end = digits + sizeof digits;
-        char* at = end;
+        char* first = end;
         unsigned value =
             number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
         do {
-            *--at = static_cast<char>('0' + value % 10);
+            *--first = static_cast<char>('0' + value % 10);
             value /= 10;
         } while (value != 0);
         if (number < 0) {
-            *--at = '-';
+            *--first = '-';
         }
-        return *this << std::string_view(at, static_cast<std::size_t>(end - at));
+        const auto count = static_cast<std::size_t>(end - first);
+        char* const at = lines_.room(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            at[i] = first[i];
+        }
+        return *this;
     }
     // A list's text for a value, in quotes, or the kind and the number where the list has no row
     // for the value: "condition 45".
@@ -85,6 +125,31 @@ class Text {
 
   private:
     Lines& lines_;
+};
+
+// A few numbers a finding names together: the same fault in several parts of one record is one
+// finding, so a record written by other rules throughout reads as one line.
+template <std::size_t N> class Numbers {
+  public:
+    void add(int value) { values_[count_++] = value; }
+    bool empty() const { return count_ == 0; }
+    bool several() const { return count_ > 1; }
+    int first() const { return values_[0]; }
+
+    // "1", "1 and 2", "1, 2 and 3".
+    friend Text& operator<<(Text& text, const Numbers& numbers) {
+        for (std::size_t at = 0; at < numbers.count_; ++at) {
+            if (at != 0) {
+                text << (at + 1 == numbers.count_ ? " and " : ", ");
+            }
+            text << numbers.values_[at];
+        }
+        return text;
+    }
+
+  private:
+    std::array<int, N> values_{};
+    std::size_t count_ = 0;
 };
 
 // A finding's place or sentence: a text, or a function that writes it.
@@ -110,7 +175,7 @@ class Findings {
              RecordSpot spot = {}) {
         const std::size_t lineAt = lines_.size();
         Text text(lines_);
-        text << SeverityName(severity) << ": ";
+        text << SEVERITY_NAMES[static_cast<std::size_t>(severity)] << ": ";
         Write(text, where);
         text << ": ";
         const std::size_t textAt = lines_.size();

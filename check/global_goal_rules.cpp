@@ -86,7 +86,8 @@ void CheckGlobalGoals(const MissionDocument& document, const MissionState& state
             continue;
         }
         const Expression expression = GoalExpression(GoalBytes(document, team, goal));
-        const Reading reading = Read(expression, state);
+        Reading reading;
+        Read(expression, state, reading);
         const GoalWhere where{document, team, goal};
         ReportConditions(expression, reading, ExpressionPlace{}, where, document, true, findings);
         // A prevent goal never met is one the team never fails by.

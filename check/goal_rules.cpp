@@ -3,7 +3,8 @@
 #include "check/global_goal_rules.hpp"
 #include "lists/team_names.hpp"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace sortiecraft::check {
 
@@ -19,12 +20,14 @@ bool IsGoal(const FlightGoal& goal) {
     return goal.goal != 0 && goal.goal != GOAL_NONE;
 }
 
+// The ten flags read as two words: the check reads every goal of the mission.
 bool ForNoTeam(const FlightGoal& goal) {
-    std::uint8_t any = 0;
-    for (const std::uint8_t team : goal.teams) {
-        any |= team;
-    }
-    return any == 0;
+    std::uint64_t first;
+    std::uint16_t last;
+    std::memcpy(&first, goal.teams, sizeof first);
+    std::memcpy(&last, goal.teams + sizeof first, sizeof last);
+    static_assert(sizeof first + sizeof last == sizeof goal.teams);
+    return (first | last) == 0;
 }
 
 // A flight group goal of kind must flagged for the team, or a used primary global goal of it.
@@ -39,6 +42,49 @@ bool HasPrimaryGoal(const MissionDocument& document, int team) {
     return GlobalGoalIsUsed(document, team, PRIMARY_GOAL);
 }
 
+// What the game makes of one goal, found worth a finding.
+struct GoalProblems {
+    Fault fault;
+    bool counted;
+    bool forNoTeam;
+    bool staysOpen;
+};
+
+void ReportGoal(const MissionDocument& document, int slot, int index, const GoalProblems& problems,
+                Findings& findings) {
+    const FlightGoal& goal = document.flightGroups[static_cast<std::size_t>(slot)].goals[index];
+    const FlightGroupWhere where{document, slot, "goal", index + 1};
+    const RecordSpot spot = FlightGroupSpot(slot, FlightGroupPart::Goals, index);
+    if (problems.fault != Fault::None) {
+        findings.add(
+            FaultSeverity(problems.fault), where,
+            [&](Text& text) {
+                WriteFault(text, problems.fault, {goal.goal, 0, 0, goal.amount}, GoalList,
+                           document);
+            },
+            spot);
+    }
+    if (!problems.counted) {
+        findings.add(
+            Severity::Warning, where,
+            [&](Text& text) {
+                text << "Its kind is " << goal.kind
+                     << ": the game counts only must (0), must NOT (1) and bonus (2) goals, so "
+                        "it counts for no team.";
+            },
+            spot);
+    } else if (problems.forNoTeam) {
+        findings.add(Severity::Warning, where,
+                     "It counts for no team: the game ignores a goal whose team flags are all "
+                     "clear.",
+                     spot);
+    }
+    if (problems.staysOpen) {
+        findings.add(Severity::Warning, where, "It stays open for ever: the group never arrives.",
+                     spot);
+    }
+}
+
 } // namespace
 
 void CheckGoals(const MissionDocument& document, const Arrivals& arrivals, int slot,
@@ -51,42 +97,13 @@ void CheckGoals(const MissionDocument& document, const Arrivals& arrivals, int s
         if (!IsGoal(goal)) {
             continue;
         }
-        const Fault fault = JudgeGoal(goal.goal, goal.amount, arrivals.state).fault;
         const bool counted = goal.kind <= BONUS;
-        const bool forNoTeam = counted && ForNoTeam(goal);
-        // A must NOT goal left open is what its maker asks for.
-        const bool staysOpen = groupNeverArrives && (goal.kind == MUST || goal.kind == BONUS);
-        if (fault == Fault::None && counted && !forNoTeam && !staysOpen) {
-            continue;
-        }
-        const FlightGroupWhere where{document, slot, "goal", index + 1};
-        const RecordSpot spot = FlightGroupSpot(slot, FlightGroupPart::Goals, index);
-        if (fault != Fault::None) {
-            findings.add(
-                FaultSeverity(fault), where,
-                [&](Text& text) {
-                    WriteFault(text, fault, {goal.goal, 0, 0, goal.amount}, GoalList, document);
-                },
-                spot);
-        }
-        if (!counted) {
-            findings.add(
-                Severity::Warning, where,
-                [&](Text& text) {
-                    text << "Its kind is " << goal.kind
-                         << ": the game counts only must (0), must NOT (1) and bonus (2) goals, "
-                            "so it counts for no team.";
-                },
-                spot);
-        } else if (forNoTeam) {
-            findings.add(Severity::Warning, where,
-                         "It counts for no team: the game ignores a goal whose team flags are "
-                         "all clear.",
-                         spot);
-        }
-        if (staysOpen) {
-            findings.add(Severity::Warning, where,
-                         "It stays open for ever: the group never arrives.", spot);
+        const GoalProblems problems{JudgeGoal(goal.goal, goal.amount, arrivals.state).fault,
+                                    counted, counted && ForNoTeam(goal),
+                                    // A must NOT goal left open is what its maker asks for.
+                                    groupNeverArrives && (goal.kind == MUST || goal.kind == BONUS)};
+        if (problems.fault != Fault::None || !counted || problems.forNoTeam || problems.staysOpen) {
+            ReportGoal(document, slot, index, problems, findings);
         }
     }
 }

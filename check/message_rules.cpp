@@ -65,7 +65,8 @@ void CheckMessages(const MissionDocument& document, const MissionState& state,
         const RadioMessage& message = document.radioMessages[static_cast<std::size_t>(slot)];
         const RecordSpot spot = MessageSpot(slot);
         const Expression expression = MessageExpression(message);
-        const Reading reading = Read(expression, state);
+        Reading reading;
+        Read(expression, state, reading);
         const auto where = [&](Text& text) { text.radioMessage(document, slot); };
         ReportConditions(expression, reading, ExpressionPlace{{"", ""}, {spot, spot}}, where,
                          document, true, findings);

@@ -10,6 +10,7 @@
 #include "check/order_rules.hpp"
 #include "check/player_rules.hpp"
 #include "check/reference_rules.hpp"
+#include "check/severity_names.hpp"
 #include "lists/team_names.hpp"
 #include "model/flight_group_reference_walk.hpp"
 
@@ -50,7 +51,8 @@ std::vector<Finding> CheckMission(const MissionDocument& document) {
 }
 
 std::string_view Finding::where() const {
-    const std::size_t at = lineAt + std::char_traits<char>::length(SeverityName(severity)) + 2;
+    const std::size_t at =
+        lineAt + check::SEVERITY_NAMES[static_cast<std::size_t>(severity)].size() + 2;
     return {lines.get() + at, textAt - 2 - at};
 }
 
@@ -59,15 +61,7 @@ std::string FindingLine(const Finding& finding) {
 }
 
 const char* SeverityName(Severity severity) {
-    switch (severity) {
-    case Severity::Error:
-        return "error";
-    case Severity::Warning:
-        return "warning";
-    case Severity::Note:
-        return "note";
-    }
-    return "note";
+    return check::SEVERITY_NAMES[static_cast<std::size_t>(severity)].data();
 }
 
 } // namespace sortiecraft

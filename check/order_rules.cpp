@@ -96,53 +96,36 @@ void CheckOrder(const MissionDocument& document, int slot, int index, Findings& 
     }
 }
 
-// Orders by their indexes, at most four.
-struct OrderSet {
-    std::array<int, FLIGHT_ORDER_COUNT> indexes{};
-    std::size_t count = 0;
-};
-
-// "1", "1 and 2", "1, 2 and 3": the number of each order in the set.
-template <typename Number>
-void WriteNumbers(Text& text, const OrderSet& orders, const Number& number) {
-    for (std::size_t at = 0; at < orders.count; ++at) {
-        if (at != 0) {
-            text << (at + 1 == orders.count ? " and " : ", ");
-        }
-        text << number(orders.indexes[at]);
-    }
-}
-
 // A mission made with throttles in percent has them in every order, so one finding for the
 // group says it.
 void CheckThrottles(const MissionDocument& document, int slot,
                     const bool (&flown)[FLIGHT_ORDER_COUNT], Findings& findings) {
     const FlightGroup& group = document.flightGroups[static_cast<std::size_t>(slot)];
-    OrderSet orders;
+    Numbers<FLIGHT_ORDER_COUNT> orders;
     for (int index = 0; index < FLIGHT_ORDER_COUNT; ++index) {
         if (flown[index] && group.orders[index].throttle >= THROTTLE_COUNT) {
-            orders.indexes[orders.count++] = index;
+            orders.add(index + 1);
         }
     }
-    if (orders.count == 0) {
+    if (orders.empty()) {
         return;
     }
-    const auto order = [](int index) { return index + 1; };
-    const auto throttle = [&group](int index) { return int{group.orders[index].throttle}; };
-    const bool one = orders.count == 1;
+    const int first = orders.first() - 1;
     findings.add(
         Severity::Error,
         [&](Text& text) {
-            text.flightGroup(document, slot) << (one ? ", order " : ", orders ");
-            WriteNumbers(text, orders, order);
+            text.flightGroup(document, slot)
+                << (orders.several() ? ", orders " : ", order ") << orders;
         },
         [&](Text& text) {
-            text << (one ? "Its throttle is " : "Their throttles are ");
-            WriteNumbers(text, orders, throttle);
-            text << "; the game's throttles are 0 to 11 (0 to 10 are 0% to 100%), so it reads "
-                    "outside its table.";
+            if (orders.several()) {
+                text << "Their throttles are past";
+            } else {
+                text << "Its throttle is " << group.orders[first].throttle << ", past";
+            }
+            text << " the game's 0 to 11 (0 to 10 are 0% to 100%), so it reads outside its table.";
         },
-        FlightGroupSpot(slot, FlightGroupPart::Orders, orders.indexes[0]));
+        FlightGroupSpot(slot, FlightGroupPart::Orders, first));
 }
 
 struct Skip {
@@ -157,7 +140,8 @@ Skip CheckSkip(const MissionDocument& document, const MissionState& state, int s
     if (!PairIsUsed(skip.conditions[0], skip.conditions[1])) {
         return {};
     }
-    const Reading reading = Read(skip, state);
+    Reading reading;
+    Read(skip, state, reading);
     const RecordSpot spot = FlightGroupSpot(slot, FlightGroupPart::Orders, LAST_ORDER);
     const bool atOnce = reading.whole == Verdict::Met;
     ReportConditions(skip, reading, ExpressionPlace{{"skip to order 4", ""}, {spot, spot}},
@@ -201,11 +185,10 @@ void CheckOrders(const MissionDocument& document, const MissionState& state, int
     if (set(LAST_ORDER) && !flown[LAST_ORDER]) {
         findings.add(
             Severity::Warning, FlightGroupWhere{document, slot, "order", LAST_ORDER + 1},
-            [&](Text& text) {
-                text << "It is never flown: the game reaches order 4 only by the skip-to-order-4 "
-                        "conditions, which "
-                     << (skip.used ? "can never be met." : "are not set.");
-            },
+            skip.used ? "It is never flown: the game reaches order 4 only by the skip-to-order-4 "
+                        "conditions, which can never be met."
+                      : "It is never flown: the game reaches order 4 only by the skip-to-order-4 "
+                        "conditions, which are not set.",
             FlightGroupSpot(slot, FlightGroupPart::Orders, LAST_ORDER));
     }
     if (std::none_of(std::begin(group.orders), std::end(group.orders),

@@ -6,7 +6,6 @@
 namespace sortiecraft::check_test {
 namespace {
 
-
 RecordSpot OrderSpot(int order) {
     return GroupSpot(1, FlightGroupPart::Orders, order);
 }
@@ -21,8 +20,8 @@ TEST(OrderCheck, ValuesPastTheGamesTablesAreErrors) {
         {"a throttle of 12",
          [](MissionDocument& d) { Group(d, 1).orders[0].throttle = 12; },
          {{Severity::Error, G2 + ", order 1",
-           "Its throttle is 12; the game's throttles are 0 to 11 (0 to 10 are 0% to 100%), so it "
-           "reads outside its table.",
+           "Its throttle is 12, past the game's 0 to 11 (0 to 10 are 0% to 100%), so it reads "
+           "outside its table.",
            OrderSpot(0)}}},
         {"throttles in percent, said once for the group",
          [](MissionDocument& d) {
@@ -31,8 +30,8 @@ TEST(OrderCheck, ValuesPastTheGamesTablesAreErrors) {
              Group(d, 1).orders[0].throttle = 100;
              Group(d, 1).orders[2].throttle = 75;
          },
-         {{Severity::Error, G2 + ", orders 1 and 3", "Their throttles are 100 and 75;",
-           OrderSpot(0)}}},
+         {{Severity::Error, G2 + ", orders 1 and 3",
+           "Their throttles are past the game's 0 to 11 (0 to 10 are 0% to 100%)", OrderSpot(0)}}},
         {"a drop-off of no flight group",
          [](MissionDocument& d) { Group(d, 1).orders[1].order = ORDER_DROP_OFF; },
          {{Severity::Error, G2 + ", order 2",
