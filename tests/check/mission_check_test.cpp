@@ -160,24 +160,44 @@ TEST(MissionCheck, ErrorsComeFirstAndALineIsSeverityPlaceAndSentence) {
     }
 }
 
-TEST(MissionCheck, ABriefingTagOf40CharactersIsAnError) {
-    for (const std::size_t length : {39u, 40u}) {
-        SCOPED_TRACE(length);
+// The game crashes drawing a briefing text tag of 40 characters or more; the long tags of one
+// briefing are one finding.
+TEST(MissionCheck, BriefingTagsOf40CharactersOrMore) {
+    const struct {
+        std::vector<std::pair<std::size_t, std::size_t>> tags; // tag number, length
+        std::string where;
+        std::string says;
+    } cases[] = {
+        {{{4, 39}}, "", ""},
+        {{{4, 40}},
+         "briefing 3, text tag 4",
+         "It is 40 characters long; the game crashes drawing a tag of 40 or more."},
+        {{{2, 45}, {3, 12}, {4, 40}},
+         "briefing 3, text tags 2 and 4",
+         "They are 45 and 40 characters long;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
         const auto document = SoundMission();
         std::vector<std::uint8_t>& briefing = document->sections.briefings[2];
-        // The fourth tag: lengths of the three before it are 0.
-        const std::size_t at = BRIEFING_FIXED_SIZE + 3 * 2;
-        briefing[at] = static_cast<std::uint8_t>(length);
-        briefing.insert(briefing.begin() + static_cast<std::ptrdiff_t>(at + 2), length, 'T');
-        const std::vector<Finding> findings = CheckMission(*document);
-        if (length < 40) {
-            EXPECT_EQ(Describe(findings), "");
-        } else {
-            ASSERT_EQ(findings.size(), 1u) << Describe(findings);
-            EXPECT_EQ(findings[0].where(), "briefing 3, text tag 4");
-            EXPECT_EQ(findings[0].severity, Severity::Error);
-            EXPECT_NE(findings[0].text().find("crashes"), std::string_view::npos);
+        // Each tag is a 16-bit length and its text; the briefing's tags are empty until set.
+        for (const auto& [number, length] : c.tags) {
+            std::size_t at = BRIEFING_FIXED_SIZE;
+            for (std::size_t before = 1; before < number; ++before) {
+                at += 2u + briefing[at];
+            }
+            briefing[at] = static_cast<std::uint8_t>(length);
+            briefing.insert(briefing.begin() + static_cast<std::ptrdiff_t>(at + 2), length, 'T');
         }
+        const std::vector<Finding> findings = CheckMission(*document);
+        if (c.where.empty()) {
+            EXPECT_EQ(Describe(findings), "");
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+        EXPECT_EQ(findings[0].severity, Severity::Error);
+        EXPECT_EQ(findings[0].where(), c.where);
+        EXPECT_NE(findings[0].text().find(c.says), std::string_view::npos) << findings[0].text();
     }
 }
 
