@@ -52,14 +52,4 @@ Text& Text::quoted(const ChoiceList& list, int value, std::string_view kind) {
     return *this << kind << " " << value;
 }
 
-Text& Text::flightGroup(const MissionDocument& document, int slot) {
-    lines_.appendFlightGroup(document, slot);
-    return *this;
-}
-
-Text& Text::radioMessage(const MissionDocument& document, int slot) {
-    lines_.appendRadioMessage(document, slot);
-    return *this;
-}
-
 } // namespace sortiecraft::check

@@ -120,8 +120,14 @@ class Text {
     // for the value: "condition 45".
     Text& quoted(const ChoiceList& list, int value, std::string_view kind);
     // "flight group 3 \"Red\"", "radio message 2 \"Ambush\"".
-    Text& flightGroup(const MissionDocument& document, int slot);
-    Text& radioMessage(const MissionDocument& document, int slot);
+    Text& flightGroup(const MissionDocument& document, int slot) {
+        lines_.appendFlightGroup(document, slot);
+        return *this;
+    }
+    Text& radioMessage(const MissionDocument& document, int slot) {
+        lines_.appendRadioMessage(document, slot);
+        return *this;
+    }
 
   private:
     Lines& lines_;

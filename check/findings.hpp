@@ -57,7 +57,14 @@ class Findings {
         std::size_t lineEnd;
     };
 
-    void keep(Severity severity, RecordSpot spot, std::size_t lineAt, std::size_t textAt);
+    void keep(Severity severity, RecordSpot spot, std::size_t lineAt, std::size_t textAt) {
+        // Most missions have a few findings or none, some have hundreds: room for several dozen
+        // at the first spares the smallest steps of growing.
+        if (found_.empty()) {
+            found_.reserve(64);
+        }
+        found_.push_back({severity, spot, lineAt, textAt, lines_.size()});
+    }
 
     Lines lines_;
     std::vector<Found> found_;
@@ -80,7 +87,15 @@ struct FlightGroupWhere {
     std::string_view part = {};
     int number = 0; // of the part, written when not 0
 
-    void operator()(Text& text) const;
+    void operator()(Text& text) const {
+        text.flightGroup(document, slot);
+        if (!part.empty()) {
+            text << ", " << part;
+            if (number != 0) {
+                text << " " << number;
+            }
+        }
+    }
 };
 
 } // namespace sortiecraft::check
