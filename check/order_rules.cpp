@@ -4,7 +4,6 @@
 #include "model/flight_group_reference_walk.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace sortiecraft::check {
