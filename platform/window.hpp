@@ -13,16 +13,24 @@ namespace sortiecraft::platform {
 class WindowListener {
   public:
     virtual ~WindowListener() = default;
+    // A button was clicked, or pressed from the keyboard: Space on the button with the focus,
+    // and Enter too on a push button with the focus.
     virtual void onClicked(int /*controlId*/) {}
     // A selector's list is about to open; its old row is still selected.
     virtual void onDropDown(int /*controlId*/) {}
     // The user picked a row, by mouse from the open list or with an arrow key on the closed
     // selector, or picked a row of a list box.
     virtual void onSelectionChanged(int /*controlId*/) {}
+    // The user opened the selected row of a list box: a double-click on it, or the Enter key
+    // while the list has the focus and a row is selected.
     virtual void onDoubleClicked(int /*controlId*/) {}
+    // The Delete key on a list box; what it deletes, if anything, is the listener's to decide.
+    virtual void onDeletePressed(int /*controlId*/) {}
     virtual void onTabChanged(int /*controlId*/) {}
     virtual void onMenuCommand(int /*commandId*/) {}
-    // The close box or the system menu. The window stays as it is until the listener hides it.
+    // The close box or the system menu, or the Escape key in a top-level window made from a
+    // template (the main window does not take Escape for a close). The window stays as it is
+    // until the listener hides it.
     virtual void onCloseRequested() {}
     // The main window: the user dropped a file on it.
     virtual void onFileDropped(const std::string& /*path*/) {}
@@ -52,7 +60,9 @@ class Window {
     // The main window: its title, and the text and state of a menu item its menus have (an id
     // they lack throws std::logic_error). A hidden item takes no room in its menu, nor does a
     // separator that would follow another. Both texts are UTF-8, not the mission's 8-bit texts:
-    // they name the mission's file, and a path may hold any character.
+    // they name the mission's file, and a path may hold any character. A menu item's text
+    // follows the menus' ampersand rule: "&" marks the next character as the item's mnemonic,
+    // and "&&" shows one ampersand.
     virtual void setTitle(std::string_view title) = 0;
     virtual void setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) = 0;
 

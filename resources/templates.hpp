@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace sortiecraft::resources {
 
@@ -11,6 +12,10 @@ namespace sortiecraft::resources {
 const WindowTemplate& WindowTemplateById(int id);
 
 const MainWindowSpec& MainWindow();
+
+// The text of an item of the main window's menus, mnemonic included; throws std::out_of_range
+// for an id they lack.
+std::string_view MenuItemText(int commandId);
 
 // The About sound: a RIFF WAVE file.
 std::span<const std::uint8_t> AboutSound();

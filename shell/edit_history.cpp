@@ -1,6 +1,7 @@
 #include "shell/edit_history.hpp"
 
 #include "resources/ids.hpp"
+#include "resources/templates.hpp"
 
 namespace sortiecraft::shell {
 
@@ -22,7 +23,7 @@ std::string Title(const MissionDocument& document, bool modified) {
     return title;
 }
 
-// "Undo Delete Flight Group", or the bare command when there is nothing to take.
+// "&Undo Delete Flight Group", or the bare command when there is nothing to take.
 std::string CommandText(std::string_view command, const std::string& step) {
     std::string text(command);
     if (!step.empty()) {
@@ -74,10 +75,10 @@ bool EditHistory::redo(MissionDocument& document) {
 
 void EditHistory::show() {
     mainWindow_.setTitle(Title(document_, history_.isModified()));
-    mainWindow_.setMenuItem(ID_UNDO, CommandText("Undo", history_.undoLabel()), history_.canUndo(),
-                            true);
-    mainWindow_.setMenuItem(ID_REDO, CommandText("Redo", history_.redoLabel()), history_.canRedo(),
-                            true);
+    mainWindow_.setMenuItem(ID_UNDO, CommandText(MenuItemText(ID_UNDO), history_.undoLabel()),
+                            history_.canUndo(), true);
+    mainWindow_.setMenuItem(ID_REDO, CommandText(MenuItemText(ID_REDO), history_.redoLabel()),
+                            history_.canRedo(), true);
 }
 
 std::string MissionName(const MissionDocument& document) {

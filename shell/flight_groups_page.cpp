@@ -81,6 +81,12 @@ void FlightGroupsPage::onDoubleClicked(int controlId) {
     }
 }
 
+void FlightGroupsPage::onDeletePressed(int controlId) {
+    if (controlId == IDC_FLIGHT_GROUP_LIST) {
+        deleteSelected();
+    }
+}
+
 // What an open editor holds is stored first, so that the question lists every user and the
 // renumbering reaches what was typed; a text the editor refused stops the delete, which would
 // show the editor afresh over it.

@@ -19,6 +19,8 @@ class FlightGroupsPage : public platform::WindowListener {
 
     void onClicked(int controlId) override;
     void onDoubleClicked(int controlId) override;
+    // The Delete key on the list does what Delete does.
+    void onDeletePressed(int controlId) override;
 
     // Moves the selected flight group one row up (-1) or down (1); the selection follows it.
     void moveSelected(int delta);

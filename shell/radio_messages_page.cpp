@@ -47,6 +47,18 @@ void RadioMessagesPage::onClicked(int controlId) {
     }
 }
 
+void RadioMessagesPage::onDoubleClicked(int controlId) {
+    if (controlId == IDC_RADIO_MESSAGE_LIST) {
+        onClicked(IDC_EDIT_RADIO_MESSAGE);
+    }
+}
+
+void RadioMessagesPage::onDeletePressed(int controlId) {
+    if (controlId == IDC_RADIO_MESSAGE_LIST) {
+        onClicked(IDC_DELETE_RADIO_MESSAGE);
+    }
+}
+
 void RadioMessagesPage::moveSelected(int delta) {
     const int row = page_.listBox(IDC_RADIO_MESSAGE_LIST).selection();
     const int to = row + delta;

@@ -19,6 +19,9 @@ class RadioMessagesPage : public platform::WindowListener {
                       EditorWindows& editors, DocumentChanged changed);
 
     void onClicked(int controlId) override;
+    // A double-click or Enter on a row does what Edit does, the Delete key what Delete does.
+    void onDoubleClicked(int controlId) override;
+    void onDeletePressed(int controlId) override;
 
     // Moves the selected message one row up (-1) or down (1); the selection follows it.
     void moveSelected(int delta);

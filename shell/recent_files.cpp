@@ -1,12 +1,14 @@
 #include "shell/recent_files.hpp"
 
 #include "common/utf8_path.hpp"
+#include "platform/literal_caption.hpp"
 #include "resources/ids.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -64,14 +66,20 @@ void RecentFiles::keep() {
     show();
 }
 
-// The menu shows each path with its number; the items without a path are hidden.
+// The menu shows each path with its number, which is its mnemonic; the items without a path are
+// hidden.
 void RecentFiles::show() {
     for (int index = 0; index < RECENT_FILE_COUNT; ++index) {
         const auto at = static_cast<std::size_t>(index);
         const bool shown = at < paths_.size();
-        mainWindow_.setMenuItem(ID_RECENT_FILE_FIRST + index,
-                                shown ? std::to_string(index + 1) + " " + paths_[at] : "", shown,
-                                shown);
+        std::string text;
+        if (shown) {
+            text = '&';
+            text += std::to_string(index + 1);
+            text += ' ';
+            text += platform::LiteralCaption(paths_[at]);
+        }
+        mainWindow_.setMenuItem(ID_RECENT_FILE_FIRST + index, text, shown, shown);
     }
 }
 

@@ -312,6 +312,47 @@ void HeadlessWindow::userClose() {
     }
 }
 
+void HeadlessWindow::userPressKey(int controlId, Key key) {
+    if (!controls_.contains(controlId) || disabled_.contains(controlId)) {
+        throw std::logic_error(name() + " has no control with id " + std::to_string(controlId) +
+                               " that could have the focus");
+    }
+    const Control& control = controls_.at(controlId);
+    const auto* list = std::get_if<HeadlessListBox>(&control);
+    const auto* button = std::get_if<HeadlessButton>(&control);
+    const bool pushButton = button != nullptr && (button->kind() == ControlKind::PushButton ||
+                                                  button->kind() == ControlKind::DefaultPushButton);
+    switch (key) {
+    case Key::Enter:
+        if (list != nullptr && list->selection() >= 0) {
+            notify(&platform::WindowListener::onDoubleClicked, controlId);
+        } else if (pushButton) {
+            userClick(controlId);
+        }
+        break;
+    case Key::Delete:
+        if (list != nullptr) {
+            notify(&platform::WindowListener::onDeletePressed, controlId);
+        }
+        break;
+    case Key::Escape:
+        pressEscape();
+        break;
+    }
+}
+
+void HeadlessWindow::pressEscape() const {
+    const HeadlessWindow* window = this;
+    while (window->layout_ != nullptr && window->layout_->kind == resources::WindowKind::Child &&
+           window->parent_ != nullptr) {
+        window = window->parent_;
+    }
+    if (window->layout_ != nullptr && window->layout_->kind == resources::WindowKind::TopLevel &&
+        window->listener_ != nullptr) {
+        window->listener_->onCloseRequested();
+    }
+}
+
 void HeadlessWindow::userChooseMenu(int commandId) {
     if (!isMenuItemVisible(commandId)) {
         throw std::logic_error(name() + ": menu command " + std::to_string(commandId) +

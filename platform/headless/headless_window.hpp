@@ -22,6 +22,9 @@ namespace sortiecraft::headless {
 
 class WindowRegistry;
 
+// The keys the window logic hears of, beyond typing and the arrows of a selector.
+enum class Key { Enter, Escape, Delete };
+
 // A window held in memory: one control object per template control with an id, and a user
 // side through which tests act as the person at the keyboard.
 class HeadlessWindow : public platform::Window {
@@ -101,6 +104,12 @@ class HeadlessWindow : public platform::Window {
     void userSwitchTab(int tabsId, int tab);
     // The close box: onCloseRequested.
     void userClose();
+    // The key pressed while the control has the focus. Enter opens the selected row of a list
+    // box (onDoubleClicked; nothing without a selected row) and presses a push button
+    // (onClicked); Delete on a list box raises onDeletePressed. Escape goes to the window the
+    // control's page lies in: a top-level window made from a template hears onCloseRequested,
+    // the main window and its pages nothing. Other keys on other controls do nothing.
+    void userPressKey(int controlId, Key key);
     // Main window: an enabled, shown item raises onMenuCommand; a greyed one does nothing, and
     // choosing a hidden one throws: no user can.
     void userChooseMenu(int commandId);
@@ -123,6 +132,7 @@ class HeadlessWindow : public platform::Window {
     template <class Kind> Kind& findForUser(int id, std::string_view kindName);
     template <class Kind> const Kind& find(int id, std::string_view kindName) const;
     std::string name() const;
+    void pressEscape() const;
     void notify(void (platform::WindowListener::*event)(int), int id);
 
     std::shared_ptr<WindowRegistry> registry_;

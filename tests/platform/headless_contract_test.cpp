@@ -38,6 +38,11 @@ class HeadlessDriver : public BackendDriver {
         user(window).userSwitchTab(tabsId, tab);
     }
     void requestClose(platform::Window& window) override { user(window).userClose(); }
+    void pressKey(platform::Window& window, int controlId, Key key) override {
+        constexpr headless::Key KEYS[] = {headless::Key::Enter, headless::Key::Escape,
+                                          headless::Key::Delete};
+        user(window).userPressKey(controlId, KEYS[static_cast<int>(key)]);
+    }
     platform::Announcement announcedWindow(platform::Window& window) override {
         return headless::AnnouncedWindow(*user(window).layout());
     }

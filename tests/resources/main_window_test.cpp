@@ -1,8 +1,11 @@
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
 
+#include <cctype>
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <set>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -34,11 +37,11 @@ TEST(MainWindow, MenuHasEveryItemInOrderWithItsIdAndState) {
         std::string_view title;
         std::vector<ExpectedItem> items;
     } expected[] = {
-        {"File",
-         {{ID_NEW_MISSION, "New Mission", true, ""},
-          {ID_OPEN_MISSION, "Open Mission", true, ""},
-          {ID_SAVE_MISSION, "Save Mission", true, ""},
-          {ID_SAVE_MISSION_AS, "Save Mission As...", true, ""},
+        {"&File",
+         {{ID_NEW_MISSION, "&New Mission", true, "Ctrl+N"},
+          {ID_OPEN_MISSION, "&Open Mission", true, "Ctrl+O"},
+          {ID_SAVE_MISSION, "&Save Mission", true, "Ctrl+S"},
+          {ID_SAVE_MISSION_AS, "Save Mission &As...", true, "Ctrl+Shift+S"},
           SEPARATOR,
           {ID_RECENT_FILE_FIRST, "", false, ""},
           {ID_RECENT_FILE_FIRST + 1, "", false, ""},
@@ -49,26 +52,26 @@ TEST(MainWindow, MenuHasEveryItemInOrderWithItsIdAndState) {
           {ID_RECENT_FILE_FIRST + 6, "", false, ""},
           {ID_RECENT_FILE_FIRST + 7, "", false, ""},
           SEPARATOR,
-          {ID_QUIT, "Quit", true, ""}}},
-        {"Edit",
-         {{ID_UNDO, "Undo", false, "Ctrl+Z"},
-          {ID_REDO, "Redo", false, "Ctrl+Y; Ctrl+Shift+Z"},
+          {ID_QUIT, "&Quit", true, "Ctrl+Q"}}},
+        {"&Edit",
+         {{ID_UNDO, "&Undo", false, "Ctrl+Z"},
+          {ID_REDO, "&Redo", false, "Ctrl+Y; Ctrl+Shift+Z"},
           SEPARATOR,
-          {ID_CUT, "Cut", false, ""},
-          {ID_COPY, "Copy", false, ""},
-          {ID_PASTE, "Paste", false, ""},
+          {ID_CUT, "Cu&t", false, ""},
+          {ID_COPY, "&Copy", false, ""},
+          {ID_PASTE, "&Paste", false, ""},
           SEPARATOR,
-          {ID_MOVE_UP, "Move Up", true, "Ctrl+Up"},
-          {ID_MOVE_DOWN, "Move Down", true, "Ctrl+Down"},
+          {ID_MOVE_UP, "&Move Up", true, "Ctrl+Up"},
+          {ID_MOVE_DOWN, "Move &Down", true, "Ctrl+Down"},
           SEPARATOR,
-          {ID_CHECK_MISSION, "Check Mission", true, "F7"},
+          {ID_CHECK_MISSION, "C&heck Mission", true, "F7"},
           SEPARATOR,
-          {ID_OPTIONS, "Options...", false, ""}}},
-        {"Help",
-         {{ID_HELP_TOPICS, "Topics", false, ""},
-          {ID_HELP_CONTENTS, "Contents", false, ""},
+          {ID_OPTIONS, "&Options...", false, ""}}},
+        {"&Help",
+         {{ID_HELP_TOPICS, "&Topics", false, ""},
+          {ID_HELP_CONTENTS, "&Contents", false, ""},
           SEPARATOR,
-          {ID_ABOUT, "About", true, ""}}},
+          {ID_ABOUT, "&About", true, ""}}},
     };
     const auto menus = MainWindow().menus;
     ASSERT_EQ(menus.size(), std::size(expected));
@@ -89,6 +92,49 @@ TEST(MainWindow, MenuHasEveryItemInOrderWithItsIdAndState) {
             }
         }
     }
+}
+
+// The character a single ampersand marks, in lower case, or 0 where the text marks none.
+char MnemonicOf(std::string_view text) {
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] == '&') {
+            if (text[at + 1] != '&') {
+                return static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
+            }
+            ++at;
+        }
+    }
+    return 0;
+}
+
+// Alt and a letter open a menu, and in an open menu the letter alone chooses an item: two of one
+// letter would make the second unreachable that way. The recent missions are numbered by the
+// window logic, and a separator has nothing to choose.
+TEST(MainWindow, EveryMenuAndItemHasAMnemonicOfItsOwnWithinItsMenu) {
+    std::set<char> titles;
+    for (const Menu& menu : MainWindow().menus) {
+        SCOPED_TRACE(menu.title);
+        const char title = MnemonicOf(menu.title);
+        EXPECT_NE(title, 0);
+        EXPECT_TRUE(titles.insert(title).second) << "taken by another menu";
+        std::set<char> items;
+        for (const MenuItem& item : menu.items) {
+            if (item.text.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(item.text);
+            const char mnemonic = MnemonicOf(item.text);
+            EXPECT_NE(mnemonic, 0);
+            EXPECT_TRUE(items.insert(mnemonic).second) << "taken by another item";
+        }
+    }
+}
+
+TEST(MainWindow, AMenuItemsTextIsFoundByItsCommand) {
+    EXPECT_EQ(MenuItemText(ID_UNDO), "&Undo");
+    EXPECT_EQ(MenuItemText(ID_ABOUT), "&About");
+    EXPECT_THROW(MenuItemText(NO_ID), std::out_of_range);
+    EXPECT_THROW(MenuItemText(ID_NEW_MISSION - 1), std::out_of_range);
 }
 
 } // namespace

@@ -164,7 +164,7 @@ TEST_F(RadioEditorTest, OpeningTheDependTypeListStoresAndTheListShowsIt) {
     EXPECT_EQ(ReadText(message(0).shortDescription), "Changed");
     EXPECT_EQ(message(0).trigger, 7);
     EXPECT_EQ(radioMessageRows(), Strings{"Changed"});
-    EXPECT_EQ(mainWindow().menuItemText(ID_UNDO), "Undo Edit Radio Message");
+    EXPECT_EQ(mainWindow().menuItemText(ID_UNDO), "&Undo Edit Radio Message");
     EXPECT_TRUE(messageEditor().isVisible());
 }
 

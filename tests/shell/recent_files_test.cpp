@@ -62,7 +62,7 @@ TEST_F(RecentFilesTest, AChosenItemOpensItsMissionAndAMissingOneIsReportedAndDro
     Application app(desktop_);
     headless::HeadlessWindow& main = desktop_.mainWindow();
     EXPECT_EQ(Shown(main),
-              (Strings{"1 " + paths_[1], "2 " + folder_.File("gone.tie"), "3 " + paths_[2]}));
+              (Strings{"&1 " + paths_[1], "&2 " + folder_.File("gone.tie"), "&3 " + paths_[2]}));
 
     main.userChooseMenu(ID_RECENT_FILE_FIRST + 2);
     EXPECT_EQ(app.document().currentPath, paths_[2]);
@@ -74,7 +74,7 @@ TEST_F(RecentFilesTest, AChosenItemOpensItsMissionAndAMissingOneIsReportedAndDro
               "The mission " + folder_.File("gone.tie") +
                   " no longer exists. It has been taken off the recent missions.");
     EXPECT_EQ(app.document().currentPath, paths_[2]) << "the open mission stays";
-    EXPECT_EQ(Shown(main), (Strings{"1 " + paths_[2], "2 " + paths_[1]}));
+    EXPECT_EQ(Shown(main), (Strings{"&1 " + paths_[2], "&2 " + paths_[1]}));
 }
 
 // A mission opened by a relative name is kept by its absolute one, once whatever name it was
@@ -115,8 +115,17 @@ TEST_F(RecentFilesTest, AFileNameInAnyScriptIsShownAsItIsNamed) {
         Application app(desktop_);
         app.openFile(path);
         EXPECT_EQ(desktop_.mainWindow().title(), std::string(name) + " - Sortiecraft");
-        EXPECT_EQ(Shown(desktop_.mainWindow()).front(), "1 " + path);
+        EXPECT_EQ(Shown(desktop_.mainWindow()).front(), "&1 " + path);
     }
+}
+
+// Each item's number is its mnemonic; an ampersand of the name itself is shown, not taken for one.
+TEST_F(RecentFilesTest, AnAmpersandInAFileNameIsShownAsItIs) {
+    const std::string path = folder_.File("R&D.tie");
+    fixture::WriteFileBytes(path, fixture::RealisticMissionBytes());
+    Application app(desktop_);
+    app.openFile(path);
+    EXPECT_EQ(Shown(desktop_.mainWindow()).front(), "&1 " + folder_.File("R&&D.tie"));
 }
 
 // A file named at start opens as Open would; a name that does not exist yet starts a new mission

@@ -74,20 +74,20 @@ TEST_F(UndoRedoTest, EachKindOfStepIsTakenBackAndDoneAgain) {
          }},
     };
     std::vector<std::vector<std::uint8_t>> states{bytes()};
-    EXPECT_EQ(undoText(), "Undo");
+    EXPECT_EQ(undoText(), "&Undo");
     EXPECT_FALSE(mainWindow().isMenuItemEnabled(ID_UNDO));
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
         step.change();
         EXPECT_NE(bytes(), states.back()) << "the step changed nothing";
         states.push_back(bytes());
-        EXPECT_EQ(undoText(), std::string("Undo ") + step.step);
+        EXPECT_EQ(undoText(), std::string("&Undo ") + step.step);
     }
     for (std::size_t state = states.size() - 1; state > 0; --state) {
         SCOPED_TRACE(steps[state - 1].step);
         EXPECT_EQ(redoText(), state == states.size() - 1
-                                  ? std::string("Redo")
-                                  : std::string("Redo ") + steps[state].step);
+                                  ? std::string("&Redo")
+                                  : std::string("&Redo ") + steps[state].step);
         chooseMenu(ID_UNDO);
         EXPECT_EQ(bytes(), states[state - 1]);
     }
@@ -115,7 +115,7 @@ TEST_F(UndoRedoTest, OpenEditorsShowWhatUndoRestores) {
     const std::string name = general.edit(IDC_DESIGNATION).text();
     general.userReplaceText(IDC_DESIGNATION, "Typed");
     desktop.window(GOALS_PAGE).userPickRow(IDC_GOAL_SLOT, 1);
-    EXPECT_EQ(undoText(), "Undo Edit Flight Group");
+    EXPECT_EQ(undoText(), "&Undo Edit Flight Group");
     chooseMenu(ID_UNDO);
     EXPECT_EQ(general.edit(IDC_DESIGNATION).text(), name);
     EXPECT_TRUE(flightGroupEditor().isVisible());
@@ -124,7 +124,7 @@ TEST_F(UndoRedoTest, OpenEditorsShowWhatUndoRestores) {
     editFlightGroup(document().flightGroupCount - 1);
     chooseMenu(ID_UNDO);
     EXPECT_FALSE(flightGroupEditor().isVisible()) << "its flight group is gone";
-    EXPECT_EQ(undoText(), "Undo");
+    EXPECT_EQ(undoText(), "&Undo");
 }
 
 // A save puts its signature into the file, never into the mission: undo and redo across saves

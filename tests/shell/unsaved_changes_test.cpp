@@ -45,7 +45,7 @@ TEST_F(UnsavedChangesTest, TheTitleNamesTheFileAndMarksChanges) {
     editFlightGroup(0);
     flightGroupEditor().userClick(IDC_EDITOR_DONE);
     EXPECT_EQ(title(), "convoy.tie - Sortiecraft");
-    EXPECT_EQ(mainWindow().menuItemText(ID_UNDO), "Undo Add Flight Group");
+    EXPECT_EQ(mainWindow().menuItemText(ID_UNDO), "&Undo Add Flight Group");
 
     addRadioMessages(1);
     EXPECT_EQ(title(), "*convoy.tie - Sortiecraft");
@@ -193,7 +193,7 @@ TEST(UnsavedChanges, TypedTextNotYetTakenIsSavedAndAskedAbout) {
             s.desktop.answerNextQuestion(CANCEL);
             command.command(s);
             EXPECT_EQ(edit.typed(s.app.document()), "Typed");
-            EXPECT_EQ(s.main().menuItemText(ID_UNDO), std::string("Undo ") + edit.step);
+            EXPECT_EQ(s.main().menuItemText(ID_UNDO), std::string("&Undo ") + edit.step);
             MissionDocument saved;
             ASSERT_EQ(LoadMission(saved, mine).status, LoadStatus::Loaded);
             if (command.asks) {

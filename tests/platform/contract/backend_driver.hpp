@@ -9,6 +9,9 @@
 
 namespace sortiecraft::contract {
 
+// The keys the window logic hears of, beyond typing and the arrows of a selector.
+enum class Key { Enter, Escape, Delete };
+
 // What the contract suite needs of a backend: its desktop, and a way to act as the user on the
 // windows that desktop created. Each backend's test program supplies one.
 class BackendDriver {
@@ -37,6 +40,8 @@ class BackendDriver {
     virtual void switchTab(platform::Window& window, int tabsId, int tab) = 0;
     // The close box of a top-level window.
     virtual void requestClose(platform::Window& window) = 0;
+    // Gives the control the focus and presses the key there, with no modifier held.
+    virtual void pressKey(platform::Window& window, int controlId, Key key) = 0;
 
     // What a screen reader says on reaching the window, or one of its controls.
     virtual platform::Announcement announcedWindow(platform::Window& window) = 0;

@@ -8,8 +8,9 @@ namespace sortiecraft::contract {
 using resources::ControlKind;
 
 void PrintTo(const Notification& notification, std::ostream* out) {
-    constexpr std::array NAMES{"Clicked",    "DropDown",    "SelectionChanged", "DoubleClicked",
-                               "TabChanged", "MenuCommand", "CloseRequested"};
+    constexpr std::array NAMES{"Clicked",     "DropDown",       "SelectionChanged",
+                               "DoubleClicked", "TabChanged", "MenuCommand",
+                               "CloseRequested", "DeletePressed"};
     *out << NAMES[static_cast<std::size_t>(notification.what)] << '(' << notification.id
          << ", state " << notification.state << ')';
 }
@@ -32,6 +33,10 @@ void RecordingListener::onSelectionChanged(int controlId) {
 
 void RecordingListener::onDoubleClicked(int controlId) {
     record(Heard::DoubleClicked, controlId);
+}
+
+void RecordingListener::onDeletePressed(int controlId) {
+    record(Heard::DeletePressed, controlId);
 }
 
 void RecordingListener::onTabChanged(int controlId) {

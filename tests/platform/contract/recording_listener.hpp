@@ -16,6 +16,7 @@ enum class Heard {
     TabChanged,
     MenuCommand,
     CloseRequested,
+    DeletePressed,
 };
 
 inline constexpr int NO_STATE = -1;
@@ -45,6 +46,7 @@ class RecordingListener : public platform::WindowListener {
     void onDropDown(int controlId) override;
     void onSelectionChanged(int controlId) override;
     void onDoubleClicked(int controlId) override;
+    void onDeletePressed(int controlId) override;
     void onTabChanged(int controlId) override;
     void onMenuCommand(int commandId) override;
     void onCloseRequested() override;
