@@ -2,6 +2,7 @@
 
 #include "platform/qt/button_control.hpp"
 #include "platform/qt/group_frame_widget.hpp"
+#include "platform/qt/key_notifications.hpp"
 #include "platform/qt/line_edit_control.hpp"
 #include "platform/qt/list_box_control.hpp"
 #include "platform/qt/mnemonic_text.hpp"
@@ -136,6 +137,8 @@ void ControlFactory::notifyOnClick(const ControlTemplate& control, QAbstractButt
 QWidget* ControlFactory::pushButton(const ControlTemplate& control) {
     auto* button = new QPushButton(ToQString(control.text), parent());
     button->setDefault(control.kind == ControlKind::DefaultPushButton);
+    // Enter presses the push button with the focus, as Space does.
+    button->setAutoDefault(true);
     notifyOnClick(control, button);
     return add<ButtonControl>(control, button);
 }
@@ -235,6 +238,7 @@ QWidget* ControlFactory::listBox(const ControlTemplate& control) {
                      [&listener = window_.listener(), id = control.id] {
                          listener.notify(&WindowListener::onDoubleClicked, id);
                      });
+    ReportListKeys(*list, window_.listener(), control.id);
     return add<ListBoxControl>(control, list);
 }
 

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 
 namespace sortiecraft::qt {
 namespace {
@@ -65,6 +66,17 @@ void AddMenus(QMainWindow& frame, const resources::MainWindowSpec& spec,
     }
 }
 
+// F10 takes the keyboard to the menu bar, opening its first menu, as it does on every desktop.
+void OpenMenusOnF10(QMainWindow& frame) {
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &frame);
+    QObject::connect(f10, &QShortcut::activated, &frame, [&frame] {
+        QMenuBar* bar = frame.menuBar();
+        if (!bar->actions().isEmpty()) {
+            bar->setActiveAction(bar->actions().first());
+        }
+    });
+}
+
 } // namespace
 
 std::unique_ptr<QtWindow> BuildMainWindow(const resources::MainWindowSpec& spec) {
@@ -82,6 +94,7 @@ std::unique_ptr<QtWindow> BuildMainWindow(const resources::MainWindowSpec& spec)
     // been drawn.
     window->runWhenDrawn([frame, icon = spec.icon] { frame->setWindowIcon(IconFromIco(icon)); });
     AddMenus(*frame, spec, window->listener());
+    OpenMenusOnF10(*frame);
     AcceptDroppedFiles(*frame, window->listener());
     // The size is the whole window's, menu bar included.
     frame->setFixedSize(spec.width, spec.height);

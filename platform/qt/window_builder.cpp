@@ -3,6 +3,7 @@
 #include "platform/qt/accessibility.hpp"
 #include "platform/qt/control_factory.hpp"
 #include "platform/qt/dialog_units.hpp"
+#include "platform/qt/key_notifications.hpp"
 #include "platform/qt/text_conversion.hpp"
 #include "platform/qt/window_placement.hpp"
 
@@ -66,6 +67,7 @@ std::unique_ptr<QtWindow> BuildTemplateWindow(const resources::WindowTemplate& l
         root->setWindowTitle(ToQString(layout.caption));
         root->setFixedSize(units.size(layout.rect));
         CentreOnFirstShow(*root);
+        CloseOnEscape(*root, window->listener());
     } else {
         root->setGeometry(units.rect(layout.rect));
     }

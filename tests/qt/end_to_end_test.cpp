@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -234,7 +235,7 @@ TEST_F(EditorSession, QuitAsksAboutChangesAndUndoTakesOneBack) {
     EXPECT_EQ(flightGroupList()->count(), 2);
 
     QAction* undo = main_->findChild<QAction*>(QStringLiteral("command_%1").arg(ID_UNDO));
-    EXPECT_EQ(undo->text(), QStringLiteral("Undo Add Flight Group"));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Add Flight Group"));
     QApplication::setActiveWindow(main_);
     QTest::keyClick(flightGroupList(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Rows(flightGroupList()), QStringList{"New Flightgroup 1"});
@@ -294,7 +295,70 @@ TEST_F(EditorSession, AFileNameInAnyScriptShowsInTheTitleAndTheRecentMissions) {
     EXPECT_EQ(main_->windowTitle(), name + QStringLiteral(" - Sortiecraft"));
     const auto* recent =
         main_->findChild<QAction*>(QStringLiteral("command_%1").arg(ID_RECENT_FILE_FIRST));
-    EXPECT_EQ(recent->text(), QStringLiteral("1 ") + path);
+    EXPECT_EQ(recent->text(), QStringLiteral("&1 ") + path);
+    EXPECT_TRUE(dialogs_->messages().empty());
+}
+
+// A session at the keyboard alone, after two flight groups were added: Enter opens a row in the
+// editor and Escape closes it with what was typed kept; Escape in the main window closes
+// nothing; Delete deletes a row; Ctrl+S saves, Alt+F then N starts a new mission, Ctrl+O opens
+// the saved one again, F10 reaches the menus and Ctrl+Q quits.
+TEST_F(EditorSession, TheKeyboardAloneEditsDeletesSavesOpensAndQuits) {
+    Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
+    Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
+    QApplication::setActiveWindow(main_);
+    ClickRow(flightGroupList(), 1);
+    PressKey(flightGroupList(), Qt::Key_Return);
+    QWidget* editor = TopLevelOnceDrawn(QStringLiteral("window_%1").arg(FLIGHT_GROUP_EDITOR));
+    ASSERT_TRUE(editor->isVisible());
+    QLineEdit* designation =
+        ControlOf<QLineEdit>(ChildWindow(editor, GENERAL_PAGE), IDC_DESIGNATION);
+    TypeOver(designation, QStringLiteral("Red Leader"));
+    PressKey(designation, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(Rows(flightGroupList()), (QStringList{"New Flightgroup 1", "Red Leader"}));
+
+    PressKey(flightGroupList(), Qt::Key_Escape);
+    EXPECT_TRUE(main_->isVisible());
+    EXPECT_TRUE(dialogs_->questions().empty());
+
+    ClickRow(flightGroupList(), 0);
+    PressKey(flightGroupList(), Qt::Key_Delete);
+    EXPECT_EQ(Rows(flightGroupList()), QStringList{"Red Leader"});
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath(QStringLiteral("keys.tie")).toStdString();
+    dialogs_->answerNextFileDialog(path);
+    PressKey(flightGroupList(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("keys.tie - Sortiecraft"));
+
+    PressKey(flightGroupList(), Qt::Key_F, Qt::AltModifier);
+    auto* fileMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(fileMenu, nullptr) << "Alt+F opens the File menu";
+    EXPECT_EQ(fileMenu->title(), QStringLiteral("&File"));
+    QTest::keyClick(fileMenu, Qt::Key_N);
+    EXPECT_EQ(flightGroupList()->count(), 0) << "N chose New Mission";
+
+    dialogs_->answerNextFileDialog(path);
+    PressKey(flightGroupList(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Rows(flightGroupList()), QStringList{"Red Leader"});
+    PressKey(flightGroupList(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(flightGroupList()->count(), 0);
+
+    PressKey(flightGroupList(), Qt::Key_F10);
+    auto* firstMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(firstMenu, nullptr) << "F10 reaches the menus";
+    EXPECT_EQ(firstMenu->title(), QStringLiteral("&File"));
+    QTest::keyClick(firstMenu, Qt::Key_Escape);
+
+    // The program ends by leaving the event loop that runs it, here one of the test's own.
+    QEventLoop program;
+    QTimer::singleShot(0, &program,
+                       [this] { PressKey(flightGroupList(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(5000, &program, [&program] { program.exit(1); });
+    EXPECT_EQ(program.exec(), 0) << "Ctrl+Q ends the program";
+    EXPECT_TRUE(dialogs_->questions().empty());
     EXPECT_TRUE(dialogs_->messages().empty());
 }
 

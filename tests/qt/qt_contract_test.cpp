@@ -54,6 +54,11 @@ class QtDriver : public BackendDriver {
     void requestClose(platform::Window& window) override {
         qt_test::RequestClose(WidgetOf(window));
     }
+    void pressKey(platform::Window& window, int controlId, Key key) override {
+        constexpr Qt::Key KEYS[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete};
+        qt_test::PressKey(ControlOf<QWidget>(WidgetOf(window), controlId),
+                          KEYS[static_cast<int>(key)]);
+    }
     platform::Announcement announcedWindow(platform::Window& window) override {
         return qt_test::Announced(WidgetOf(window));
     }

@@ -145,4 +145,10 @@ void RequestClose(QWidget* window) {
     window->close();
 }
 
+void PressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    control->window()->activateWindow();
+    control->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(control, key, modifiers);
+}
+
 } // namespace sortiecraft::qt_test

@@ -38,5 +38,7 @@ void ClickTab(QTabWidget* tabs, int tab);
 void ChooseMenuItem(QMenuBar* menuBar, QAction* action);
 // The close box of a window.
 void RequestClose(QWidget* window);
+// Gives the control the focus and presses the key on it, with the modifiers held.
+void PressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace sortiecraft::qt_test
