@@ -29,6 +29,16 @@ void ButtonControl::onCommand(int code, platform::WindowListener* listener) {
     }
 }
 
+bool ButtonControl::onKey(WPARAM key, platform::WindowListener* /*listener*/) {
+    const auto type = static_cast<LONG>(GetWindowLongW(handle(), GWL_STYLE) & BS_TYPEMASK);
+    if (key != VK_RETURN || (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON)) {
+        return false;
+    }
+    // The click reaches the listener as every click does, through the button's notification.
+    SendMessageW(handle(), BM_CLICK, 0, 0);
+    return true;
+}
+
 void EditControl::setLimit(int characters) {
     if (characters == limit_) {
         return;

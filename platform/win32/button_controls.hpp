@@ -8,7 +8,8 @@ namespace sortiecraft::win32 {
 
 // A push button, check box or radio button. Auto check boxes and auto radio buttons change their
 // own state when clicked, the radio buttons only within their group, which starts at the button
-// with the group style: exactly the pairs of the templates.
+// with the group style: exactly the pairs of the templates. Enter presses a push button with the
+// focus, in a page of the main window too, where the dialog manager would give it to no one.
 class ButtonControl final : public Win32Control, public platform::Button {
   public:
     using Win32Control::Win32Control;
@@ -16,6 +17,7 @@ class ButtonControl final : public Win32Control, public platform::Button {
     bool isChecked() const override;
     void setText(std::string_view text) override;
     void onCommand(int code, platform::WindowListener* listener) override;
+    bool onKey(WPARAM key, platform::WindowListener* listener) override;
 };
 
 // A static text, or a group box's caption.

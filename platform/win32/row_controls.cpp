@@ -79,6 +79,22 @@ void ListBoxControl::onCommand(int code, platform::WindowListener* listener) {
     }
 }
 
+bool ListBoxControl::onKey(WPARAM key, platform::WindowListener* listener) {
+    if (key == VK_RETURN) {
+        if (listener != nullptr && selection() >= 0) {
+            listener->onDoubleClicked(id());
+        }
+        return true;
+    }
+    if (key == VK_DELETE) {
+        if (listener != nullptr) {
+            listener->onDeletePressed(id());
+        }
+        return true;
+    }
+    return false;
+}
+
 ComboBoxControl::ComboBoxControl(HWND handle, int id, bool editable)
     : Win32Control(handle, id), rows_(handle, COMBO_BOX_MESSAGES), editable_(editable) {}
 

@@ -57,6 +57,8 @@ class ListBoxControl final : public Win32Control, public platform::ListBox {
     int selection() const override { return rows_.selected(); }
     void replaceRows(std::span<const std::string_view> rows) override { rows_.replace(rows); }
     void onCommand(int code, platform::WindowListener* listener) override;
+    // Enter opens the selected row, as a double-click does; Delete is reported as such.
+    bool onKey(WPARAM key, platform::WindowListener* listener) override;
 
   private:
     Rows rows_;

@@ -24,6 +24,10 @@ class Win32Control {
 
     // A WM_COMMAND notification code from the control. The listener may be null.
     virtual void onCommand(int /*code*/, platform::WindowListener* /*listener*/) {}
+    // A key pressed without modifiers while the control has the focus, before the dialog manager
+    // sees it. Returns whether the control took the key, which then goes no further. The
+    // listener may be null.
+    virtual bool onKey(WPARAM /*key*/, platform::WindowListener* /*listener*/) { return false; }
 
   private:
     HWND handle_;

@@ -4,6 +4,7 @@
 #include "platform/win32/modal_scope.hpp"
 #include "platform/win32/question_dialog.hpp"
 #include "platform/win32/system_function.hpp"
+#include "platform/win32/win32_window.hpp"
 #include "platform/win32/window_builder.hpp"
 #include "platform/win32/windows_1252.hpp"
 
@@ -13,6 +14,14 @@
 #include <stdexcept>
 
 namespace sortiecraft::win32 {
+namespace {
+
+// The keys a control takes for itself are plain ones; with a modifier they are someone else's.
+bool ModifierHeld() {
+    return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0;
+}
+
+} // namespace
 
 Win32Desktop::Win32Desktop(std::wstring settingsKey) : settings_(std::move(settingsKey)) {
     INITCOMMONCONTROLSEX controls{};
@@ -112,6 +121,12 @@ bool Win32Desktop::translate(MSG& message) const {
     if (root == mainWindow_ && accelerators_ != nullptr &&
         TranslateAcceleratorW(mainWindow_, accelerators_, &message) != 0) {
         return true;
+    }
+    if (message.message == WM_KEYDOWN && !ModifierHeld()) {
+        Win32Window* window = Win32Window::Of(GetParent(message.hwnd));
+        if (window != nullptr && window->controlKey(GetDlgCtrlID(message.hwnd), message.wParam)) {
+            return true;
+        }
     }
     return IsDialogMessageW(root, &message) != FALSE;
 }

@@ -44,7 +44,8 @@ class Win32Desktop final : public platform::Desktop {
     void processWaitingMessages();
 
   private:
-    // Accelerator keys of the main window and keyboard navigation in dialogs.
+    // Accelerator keys of the main window, the keys a control takes for itself (Enter and
+    // Delete, Win32Control::onKey), and keyboard navigation in dialogs.
     bool translate(MSG& message) const;
 
     RegistrySettings settings_;

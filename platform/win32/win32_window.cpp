@@ -218,6 +218,11 @@ void Win32Window::controlCommand(int controlId, int code) {
     }
 }
 
+bool Win32Window::controlKey(int controlId, WPARAM key) {
+    const auto found = controls_.find(controlId);
+    return found != controls_.end() && found->second->onKey(key, listener_);
+}
+
 void Win32Window::tabChanged(int controlId) {
     if (listener_ != nullptr && controls_.contains(controlId)) {
         listener_->onTabChanged(controlId);

@@ -58,6 +58,8 @@ class Win32Window final : public platform::Window {
 
     // What the window procedures pass on.
     void controlCommand(int controlId, int code);
+    // A key for a control of this window; whether the control took it (Win32Control::onKey).
+    bool controlKey(int controlId, WPARAM key);
     void tabChanged(int controlId);
     void menuCommand(int commandId);
     void closeRequested();

@@ -210,7 +210,7 @@ TEST_F(EditingSession, QuitAsksAboutChangesAndUndoTakesOneBack) {
     EXPECT_EQ(ListRows(flightGroupList()).size(), 2U);
 
     EXPECT_EQ(MenuItemTextOf(GetMenu(main_.handle()), ID_UNDO, MF_BYCOMMAND).label,
-              "Undo Add Flight Group");
+              "&Undo Add Flight Group");
     PressKey(desktop_, flightGroupList(), 'Z', FCONTROL);
     EXPECT_EQ(ListRows(flightGroupList()), Texts{"New Flightgroup 1"});
     EXPECT_EQ(win32::TextOf(main_.handle()), "*Sortiecraft");
@@ -254,6 +254,57 @@ TEST_F(EditingSession, SaveWritesWhatTheOpenEditorHoldsAndQuitAsksAboutIt) {
     MSG quit{};
     EXPECT_EQ(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE), FALSE);
     EXPECT_EQ(win32::TextOf(designation), "Gold Leader");
+    EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// A session at the keyboard alone: Enter presses the focused Add of a page and opens a row in
+// the editor, Escape closes the editor with what was typed kept, Escape in the main window closes
+// nothing, Delete deletes a row, Ctrl+S saves, Alt+F then N starts a new mission, Ctrl+O opens
+// the saved one again, Ctrl+N starts anew and Ctrl+Q quits.
+TEST_F(EditingSession, TheKeyboardAloneEditsDeletesSavesOpensAndQuits) {
+    HWND add = flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP);
+    PressKey(desktop_, add, VK_RETURN, 0);
+    PressKey(desktop_, add, VK_RETURN, 0);
+    EXPECT_EQ(ListRows(flightGroupList()).size(), 2U);
+
+    win32::Win32Window& editor = TopLevelOnceDrawn(FLIGHT_GROUP_EDITOR);
+    ClickRow(flightGroupList(), 1);
+    PressKey(desktop_, flightGroupList(), VK_RETURN, 0);
+    ASSERT_TRUE(IsShown(editor));
+    HWND designation = ChildWindow(editor, GENERAL_PAGE).controlHandle(IDC_DESIGNATION);
+    TypeOver(designation, "Red Leader");
+    PressKey(desktop_, designation, VK_ESCAPE, 0);
+    EXPECT_FALSE(IsShown(editor));
+    EXPECT_EQ(ListRows(flightGroupList()), (Texts{"New Flightgroup 1", "Red Leader"}));
+
+    PressKey(desktop_, flightGroupList(), VK_ESCAPE, 0);
+    EXPECT_TRUE(IsShown(main_));
+    EXPECT_TRUE(dialogs_.questions().empty());
+
+    ClickRow(flightGroupList(), 0);
+    PressKey(desktop_, flightGroupList(), VK_DELETE, 0);
+    EXPECT_EQ(ListRows(flightGroupList()), Texts{"Red Leader"});
+
+    fixture::TemporaryFolder folder;
+    const std::string path = folder.File("keys.tie");
+    dialogs_.answerNextFileDialog(path);
+    PressKey(desktop_, flightGroupList(), 'S', FCONTROL);
+    EXPECT_EQ(win32::TextOf(main_.handle()), "keys.tie - Sortiecraft");
+
+    ChooseByMnemonics(desktop_, flightGroupList(), L'f', L'n');
+    EXPECT_TRUE(ListRows(flightGroupList()).empty()) << "Alt+F, N chose New Mission";
+
+    dialogs_.answerNextFileDialog(path);
+    PressKey(desktop_, flightGroupList(), 'O', FCONTROL);
+    EXPECT_EQ(ListRows(flightGroupList()), Texts{"Red Leader"});
+    PressKey(desktop_, flightGroupList(), 'N', FCONTROL);
+    EXPECT_TRUE(ListRows(flightGroupList()).empty());
+
+    PressKey(desktop_, flightGroupList(), 'Q', FCONTROL);
+    MSG quit{};
+    ASSERT_NE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE), FALSE)
+        << "Ctrl+Q ends the program";
+    EXPECT_TRUE(dialogs_.questions().empty());
     EXPECT_TRUE(dialogs_.messages().empty());
 }
 

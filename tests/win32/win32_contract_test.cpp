@@ -52,6 +52,11 @@ class Win32Driver : public BackendDriver {
     void requestClose(platform::Window& window) override {
         win32_test::RequestClose(win32_test::Of(window).handle());
     }
+    void pressKey(platform::Window& window, int controlId, Key key) override {
+        constexpr WORD KEYS[] = {VK_RETURN, VK_ESCAPE, VK_DELETE};
+        win32_test::PressKey(desktop_, ControlOf(window, controlId), KEYS[static_cast<int>(key)],
+                             0);
+    }
     // Wine's accessibility layer makes no accessible objects for windows, so there is nothing to
     // ask what a screen reader would hear; the program registers these tests as left out.
     platform::Announcement announcedWindow(platform::Window& /*window*/) override {

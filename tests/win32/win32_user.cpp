@@ -49,6 +49,20 @@ void TypeCharacters(HWND edit, std::string_view text) {
     }
 }
 
+// The item's mnemonic, waiting for its menu to open. The menu is opened inside the handling of
+// the Alt key, in a loop of its own that reads the keys from the queue: a key posted before it
+// opened would reach the menu bar instead.
+wchar_t waitingItemKey = 0;
+
+LRESULT CALLBACK PostItemKeyWhenTheMenuOpens(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->message == WM_INITMENUPOPUP && waitingItemKey != 0) {
+        PostMessageW(sent->hwnd, WM_CHAR, waitingItemKey, 1);
+        waitingItemKey = 0;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 } // namespace
 
 win32::Win32Window& Of(platform::Window& window) {
@@ -133,6 +147,22 @@ void PressKey(win32::Win32Desktop& desktop, HWND control, WORD key, BYTE modifie
     PostMessageW(control, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
     desktop.processWaitingMessages();
     SetKeyboardState(before.data());
+}
+
+void ChooseByMnemonics(win32::Win32Desktop& desktop, HWND control, wchar_t menu, wchar_t item) {
+    HWND root = GetAncestor(control, GA_ROOT);
+    SetForegroundWindow(root);
+    SetActiveWindow(root);
+    SetFocus(control);
+    waitingItemKey = item;
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, PostItemKeyWhenTheMenuOpens, nullptr,
+                                   GetCurrentThreadId());
+    // The context code of a character typed with Alt held.
+    constexpr LPARAM ALT_HELD = 0x20000001;
+    PostMessageW(control, WM_SYSCHAR, menu, ALT_HELD);
+    desktop.processWaitingMessages();
+    UnhookWindowsHookEx(hook);
+    waitingItemKey = 0;
 }
 
 void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId) {

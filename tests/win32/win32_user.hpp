@@ -31,6 +31,10 @@ void ClickTab(HWND tabs, int tab);
 // with the modifiers held (FCONTROL, FSHIFT): the key's messages are posted to the control and
 // handled by the program's own loop, which runs the accelerator keys first.
 void PressKey(win32::Win32Desktop& desktop, HWND control, WORD key, BYTE modifiers);
+// Alt and the menu's mnemonic with the focus on the control, then the item's mnemonic once the
+// menu has opened, each as the character the key makes; the menus' own keyboard loop runs until
+// the item is chosen, and the program's loop handles the command it sends.
+void ChooseByMnemonics(win32::Win32Desktop& desktop, HWND control, wchar_t menu, wchar_t item);
 // What a click on the item of a window's menus sends: the item's command, posted to the window
 // once the menu has closed, and handled by the program's own loop.
 void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId);
