@@ -306,7 +306,6 @@ TEST_F(EditorSession, AFileNameInAnyScriptShowsInTheTitleAndTheRecentMissions) {
 TEST_F(EditorSession, TheKeyboardAloneEditsDeletesSavesOpensAndQuits) {
     Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
     Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
-    QApplication::setActiveWindow(main_);
     ClickRow(flightGroupList(), 1);
     PressKey(flightGroupList(), Qt::Key_Return);
     QWidget* editor = TopLevelOnceDrawn(QStringLiteral("window_%1").arg(FLIGHT_GROUP_EDITOR));

@@ -145,8 +145,9 @@ void RequestClose(QWidget* window) {
     window->close();
 }
 
+// The keys of a window's shortcuts reach it only while it is the active window.
 void PressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    control->window()->activateWindow();
+    QApplication::setActiveWindow(control->window());
     control->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(control, key, modifiers);
 }
