@@ -302,7 +302,7 @@ TEST_F(EditorSession, AFileNameInAnyScriptShowsInTheTitleAndTheRecentMissions) {
 // A session at the keyboard alone, after two flight groups were added: Enter opens a row in the
 // editor and Escape closes it with what was typed kept; Escape in the main window closes
 // nothing; Delete deletes a row; Ctrl+S saves, Alt+F then N starts a new mission, Ctrl+O opens
-// the saved one again, F10 reaches the menus and Ctrl+Q quits.
+// the saved one again, Ctrl+N starts anew, F10 reaches the menus, and Ctrl+Q asks about a change.
 TEST_F(EditorSession, TheKeyboardAloneEditsDeletesSavesOpensAndQuits) {
     Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
     Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
@@ -351,13 +351,15 @@ TEST_F(EditorSession, TheKeyboardAloneEditsDeletesSavesOpensAndQuits) {
     EXPECT_EQ(firstMenu->title(), QStringLiteral("&File"));
     QTest::keyClick(firstMenu, Qt::Key_Escape);
 
-    // The program ends by leaving the event loop that runs it, here one of the test's own.
-    QEventLoop program;
-    QTimer::singleShot(0, &program,
-                       [this] { PressKey(flightGroupList(), Qt::Key_Q, Qt::ControlModifier); });
-    QTimer::singleShot(5000, &program, [&program] { program.exit(1); });
-    EXPECT_EQ(program.exec(), 0) << "Ctrl+Q ends the program";
-    EXPECT_TRUE(dialogs_->questions().empty());
+    // Enter presses the Add button that has the focus; Ctrl+Q then asks about the change. The
+    // answer keeps the program: a test cannot end it twice.
+    PressKey(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP), Qt::Key_Return);
+    EXPECT_EQ(Rows(flightGroupList()), QStringList{"New Flightgroup 1"});
+    dialogs_->answerNextQuestion(2); // Cancel
+    PressKey(flightGroupList(), Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_EQ(dialogs_->questions().size(), 1U);
+    EXPECT_EQ(dialogs_->questions()[0], "Save changes to Untitled?");
+    EXPECT_TRUE(main_->isVisible());
     EXPECT_TRUE(dialogs_->messages().empty());
 }
 
