@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 

@@ -8,9 +8,8 @@ namespace sortiecraft::contract {
 using resources::ControlKind;
 
 void PrintTo(const Notification& notification, std::ostream* out) {
-    constexpr std::array NAMES{"Clicked",     "DropDown",       "SelectionChanged",
-                               "DoubleClicked", "TabChanged", "MenuCommand",
-                               "CloseRequested", "DeletePressed"};
+    constexpr std::array NAMES{"Clicked",    "DropDown",    "SelectionChanged", "DoubleClicked",
+                               "TabChanged", "MenuCommand", "CloseRequested",   "DeletePressed"};
     *out << NAMES[static_cast<std::size_t>(notification.what)] << '(' << notification.id
          << ", state " << notification.state << ')';
 }
