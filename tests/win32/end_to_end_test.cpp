@@ -260,7 +260,7 @@ TEST_F(EditingSession, SaveWritesWhatTheOpenEditorHoldsAndQuitAsksAboutIt) {
 // A session at the keyboard alone: Enter presses the focused Add of a page and opens a row in
 // the editor, Escape closes the editor with what was typed kept, Escape in the main window closes
 // nothing, Delete deletes a row, Ctrl+S saves, Alt+F then N starts a new mission, Ctrl+O opens
-// the saved one again, Ctrl+N starts anew and Ctrl+Q quits.
+// the saved one again, Ctrl+N starts anew, F10 reaches the menus and Ctrl+Q quits.
 TEST_F(EditingSession, TheKeyboardAloneEditsDeletesSavesOpensAndQuits) {
     HWND add = flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP);
     PressKey(desktop_, add, VK_RETURN, 0);
@@ -299,6 +299,9 @@ TEST_F(EditingSession, TheKeyboardAloneEditsDeletesSavesOpensAndQuits) {
     EXPECT_EQ(ListRows(flightGroupList()), Texts{"Red Leader"});
     PressKey(desktop_, flightGroupList(), 'N', FCONTROL);
     EXPECT_TRUE(ListRows(flightGroupList()).empty());
+    dialogs_.answerNextFileDialog(path);
+    ChooseInFirstMenuAfterF10(desktop_, flightGroupList(), L'o');
+    EXPECT_EQ(ListRows(flightGroupList()), Texts{"Red Leader"}) << "F10, Down, O: Open Mission";
 
     PressKey(desktop_, flightGroupList(), 'Q', FCONTROL);
     MSG quit{};

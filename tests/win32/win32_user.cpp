@@ -50,8 +50,8 @@ void TypeCharacters(HWND edit, std::string_view text) {
 }
 
 // The item's mnemonic, waiting for its menu to open. The menu is opened inside the handling of
-// the Alt key, in a loop of its own that reads the keys from the queue: a key posted before it
-// opened would reach the menu bar instead.
+// the key that reaches the menus, in a loop of its own that reads the keys from the queue: an
+// item's key posted before the menu opened would reach the menu bar instead.
 wchar_t waitingItemKey = 0;
 
 LRESULT CALLBACK PostItemKeyWhenTheMenuOpens(int code, WPARAM wParam, LPARAM lParam) {
@@ -61,6 +61,28 @@ LRESULT CALLBACK PostItemKeyWhenTheMenuOpens(int code, WPARAM wParam, LPARAM lPa
         waitingItemKey = 0;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CALLBACK CloseTheMenus(HWND /*window*/, UINT /*message*/, UINT_PTR /*timer*/, DWORD /*time*/) {
+    EndMenu();
+}
+
+template <class PostKeys>
+void ChooseInMenu(win32::Win32Desktop& desktop, HWND control, wchar_t item, PostKeys postKeys) {
+    HWND root = GetAncestor(control, GA_ROOT);
+    SetForegroundWindow(root);
+    SetActiveWindow(root);
+    SetFocus(control);
+    waitingItemKey = item;
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, PostItemKeyWhenTheMenuOpens, nullptr,
+                                   GetCurrentThreadId());
+    constexpr UINT GIVE_UP_AFTER_MS = 5000;
+    const UINT_PTR timer = SetTimer(nullptr, 0, GIVE_UP_AFTER_MS, CloseTheMenus);
+    postKeys();
+    desktop.processWaitingMessages();
+    KillTimer(nullptr, timer);
+    UnhookWindowsHookEx(hook);
+    waitingItemKey = 0;
 }
 
 } // namespace
@@ -150,19 +172,19 @@ void PressKey(win32::Win32Desktop& desktop, HWND control, WORD key, BYTE modifie
 }
 
 void ChooseByMnemonics(win32::Win32Desktop& desktop, HWND control, wchar_t menu, wchar_t item) {
-    HWND root = GetAncestor(control, GA_ROOT);
-    SetForegroundWindow(root);
-    SetActiveWindow(root);
-    SetFocus(control);
-    waitingItemKey = item;
-    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, PostItemKeyWhenTheMenuOpens, nullptr,
-                                   GetCurrentThreadId());
-    // The context code of a character typed with Alt held.
-    constexpr LPARAM ALT_HELD = 0x20000001;
-    PostMessageW(control, WM_SYSCHAR, menu, ALT_HELD);
-    desktop.processWaitingMessages();
-    UnhookWindowsHookEx(hook);
-    waitingItemKey = 0;
+    ChooseInMenu(desktop, control, item, [control, menu] {
+        // The context code of a character typed with Alt held.
+        constexpr LPARAM ALT_HELD = 0x20000001;
+        PostMessageW(control, WM_SYSCHAR, menu, ALT_HELD);
+    });
+}
+
+void ChooseInFirstMenuAfterF10(win32::Win32Desktop& desktop, HWND control, wchar_t item) {
+    ChooseInMenu(desktop, control, item, [control] {
+        PostMessageW(control, WM_SYSKEYDOWN, VK_F10, 1);
+        PostMessageW(control, WM_SYSKEYUP, VK_F10, static_cast<LPARAM>(0xC0000001));
+        PostMessageW(control, WM_KEYDOWN, VK_DOWN, 1);
+    });
 }
 
 void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId) {

@@ -33,8 +33,11 @@ void ClickTab(HWND tabs, int tab);
 void PressKey(win32::Win32Desktop& desktop, HWND control, WORD key, BYTE modifiers);
 // Alt and the menu's mnemonic with the focus on the control, then the item's mnemonic once the
 // menu has opened, each as the character the key makes; the menus' own keyboard loop runs until
-// the item is chosen, and the program's loop handles the command it sends.
+// the item is chosen, and the program's loop handles the command it sends. Menus still open after
+// a few seconds are closed, so that a menu that never opens fails the test instead of hanging it.
 void ChooseByMnemonics(win32::Win32Desktop& desktop, HWND control, wchar_t menu, wchar_t item);
+// The same with F10, which selects the first menu, and the down arrow, which opens it.
+void ChooseInFirstMenuAfterF10(win32::Win32Desktop& desktop, HWND control, wchar_t item);
 // What a click on the item of a window's menus sends: the item's command, posted to the window
 // once the menu has closed, and handled by the program's own loop.
 void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId);
