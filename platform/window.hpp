@@ -26,6 +26,10 @@ class WindowListener {
     virtual void onDoubleClicked(int /*controlId*/) {}
     // The Delete key on a list box; what it deletes, if anything, is the listener's to decide.
     virtual void onDeletePressed(int /*controlId*/) {}
+    // The user changed the text of an edit, or of an editable selector's edit field: typing,
+    // pasting, cutting or deleting. It arrives after each such change, with the new text in the
+    // control. Text the program puts in raises nothing.
+    virtual void onEdited(int /*controlId*/) {}
     virtual void onTabChanged(int /*controlId*/) {}
     virtual void onMenuCommand(int /*commandId*/) {}
     // The close box or the system menu, or the Escape key in a top-level window made from a

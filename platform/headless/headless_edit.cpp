@@ -4,15 +4,16 @@
 
 namespace sortiecraft::headless {
 
-void HeadlessEdit::type(std::string_view characters) {
+void HeadlessEdit::type(std::string_view characters, const std::function<void()>& taken) {
     for (const char character : characters) {
         if (accepts(character)) {
             text_ += character;
+            taken();
         }
     }
 }
 
-void HeadlessEdit::typeForeign(std::string_view utf8) {
+void HeadlessEdit::typeForeign(std::string_view utf8, const std::function<void()>& taken) {
     for (std::size_t at = 0; at < utf8.size();) {
         // A character runs up to the next byte that is not a continuation byte (10xxxxxx).
         std::size_t end = at + 1;
@@ -22,6 +23,7 @@ void HeadlessEdit::typeForeign(std::string_view utf8) {
         if (accepts('?')) {
             text_ += '?';
             foreign_ += utf8.substr(at, end - at);
+            taken();
         }
         at = end;
     }

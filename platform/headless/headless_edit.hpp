@@ -2,6 +2,7 @@
 
 #include "platform/controls.hpp"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,12 @@ class HeadlessEdit : public platform::Edit {
     // Zero or less means no limit, as EM_LIMITTEXT takes 0 for "as much as the edit holds".
     void setLimit(int characters) override { limit_ = characters; }
 
-    // The user's keystrokes, appended one by one; the refused ones are left out.
-    void type(std::string_view characters);
+    // The user's keystrokes, appended one by one; the refused ones are left out. taken is told
+    // after each keystroke the edit took.
+    void type(std::string_view characters, const std::function<void()>& taken);
     // Keystrokes of characters the code page cannot hold, given in UTF-8: each takes one place
     // and reads as '?', as the toolkits hand such a character out.
-    void typeForeign(std::string_view utf8);
+    void typeForeign(std::string_view utf8, const std::function<void()>& taken);
 
   private:
     bool accepts(char character) const;

@@ -209,17 +209,31 @@ std::vector<std::function<void()>> HeadlessWindow::takeTasksOfDrawing() {
 }
 
 void HeadlessWindow::userType(int editId, std::string_view text) {
-    findForUser<HeadlessEdit>(editId, "edit").type(text);
+    findForUser<HeadlessEdit>(editId, "edit").type(text, edited(editId));
 }
 
+// Deleting the selected text is a change of its own when nothing typed takes its place.
 void HeadlessWindow::userReplaceText(int editId, std::string_view text) {
     HeadlessEdit& edit = findForUser<HeadlessEdit>(editId, "edit");
+    const bool hadText = !edit.text().empty();
+    const std::function<void()> notifyEdited = edited(editId);
     edit.setText("");
-    edit.type(text);
+    bool typed = false;
+    edit.type(text, [&] {
+        typed = true;
+        notifyEdited();
+    });
+    if (hadText && !typed) {
+        notifyEdited();
+    }
 }
 
 void HeadlessWindow::userTypeForeign(int editId, std::string_view utf8) {
-    findForUser<HeadlessEdit>(editId, "edit").typeForeign(utf8);
+    findForUser<HeadlessEdit>(editId, "edit").typeForeign(utf8, edited(editId));
+}
+
+std::function<void()> HeadlessWindow::edited(int editId) {
+    return [this, editId] { notify(&platform::WindowListener::onEdited, editId); };
 }
 
 void HeadlessWindow::userOpenDropDown(int comboId) {
@@ -265,6 +279,7 @@ void HeadlessWindow::userTypeComboText(int comboId, std::string_view text) {
         if (combo.takeTypedText(text.substr(0, typed))) {
             notify(&platform::WindowListener::onSelectionChanged, comboId);
         }
+        notify(&platform::WindowListener::onEdited, comboId);
     }
 }
 

@@ -74,8 +74,10 @@ class HeadlessWindow : public platform::Window {
     // not there, throws std::logic_error: the test asked for something no user could do.
 
     // Appends, character by character, within the limit; digits-only refuses other characters.
+    // Each keystroke the edit takes raises onEdited.
     void userType(int editId, std::string_view text);
-    // Selects all, then types by the same rules.
+    // Selects all, then types by the same rules; deleting the text raises onEdited too when
+    // no keystroke does.
     void userReplaceText(int editId, std::string_view text);
     // Types characters the mission's code page cannot hold, given in UTF-8.
     void userTypeForeign(int editId, std::string_view utf8);
@@ -89,8 +91,8 @@ class HeadlessWindow : public platform::Window {
     void userPressArrow(int comboId, int delta);
     // Editable selectors: selects the whole edit text and types over it, one keystroke per
     // character. Whenever the text then reads exactly as a row, that row is selected, with
-    // onSelectionChanged when the selection moved; other text leaves the selection alone.
-    // Typing nothing leaves the field as it was.
+    // onSelectionChanged when the selection moved; other text leaves the selection alone. Each
+    // keystroke then raises onEdited. Typing nothing leaves the field as it was.
     void userTypeComboText(int comboId, std::string_view text);
     // A check box toggles; a radio button checks itself and unchecks the others of its group;
     // then onClicked.
@@ -134,6 +136,8 @@ class HeadlessWindow : public platform::Window {
     std::string name() const;
     void pressEscape() const;
     void notify(void (platform::WindowListener::*event)(int), int id);
+    // Raises onEdited for the edit, each time it is called.
+    std::function<void()> edited(int editId);
 
     std::shared_ptr<WindowRegistry> registry_;
     const resources::WindowTemplate* layout_ = nullptr;

@@ -191,17 +191,29 @@ QWidget* ControlFactory::label(const ControlTemplate& control) {
 QWidget* ControlFactory::lineEdit(const ControlTemplate& control) {
     auto* edit = new QLineEdit(parent());
     edit->setFrame(HasStyle(control, resources::STYLE_BORDER));
+    // textEdited is the user's alone: setText raises only textChanged.
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [&listener = window_.listener(), id = control.id] {
+                         listener.notify(&WindowListener::onEdited, id);
+                     });
     return add<LineEditControl>(control, edit, HasStyle(control, resources::STYLE_DIGITS_ONLY));
 }
 
+// A plain text edit tells of every change alike; the program's own are told apart by the widget.
 QWidget* ControlFactory::multiLineEdit(const ControlTemplate& control) {
     auto* edit = new MultiLineEditWidget(parent(), HasStyle(control, resources::STYLE_DIGITS_ONLY));
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
+                     [&listener = window_.listener(), id = control.id, edit] {
+                         if (!edit->isTakingProgramText()) {
+                             listener.notify(&WindowListener::onEdited, id);
+                         }
+                     });
     return add<MultiLineEditControl>(control, edit);
 }
 
 // Only the user's picks reach the listener: activated is raised for a row picked from the list
 // or moved to with an arrow key, never for a row the program selects; typing that selects a row
-// is announced the same way.
+// is announced the same way, and typing is announced as an edit besides.
 QWidget* ControlFactory::selector(const ControlTemplate& control) {
     auto* selector =
         new SelectorWidget(parent(), [&listener = window_.listener(), id = control.id] {
@@ -219,6 +231,7 @@ QWidget* ControlFactory::selector(const ControlTemplate& control) {
                 if (selector->selectRowReading(text)) {
                     listener.notify(&WindowListener::onSelectionChanged, id);
                 }
+                listener.notify(&WindowListener::onEdited, id);
             });
     }
     QObject::connect(selector, &QComboBox::activated, selector,

@@ -21,6 +21,12 @@ QString MultiLineEditWidget::admit(const QString& typed) const {
     return rules_.admit(typed, current - selected);
 }
 
+void MultiLineEditWidget::setProgramText(const QString& text) {
+    takingProgramText_ = true;
+    setPlainText(text);
+    takingProgramText_ = false;
+}
+
 void MultiLineEditWidget::keyPressEvent(QKeyEvent* event) {
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
@@ -55,7 +61,7 @@ MultiLineEditControl::MultiLineEditControl(MultiLineEditWidget* edit)
 void MultiLineEditControl::setText(std::string_view text) {
     QString shown = ToQString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    edit_->setPlainText(shown);
+    edit_->setProgramText(shown);
 }
 
 std::string MultiLineEditControl::text() const {

@@ -15,6 +15,10 @@ class MultiLineEditWidget final : public QPlainTextEdit {
     MultiLineEditWidget(QWidget* parent, bool digitsOnly);
 
     void setLimit(int characters) { rules_.setLimit(characters); }
+    // Puts the program's text in whole; while it does, isTakingProgramText holds, so that the
+    // change it makes is not taken for the user's.
+    void setProgramText(const QString& text);
+    bool isTakingProgramText() const { return takingProgramText_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -24,6 +28,7 @@ class MultiLineEditWidget final : public QPlainTextEdit {
     QString admit(const QString& typed) const;
 
     TypingRules rules_;
+    bool takingProgramText_ = false;
 };
 
 // Lines come and go separated by CR LF, as the edits of the platform the mission files come

@@ -49,4 +49,10 @@ void EditControl::setLimit(int characters) {
                  0);
 }
 
+void EditControl::onCommand(int code, platform::WindowListener* listener) {
+    if (code == EN_CHANGE && !isChangedByProgram() && listener != nullptr) {
+        listener->onEdited(id());
+    }
+}
+
 } // namespace sortiecraft::win32

@@ -33,12 +33,15 @@ class StaticTextControl final : public Win32Control, public platform::StaticText
 class EditControl final : public Win32Control, public platform::Edit {
   public:
     using Win32Control::Win32Control;
-    void setText(std::string_view text) override { SetTextOf(handle(), text); }
+    void setText(std::string_view text) override {
+        changeByProgram([&] { SetTextOf(handle(), text); });
+    }
     std::string text() const override { return TextOf(handle()); }
     void setLimit(int characters) override;
     std::string foreignCharacters() const override {
         return ForeignCharacters(WideTextOf(handle()));
     }
+    void onCommand(int code, platform::WindowListener* listener) override;
 
   private:
     // Only the program sets the limit; pages set it at every load, mostly as it was.

@@ -98,29 +98,33 @@ bool ListBoxControl::onKey(WPARAM key, platform::WindowListener* listener) {
 ComboBoxControl::ComboBoxControl(HWND handle, int id, bool editable)
     : Win32Control(handle, id), rows_(handle, COMBO_BOX_MESSAGES), editable_(editable) {}
 
+// Changing the rows or the selection may change an editable selector's field, which the control
+// tells of as it would of typing.
 void ComboBoxControl::insertRow(int position, std::string_view text) {
-    rows_.insert(position, text);
+    changeByProgram([&] { rows_.insert(position, text); });
     known_ = rows_.selected();
 }
 
 void ComboBoxControl::deleteRow(int position) {
-    rows_.remove(position);
+    changeByProgram([&] { rows_.remove(position); });
     known_ = rows_.selected();
 }
 
 void ComboBoxControl::replaceRows(std::span<const std::string_view> rows) {
-    rows_.replace(rows);
+    changeByProgram([&] { rows_.replace(rows); });
     known_ = -1;
 }
 
 void ComboBoxControl::setSelection(int row) {
-    rows_.select(row);
-    known_ = rows_.selected();
-    // The field of an editable selector may hold typed text under a row that stayed selected;
-    // selecting shows the row's text again.
-    if (editable_) {
-        SetTextOf(handle(), known_ < 0 ? std::string() : rows_.text(known_));
-    }
+    changeByProgram([&] {
+        rows_.select(row);
+        known_ = rows_.selected();
+        // The field of an editable selector may hold typed text under a row that stayed
+        // selected; selecting shows the row's text again.
+        if (editable_) {
+            SetTextOf(handle(), known_ < 0 ? std::string() : rows_.text(known_));
+        }
+    });
 }
 
 void ComboBoxControl::onCommand(int code, platform::WindowListener* listener) {
@@ -140,8 +144,11 @@ void ComboBoxControl::onCommand(int code, platform::WindowListener* listener) {
         break;
     }
     case CBN_EDITCHANGE:
-        if (editable_) {
+        if (editable_ && !isChangedByProgram()) {
             followTypedText(listener);
+            if (listener != nullptr) {
+                listener->onEdited(id());
+            }
         }
         break;
     default:

@@ -23,4 +23,10 @@ void SetTextOf(HWND handle, std::string_view text) {
     }
 }
 
+void Win32Control::changeByProgram(const std::function<void()>& change) {
+    changedByProgram_ = true;
+    change();
+    changedByProgram_ = false;
+}
+
 } // namespace sortiecraft::win32

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,9 @@ namespace sortiecraft::win32 {
 
 // A control of a window: its handle, and what a notification it sends its dialog means to the
 // window logic. Only what the user does reaches the listener; the Win32 controls raise no
-// notification for the messages the program sends them, which keeps that rule.
+// notification for the messages the program sends them, which keeps that rule, except that an
+// edit tells of every change of its text: the program's own are told apart by
+// isChangedByProgram.
 class Win32Control {
   public:
     Win32Control(HWND handle, int id) : handle_(handle), id_(id) {}
@@ -29,9 +32,16 @@ class Win32Control {
     // listener may be null.
     virtual bool onKey(WPARAM /*key*/, platform::WindowListener* /*listener*/) { return false; }
 
+  protected:
+    // Runs a change the program makes to the control; the notifications it raises arrive while
+    // isChangedByProgram holds.
+    void changeByProgram(const std::function<void()>& change);
+    bool isChangedByProgram() const { return changedByProgram_; }
+
   private:
     HWND handle_;
     int id_;
+    bool changedByProgram_ = false;
 };
 
 // The text of a window or control, as the 8-bit text the interface carries. Setting the text it

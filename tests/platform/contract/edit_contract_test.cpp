@@ -1,7 +1,9 @@
 #include "contract/contract_templates.hpp"
 #include "contract/platform_contract.hpp"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace sortiecraft::contract {
 namespace {
@@ -67,6 +69,38 @@ TEST_P(PlatformContract, TextPutInByTheProgramReadsBackExactly) {
             form().staticText(c.id).setText(c.text);
             EXPECT_EQ(form().staticText(c.id).text(), c.text);
         }
+    }
+}
+
+TEST_P(PlatformContract, EachKeystrokeAnEditTakesIsHeardWithTheTextItLeftAndTheProgramsTextIsNot) {
+    struct Case {
+        int id;
+        std::string shown; // put in by the program first
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {IDC_LIMITED_EDIT, "Red", "dish", "Reddish"},
+        {IDC_NOTES_EDIT, "First line\r\n", "ab", "First line\r\nab"},
+        {IDC_DIGITS_EDIT, "", "42", "42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "control " << c.id << ", typed \"" << c.typed << '"');
+        platform::Edit& edit = form().edit(c.id);
+        edit.setText(c.shown);
+        forget();
+        driver().type(form(), c.id, c.typed);
+        ASSERT_EQ(edit.text(), c.kept);
+        std::vector<Notification> expected;
+        for (std::size_t typed = 1; typed <= std::string(c.typed).size(); ++typed) {
+            expected.push_back({Heard::Edited, c.id, static_cast<int>(c.shown.size() + typed)});
+        }
+        EXPECT_EQ(heard(), expected);
+
+        forget();
+        edit.setText("Put in by the program");
+        edit.setText("");
+        EXPECT_EQ(heard(), std::vector<Notification>{});
     }
 }
 

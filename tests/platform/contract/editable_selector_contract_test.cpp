@@ -1,6 +1,9 @@
 #include "contract/platform_contract.hpp"
 #include "contract/row_helpers.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace sortiecraft::contract {
 namespace {
 
@@ -45,8 +48,26 @@ TEST_P(PlatformContract, TypingSelectsOnlyARowThatReadsExactlyAsTheTextAndAddsNo
         for (const int row : c.announced) {
             expected.push_back({Heard::SelectionChanged, IDC_EDITABLE_SELECTOR, row});
         }
-        EXPECT_EQ(heard(), expected);
+        Heards picks;
+        std::ranges::copy_if(heard(), std::back_inserter(picks), [](const Notification& n) {
+            return n.what == Heard::SelectionChanged;
+        });
+        EXPECT_EQ(picks, expected);
     }
+}
+
+// Each keystroke is heard as an edit of the field, after the row it selected, if any.
+TEST_P(PlatformContract, TypingInTheEditFieldIsHeardAsAnEditAtEachKeystroke) {
+    platform::ComboBox& cargo = form().comboBox(IDC_EDITABLE_SELECTOR);
+    Fill(cargo, {"Food", "Gold"});
+    cargo.setSelection(0);
+    forget();
+    driver().typeComboText(form(), IDC_EDITABLE_SELECTOR, "Gold");
+    EXPECT_EQ(heard(), (Heards{{Heard::Edited, IDC_EDITABLE_SELECTOR, 1},
+                               {Heard::Edited, IDC_EDITABLE_SELECTOR, 2},
+                               {Heard::Edited, IDC_EDITABLE_SELECTOR, 3},
+                               {Heard::SelectionChanged, IDC_EDITABLE_SELECTOR, 1},
+                               {Heard::Edited, IDC_EDITABLE_SELECTOR, 4}}));
 }
 
 TEST_P(PlatformContract, SelectingFromTheProgramPutsTheRowTextIntoTheEditField) {

@@ -2,14 +2,16 @@
 
 #include <array>
 #include <ostream>
+#include <string>
 
 namespace sortiecraft::contract {
 
 using resources::ControlKind;
 
 void PrintTo(const Notification& notification, std::ostream* out) {
-    constexpr std::array NAMES{"Clicked",    "DropDown",    "SelectionChanged", "DoubleClicked",
-                               "TabChanged", "MenuCommand", "CloseRequested",   "DeletePressed"};
+    constexpr std::array NAMES{"Clicked",        "DropDown",      "SelectionChanged",
+                               "DoubleClicked",  "TabChanged",    "MenuCommand",
+                               "CloseRequested", "DeletePressed", "Edited"};
     *out << NAMES[static_cast<std::size_t>(notification.what)] << '(' << notification.id
          << ", state " << notification.state << ')';
 }
@@ -50,6 +52,10 @@ void RecordingListener::onCloseRequested() {
     heard_.push_back({Heard::CloseRequested, resources::NO_ID, NO_STATE});
 }
 
+void RecordingListener::onEdited(int controlId) {
+    heard_.push_back({Heard::Edited, controlId, textLengthOf(controlId)});
+}
+
 void RecordingListener::record(Heard what, int id) {
     heard_.push_back({what, id, stateOf(id)});
 }
@@ -72,6 +78,18 @@ int RecordingListener::stateOf(int controlId) const {
             return window_.button(controlId).isChecked() ? 1 : 0;
         default:
             return NO_STATE;
+        }
+    }
+    return NO_STATE;
+}
+
+int RecordingListener::textLengthOf(int controlId) const {
+    for (const resources::ControlTemplate& control : layout_.controls) {
+        if (control.id == controlId) {
+            const std::string text = control.kind == ControlKind::DropDownCombo
+                                         ? window_.comboBox(controlId).editText()
+                                         : window_.edit(controlId).text();
+            return static_cast<int>(text.size());
         }
     }
     return NO_STATE;

@@ -17,13 +17,15 @@ enum class Heard {
     MenuCommand,
     CloseRequested,
     DeletePressed,
+    Edited,
 };
 
 inline constexpr int NO_STATE = -1;
 
 // One notification and the state of its control at the moment it arrived: the selected row of
 // a selector or list box, the current tab, 1 or 0 for a check box or radio button, and NO_STATE
-// for anything without a state.
+// for anything without a state. An edit's notification carries the length of the text then in
+// the edit, or in the selector's edit field.
 struct Notification {
     Heard what;
     int id;
@@ -50,10 +52,12 @@ class RecordingListener : public platform::WindowListener {
     void onTabChanged(int controlId) override;
     void onMenuCommand(int commandId) override;
     void onCloseRequested() override;
+    void onEdited(int controlId) override;
 
   private:
     void record(Heard what, int id);
     int stateOf(int controlId) const;
+    int textLengthOf(int controlId) const;
 
     platform::Window& window_;
     const resources::WindowTemplate& layout_;
