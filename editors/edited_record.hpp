@@ -11,6 +11,11 @@ namespace sortiecraft::editors {
 // it lists it.
 using RecordStored = std::function<void()>;
 
+// Told whenever what an editor's controls hold may have come to differ from its record, or ceased
+// to: the user changed a control, or the editor showed a record or closed. Its owner can then ask
+// the editor whether it holds a change (holdsChange) and show that before anything stores it.
+using EditsChanged = std::function<void()>;
+
 // Told when a store refused texts its fields cannot hold, with the message that names them
 // (editors/text_refusal.hpp), so that its owner can show it.
 using TextsRefused = std::function<void(std::string_view message)>;

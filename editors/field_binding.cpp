@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace sortiecraft::editors {
 
@@ -214,16 +215,27 @@ void PageBindings::load(std::span<const std::uint8_t> record) {
 
 void PageBindings::store(std::span<std::uint8_t> record) {
     for (Bound& bound : bound_) {
-        if (!HasField(bound.binding)) {
-            continue;
+        if (isStored(bound.binding)) {
+            write(bound, record);
         }
-        // A slot selector left with no row names no slot, so its group has nowhere to go.
-        const int selector = bound.binding.slotSelector;
-        if (selector != NO_CONTROL && page_.comboBox(selector).selection() < 0) {
-            continue;
-        }
-        write(bound, record);
     }
+}
+
+bool PageBindings::holdsChange(std::span<const std::uint8_t> record) const {
+    std::vector<std::uint8_t> stored;
+    for (const Bound& bound : bound_) {
+        if (!isStored(bound.binding) || !isChanged(bound)) {
+            continue;
+        }
+        if (refusalOf(bound.binding)) {
+            return true;
+        }
+        if (stored.empty()) {
+            stored.assign(record.begin(), record.end());
+        }
+        put(bound, stored);
+    }
+    return !stored.empty() && !std::ranges::equal(stored, record);
 }
 
 void PageBindings::selectionChanged(int control, std::span<std::uint8_t> record) {
@@ -327,27 +339,50 @@ void PageBindings::show(Bound& bound, std::span<const std::uint8_t> bytes) {
     bound.rebuilt = false;
 }
 
+// A slot selector left with no row names no slot, so its group has nowhere to go.
+bool PageBindings::isStored(const Binding& binding) const {
+    return HasField(binding) && (binding.slotSelector == NO_CONTROL ||
+                                 page_.comboBox(binding.slotSelector).selection() >= 0);
+}
+
+bool PageBindings::isChanged(const Bound& bound) const {
+    return bound.rebuilt || snapshot(bound.binding) != bound.shown;
+}
+
+std::optional<std::string> PageBindings::refusalOf(const Binding& binding) const {
+    if (binding.kind != BindingKind::TextEdit) {
+        return std::nullopt;
+    }
+    return TextRefusal(page_.edit(binding.control), static_cast<std::size_t>(binding.limit));
+}
+
 void PageBindings::write(Bound& bound, std::span<std::uint8_t> bytes) {
-    const Binding& binding = bound.binding;
-    const std::string now = snapshot(binding);
-    if (now == bound.shown && !bound.rebuilt) {
+    if (!isChanged(bound)) {
         return;
     }
-    const auto slot = static_cast<std::size_t>(slotOf(binding));
-    const FieldInfo& field = *bound.fields[slot];
     // A refused text stays in its edit, still a change, so that the user can mend it.
-    if (binding.kind == BindingKind::TextEdit) {
-        if (const std::optional<std::string> refusal =
-                TextRefusal(page_.edit(binding.control), static_cast<std::size_t>(binding.limit))) {
-            refusals_ += refusals_.empty() ? "" : "\n";
-            refusals_ += *refusal;
-            return;
-        }
+    if (const std::optional<std::string> refusal = refusalOf(bound.binding)) {
+        refusals_ += refusals_.empty() ? "" : "\n";
+        refusals_ += *refusal;
+        return;
     }
     // What the control holds now is what the record holds after this store, so typing the
     // earlier text back is a change again.
-    bound.shown = now;
+    bound.shown = snapshot(bound.binding);
     bound.rebuilt = false;
+    put(bound, bytes);
+    // An edit shows what its field now holds: a number held to its range, a coordinate as its
+    // units read back.
+    const BindingKind kind = bound.binding.kind;
+    if (kind == BindingKind::TextEdit || kind == BindingKind::NumberEdit ||
+        kind == BindingKind::CoordinateEdit) {
+        show(bound, bytes);
+    }
+}
+
+void PageBindings::put(const Bound& bound, std::span<std::uint8_t> bytes) const {
+    const Binding& binding = bound.binding;
+    const FieldInfo& field = *bound.fields[static_cast<std::size_t>(slotOf(binding))];
     switch (binding.kind) {
     case BindingKind::TextEdit:
         StoreTextField(reinterpret_cast<char*>(bytes.data() + field.offset),
@@ -381,12 +416,6 @@ void PageBindings::write(Bound& bound, std::span<std::uint8_t> bytes) {
     case BindingKind::SlotSelector:
     case BindingKind::ListOnly:
         break;
-    }
-    // An edit shows what its field now holds: a number held to its range, a coordinate as its
-    // units read back.
-    if (binding.kind == BindingKind::TextEdit || binding.kind == BindingKind::NumberEdit ||
-        binding.kind == BindingKind::CoordinateEdit) {
-        show(bound, bytes);
     }
 }
 

@@ -38,6 +38,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -147,6 +148,10 @@ class PageBindings {
     // their group shows; a group whose slot selector has no row selected stores nothing.
     void store(std::span<std::uint8_t> record);
 
+    // Whether a store would change the record: what it would write is written into a copy and
+    // compared, the page left as it is. A text a store would refuse counts as a change.
+    bool holdsChange(std::span<const std::uint8_t> record) const;
+
     // The user picked a row in a selector of this page. A slot selector stores the slot it
     // leaves and then shows the new one, so edits survive a change by keyboard; a Depend Type
     // selector rebuilds its target selector. Other controls need nothing.
@@ -170,7 +175,13 @@ class PageBindings {
 
     void fillFixedRows(const Binding& binding);
     void show(Bound& bound, std::span<const std::uint8_t> record);
+    bool isStored(const Binding& binding) const;
+    // Whether the control differs from what it last showed, which is what a store writes.
+    bool isChanged(const Bound& bound) const;
+    std::optional<std::string> refusalOf(const Binding& binding) const;
     void write(Bound& bound, std::span<std::uint8_t> record);
+    // Writes the control's value into the field it shows, by the documented rules.
+    void put(const Bound& bound, std::span<std::uint8_t> record) const;
     std::string snapshot(const Binding& binding) const;
     int slotOf(const Binding& binding) const;
     Bound* find(int control);

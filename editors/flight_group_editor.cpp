@@ -55,6 +55,9 @@ class FlightGroupEditor::PageListener : public platform::WindowListener {
     void onSelectionChanged(int controlId) override {
         editor_.pageSelectionChanged(page_, controlId);
     }
+    // Check boxes and radio buttons are read at the next store; until then, they are an edit.
+    void onClicked(int /*controlId*/) override { editor_.pageEdited(); }
+    void onEdited(int /*controlId*/) override { editor_.pageEdited(); }
 
   private:
     FlightGroupEditor& editor_;
@@ -77,9 +80,9 @@ struct FlightGroupEditor::Page {
 };
 
 FlightGroupEditor::FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document,
-                                     RecordStored stored, TextsRefused refused)
+                                     RecordStored stored, TextsRefused refused, EditsChanged edited)
     : document_(document), stored_(std::move(stored)), refused_(std::move(refused)),
-      record_(document.editedFlightGroupIndex),
+      edited_(std::move(edited)), record_(document.editedFlightGroupIndex),
       window_(desktop.createWindow(WindowTemplateById(FLIGHT_GROUP_EDITOR), nullptr, NO_ID)) {
     platform::TabControl& tabs = window_->tabControl(IDC_EDITOR_TABS);
     for (std::size_t tab = 0; tab < pages_.size(); ++tab) {
@@ -157,6 +160,16 @@ void FlightGroupEditor::recordsMoved(const std::function<int(int)>& newSlot) {
     }
 }
 
+bool FlightGroupEditor::holdsChange() const {
+    if (!record_) {
+        return false;
+    }
+    const FlightGroup& record = document_.flightGroups[static_cast<std::size_t>(*record_)];
+    return std::ranges::any_of(pages_, [&record](const auto& page) {
+        return page->bindings.holdsChange(RecordBytes(record));
+    });
+}
+
 void FlightGroupEditor::onClicked(int controlId) {
     if (controlId == IDC_EDITOR_DONE) {
         finish();
@@ -191,6 +204,13 @@ void FlightGroupEditor::pageSelectionChanged(Page& page, int controlId) {
             stored_();
             reportRefusals();
         }
+        edited_();
+    }
+}
+
+void FlightGroupEditor::pageEdited() {
+    if (record_) {
+        edited_();
     }
 }
 
@@ -217,6 +237,7 @@ void FlightGroupEditor::loadPages() {
             page->behaviour.loaded(*page->window, document_);
         }
     }
+    edited_();
 }
 
 // Done and the close box both keep what the user entered. A refused text keeps the editor open
@@ -230,6 +251,7 @@ void FlightGroupEditor::finish() {
 void FlightGroupEditor::close() {
     record_.close();
     window_->hide();
+    edited_();
 }
 
 FlightGroup& FlightGroupEditor::openFlightGroup() {

@@ -24,9 +24,10 @@ class FlightGroupEditor : public platform::WindowListener {
   public:
     // Builds the frame, hidden, with its tabs and its seven pages, and fills the pages' fixed
     // selectors. stored is told after every store, so a new designation can show at once;
-    // refused, whenever a store left a text out.
+    // refused, whenever a store left a text out; edited, whenever what the pages hold may have
+    // come to differ from the record or ceased to.
     FlightGroupEditor(platform::Desktop& desktop, MissionDocument& document, RecordStored stored,
-                      TextsRefused refused);
+                      TextsRefused refused, EditsChanged edited);
     ~FlightGroupEditor() override;
     FlightGroupEditor(const FlightGroupEditor&) = delete;
     FlightGroupEditor& operator=(const FlightGroupEditor&) = delete;
@@ -53,6 +54,9 @@ class FlightGroupEditor : public platform::WindowListener {
     // without storing when newSlot gives -1.
     bool storeOpenRecord();
     void recordsMoved(const std::function<int(int)>& newSlot);
+    // Whether storing now would change the open record: what the user typed, picked or clicked
+    // since it was shown or stored, unless it comes to what the record holds.
+    bool holdsChange() const;
 
     void onClicked(int controlId) override;
     void onTabChanged(int controlId) override;
@@ -65,6 +69,7 @@ class FlightGroupEditor : public platform::WindowListener {
     // Where every page's notifications arrive.
     void pageDropDown(Page& page, int controlId);
     void pageSelectionChanged(Page& page, int controlId);
+    void pageEdited();
 
     void showEditorPage();
     void loadPages();
@@ -79,6 +84,7 @@ class FlightGroupEditor : public platform::WindowListener {
     MissionDocument& document_;
     RecordStored stored_;
     TextsRefused refused_;
+    EditsChanged edited_;
     EditedRecord record_;
     std::unique_ptr<platform::Window> window_;
     std::array<std::unique_ptr<Page>, FLIGHT_GROUP_PAGE_COUNT> pages_;

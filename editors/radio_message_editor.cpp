@@ -33,9 +33,10 @@ std::vector<Binding> RadioMessageBindings() {
 } // namespace
 
 RadioMessageEditor::RadioMessageEditor(platform::Desktop& desktop, MissionDocument& document,
-                                       RecordStored stored, TextsRefused refused)
+                                       RecordStored stored, TextsRefused refused,
+                                       EditsChanged edited)
     : document_(document), stored_(std::move(stored)), refused_(std::move(refused)),
-      record_(document.editedMessageIndex),
+      edited_(std::move(edited)), record_(document.editedMessageIndex),
       window_(desktop.createWindow(WindowTemplateById(RADIO_MESSAGE_EDITOR), nullptr, NO_ID)),
       bindings_(*window_, document, RadioMessageFields(), RadioMessageBindings()) {
     window_->setListener(this);
@@ -43,7 +44,7 @@ RadioMessageEditor::RadioMessageEditor(platform::Desktop& desktop, MissionDocume
 
 void RadioMessageEditor::open(int index) {
     record_.open(index);
-    bindings_.load(RecordBytes(openMessage()));
+    load();
     window_->show();
 }
 
@@ -59,8 +60,13 @@ void RadioMessageEditor::recordsMoved(const std::function<int(int)>& newSlot) {
     if (!record_.follow(newSlot)) {
         close();
     } else if (record_) {
-        bindings_.load(RecordBytes(openMessage()));
+        load();
     }
+}
+
+bool RadioMessageEditor::holdsChange() const {
+    return record_ && bindings_.holdsChange(
+                          RecordBytes(document_.radioMessages[static_cast<std::size_t>(*record_)]));
 }
 
 void RadioMessageEditor::onClicked(int controlId) {
@@ -80,6 +86,13 @@ void RadioMessageEditor::onDropDown(int controlId) {
 void RadioMessageEditor::onSelectionChanged(int controlId) {
     if (record_) {
         bindings_.selectionChanged(controlId, RecordBytes(openMessage()));
+        edited_();
+    }
+}
+
+void RadioMessageEditor::onEdited(int /*controlId*/) {
+    if (record_) {
+        edited_();
     }
 }
 
@@ -106,9 +119,15 @@ void RadioMessageEditor::finish() {
     }
 }
 
+void RadioMessageEditor::load() {
+    bindings_.load(RecordBytes(openMessage()));
+    edited_();
+}
+
 void RadioMessageEditor::close() {
     record_.close();
     window_->hide();
+    edited_();
 }
 
 RadioMessage& RadioMessageEditor::openMessage() {

@@ -18,9 +18,10 @@ namespace sortiecraft::editors {
 class RadioMessageEditor : public platform::WindowListener {
   public:
     // Builds the editor's window, hidden, with its fixed lists. stored is told after every
-    // store, so a new name can show at once; refused, whenever a store left a text out.
+    // store, so a new name can show at once; refused, whenever a store left a text out; edited,
+    // whenever what the controls hold may have come to differ from the message or ceased to.
     RadioMessageEditor(platform::Desktop& desktop, MissionDocument& document, RecordStored stored,
-                       TextsRefused refused);
+                       TextsRefused refused, EditsChanged edited);
 
     platform::Window& window() { return *window_; }
 
@@ -40,15 +41,20 @@ class RadioMessageEditor : public platform::WindowListener {
     // without storing when newSlot gives -1.
     bool storeOpenRecord();
     void recordsMoved(const std::function<int(int)>& newSlot);
+    // Whether storing now would change the open message: what the user typed or picked since it
+    // was shown or stored, unless it comes to what the message holds.
+    bool holdsChange() const;
 
     void onClicked(int controlId) override;
     void onDropDown(int controlId) override;
     void onSelectionChanged(int controlId) override;
+    void onEdited(int controlId) override;
     void onCloseRequested() override;
 
   private:
     // Gives false when a text was refused.
     bool store();
+    void load();
     void finish();
     void close();
     RadioMessage& openMessage();
@@ -56,6 +62,7 @@ class RadioMessageEditor : public platform::WindowListener {
     MissionDocument& document_;
     RecordStored stored_;
     TextsRefused refused_;
+    EditsChanged edited_;
     EditedRecord record_;
     std::unique_ptr<platform::Window> window_;
     PageBindings bindings_;

@@ -27,6 +27,10 @@ class UndoHistory {
 
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }
+    // The steps held, done and undone, and how many of them are done: step i is the (i + 1)th
+    // recorded of those held.
+    std::size_t stepCount() const { return steps_.size(); }
+    std::size_t stepsDone() const { return done_; }
     // The name of the step Undo or Redo would take back or again; empty when there is none.
     const std::string& undoLabel() const;
     const std::string& redoLabel() const;

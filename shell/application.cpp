@@ -35,6 +35,9 @@ namespace {
 constexpr std::array<std::string_view, 3> MAIN_TAB_TEXTS = {"Flightgroups", "Radio Messages",
                                                             "Description"};
 
+constexpr std::string_view EDIT_FLIGHT_GROUP_STEP = "Edit Flight Group";
+constexpr std::string_view EDIT_RADIO_MESSAGE_STEP = "Edit Radio Message";
+
 } // namespace
 
 // The main window and its pages are built here, once, in a fixed order, and the main window is
@@ -57,7 +60,8 @@ Application::Application(platform::Desktop& desktop)
     radioMessagesWindow_ = createPage(RADIO_MESSAGES_PAGE);
     descriptionWindow_ = createPage(DESCRIPTION_PAGE);
 
-    history_ = std::make_unique<EditHistory>(*mainWindow_, *document_);
+    history_ =
+        std::make_unique<EditHistory>(*mainWindow_, *document_, [this] { return heldStep(); });
     recentFiles_ = std::make_unique<RecentFiles>(desktop_, *mainWindow_);
 
     // Each store of an editor is a step, and a new designation or message name shows in its list
@@ -65,23 +69,26 @@ Application::Application(platform::Desktop& desktop)
     editorWindows_ = std::make_unique<EditorWindows>(
         desktop_, *document_,
         [this] {
-            recordStep("Edit Flight Group");
+            recordStep(EDIT_FLIGHT_GROUP_STEP, nullptr);
             RefreshFlightGroupList(*flightGroupsWindow_, *document_);
         },
         [this] {
-            recordStep("Edit Radio Message");
+            recordStep(EDIT_RADIO_MESSAGE_STEP, nullptr);
             RefreshRadioMessageList(*radioMessagesWindow_, *document_);
         },
-        [this](std::string_view message) { ShowError(desktop_, message); });
+        [this](std::string_view message) { ShowError(desktop_, message); },
+        [this] { history_->heldChanged(); });
     refreshLists();
 
-    const auto changed = [this](std::string_view step) { recordStep(step); };
+    const auto changed = [this](std::string_view step, StepShown shown) {
+        recordStep(step, std::move(shown));
+    };
     flightGroupsPage_ = std::make_unique<FlightGroupsPage>(*flightGroupsWindow_, desktop_,
                                                            *document_, *editorWindows_, changed);
     radioMessagesPage_ = std::make_unique<RadioMessagesPage>(*radioMessagesWindow_, desktop_,
                                                              *document_, *editorWindows_, changed);
-    descriptionPage_ =
-        std::make_unique<DescriptionPage>(*descriptionWindow_, desktop_, *document_, changed);
+    descriptionPage_ = std::make_unique<DescriptionPage>(
+        *descriptionWindow_, desktop_, *document_, changed, [this] { history_->heldChanged(); });
     descriptionPage_->showDescription();
     mainDialog_ =
         std::make_unique<MainDialog>(*mainDialogWindow_, *flightGroupsWindow_,
@@ -324,22 +331,43 @@ void Application::clearMission() {
 // What an open editor or the description page holds is taken first, as a step of its own, so
 // that Undo takes back the last thing the user did and nothing typed is lost without a way back.
 void Application::undo() {
-    if (takeOpenEdits() && history_->undo(*document_)) {
-        showRestoredDocument();
+    if (!takeOpenEdits()) {
+        return;
+    }
+    if (const std::optional<StepShown> shown = history_->undo(*document_)) {
+        showRestoredDocument(*shown, true);
     }
 }
 
 void Application::redo() {
-    if (takeOpenEdits() && history_->redo(*document_)) {
-        showRestoredDocument();
+    if (!takeOpenEdits()) {
+        return;
+    }
+    if (const std::optional<StepShown> shown = history_->redo(*document_)) {
+        showRestoredDocument(*shown, false);
     }
 }
 
-// The lists, the description and the open editors show the document as the step left it; an
-// editor whose record the step took away closes.
-void Application::recordStep(std::string_view step) {
-    history_->record(step);
+void Application::recordStep(std::string_view step, StepShown shown) {
+    history_->record(step, std::move(shown));
     checkAgainIfShown();
+}
+
+// takeOpenEdits takes the flight group, then the message, then the description, each a step, so
+// the last of them that holds a change is the step Undo then takes back.
+std::optional<std::string_view> Application::heldStep() const {
+    if (descriptionPage_) {
+        if (const std::optional<std::string_view> step = descriptionPage_->heldStep()) {
+            return step;
+        }
+    }
+    if (editorWindows_ && editorWindows_->radioMessageHeld()) {
+        return EDIT_RADIO_MESSAGE_STEP;
+    }
+    if (editorWindows_ && editorWindows_->flightGroupHeld()) {
+        return EDIT_FLIGHT_GROUP_STEP;
+    }
+    return std::nullopt;
 }
 
 // An open Check Mission window keeps showing the mission as it is.
@@ -349,13 +377,18 @@ void Application::checkAgainIfShown() {
     }
 }
 
-void Application::showRestoredDocument() {
+// The lists, the description and the open editors show the document as the step left it; an
+// editor whose record the step took away closes.
+void Application::showRestoredDocument(const StepShown& shown, bool undone) {
     const auto stillThere = [](int count) {
         return [count](int slot) { return slot < count ? slot : -1; };
     };
     flightGroupEditor().recordsMoved(stillThere(document_->flightGroupCount));
     radioMessageEditor().recordsMoved(stillThere(document_->radioMessageCount));
     refreshLists();
+    if (shown) {
+        shown(undone);
+    }
     descriptionPage_->showDescription();
     checkAgainIfShown();
 }

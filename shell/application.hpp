@@ -3,8 +3,10 @@
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
+#include "shell/document_changed.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,9 +72,11 @@ class Application : public platform::WindowListener {
     void clearMission();
     void undo();
     void redo();
-    void showRestoredDocument();
+    void showRestoredDocument(const StepShown& shown, bool undone);
     // Makes the change since the last step one step of undo.
-    void recordStep(std::string_view step);
+    void recordStep(std::string_view step, StepShown shown);
+    // The step that what the editors and the description page hold would become before Undo.
+    std::optional<std::string_view> heldStep() const;
     void checkAgainIfShown();
     void showAbout();
     void showCheck();

@@ -13,9 +13,17 @@ namespace sortiecraft::shell {
 
 using namespace resources;
 
+namespace {
+
+constexpr std::string_view UPDATE_STEP = "Update Description";
+
+} // namespace
+
 DescriptionPage::DescriptionPage(platform::Window& page, platform::Desktop& desktop,
-                                 MissionDocument& document, DocumentChanged changed)
-    : page_(page), desktop_(desktop), document_(document), changed_(std::move(changed)) {
+                                 MissionDocument& document, DocumentChanged changed,
+                                 std::function<void()> edited)
+    : page_(page), desktop_(desktop), document_(document), changed_(std::move(changed)),
+      edited_(std::move(edited)) {
     page_.setListener(this);
 }
 
@@ -24,14 +32,24 @@ void DescriptionPage::showDescription() {
     edit.setText(DescriptionText(document_));
     edit.setLimit(static_cast<int>(StoredDescriptionLength(document_)));
     shown_ = edit.text();
+    edited_();
+}
+
+// A character the description cannot hold reads as '?', which the shown text may have had.
+std::optional<std::string_view> DescriptionPage::heldStep() const {
+    const platform::Edit& edit = page_.edit(IDC_DESCRIPTION_TEXT);
+    if (edit.text() == shown_ && edit.foreignCharacters().empty()) {
+        return std::nullopt;
+    }
+    return UPDATE_STEP;
 }
 
 bool DescriptionPage::takeText() {
-    const platform::Edit& edit = page_.edit(IDC_DESCRIPTION_TEXT);
-    std::string text = edit.text();
-    if (text == shown_ && edit.foreignCharacters().empty()) {
+    if (!heldStep()) {
         return true;
     }
+    const platform::Edit& edit = page_.edit(IDC_DESCRIPTION_TEXT);
+    std::string text = edit.text();
     if (const std::optional<std::string> refusal =
             editors::TextRefusal(edit, StoredDescriptionLength(document_))) {
         ShowError(desktop_, *refusal);
@@ -39,7 +57,7 @@ bool DescriptionPage::takeText() {
     }
     SetDescriptionText(document_, text);
     shown_ = std::move(text);
-    changed_("Update Description");
+    changed_(UPDATE_STEP, nullptr);
     return true;
 }
 
@@ -48,6 +66,7 @@ void DescriptionPage::onClicked(int controlId) {
     case IDC_CLEAR_DESCRIPTION:
         page_.edit(IDC_DESCRIPTION_TEXT).setText({});
         page_.edit(IDC_SHORT_DESCRIPTION).setText({});
+        edited_();
         break;
     case IDC_UPDATE_DESCRIPTION:
         if (takeText()) {
@@ -56,6 +75,12 @@ void DescriptionPage::onClicked(int controlId) {
         break;
     default:
         break;
+    }
+}
+
+void DescriptionPage::onEdited(int controlId) {
+    if (controlId == IDC_DESCRIPTION_TEXT) {
+        edited_();
     }
 }
 

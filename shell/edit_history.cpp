@@ -3,6 +3,8 @@
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
 
+#include <utility>
+
 namespace sortiecraft::shell {
 
 using namespace resources;
@@ -24,7 +26,7 @@ std::string Title(const MissionDocument& document, bool modified) {
 }
 
 // "&Undo Delete Flight Group", or the bare command when there is nothing to take.
-std::string CommandText(std::string_view command, const std::string& step) {
+std::string CommandText(std::string_view command, std::string_view step) {
     std::string text(command);
     if (!step.empty()) {
         text += ' ';
@@ -35,18 +37,25 @@ std::string CommandText(std::string_view command, const std::string& step) {
 
 } // namespace
 
-EditHistory::EditHistory(platform::Window& mainWindow, const MissionDocument& document)
-    : mainWindow_(mainWindow), document_(document), history_(document) {
+EditHistory::EditHistory(platform::Window& mainWindow, const MissionDocument& document,
+                         HeldStep held)
+    : mainWindow_(mainWindow), document_(document), held_(std::move(held)), history_(document) {
     show();
 }
 
-void EditHistory::record(std::string_view step) {
-    history_.record(document_, std::string(step));
+void EditHistory::record(std::string_view step, StepShown shown) {
+    const bool recorded = history_.record(document_, std::string(step));
+    // A step drops the undone ones, and a history that started again holds none.
+    shown_.resize(history_.stepCount());
+    if (recorded) {
+        shown_.back() = std::move(shown);
+    }
     show();
 }
 
 void EditHistory::reset() {
     history_.reset(document_);
+    shown_.clear();
     show();
 }
 
@@ -55,30 +64,35 @@ void EditHistory::saved() {
     show();
 }
 
-bool EditHistory::undo(MissionDocument& document) {
+std::optional<StepShown> EditHistory::undo(MissionDocument& document) {
     if (!history_.canUndo()) {
-        return false;
+        return std::nullopt;
     }
     history_.undo(document);
     show();
-    return true;
+    return shown_[history_.stepsDone()];
 }
 
-bool EditHistory::redo(MissionDocument& document) {
+std::optional<StepShown> EditHistory::redo(MissionDocument& document) {
     if (!history_.canRedo()) {
-        return false;
+        return std::nullopt;
     }
     history_.redo(document);
     show();
-    return true;
+    return shown_[history_.stepsDone() - 1];
 }
 
 void EditHistory::show() {
-    mainWindow_.setTitle(Title(document_, history_.isModified()));
-    mainWindow_.setMenuItem(ID_UNDO, CommandText(MenuItemText(ID_UNDO), history_.undoLabel()),
-                            history_.canUndo(), true);
-    mainWindow_.setMenuItem(ID_REDO, CommandText(MenuItemText(ID_REDO), history_.redoLabel()),
-                            history_.canRedo(), true);
+    const std::optional<std::string_view> held = held_();
+    const bool undoable = held || history_.canUndo();
+    const bool redoable = !held && history_.canRedo();
+    mainWindow_.setTitle(Title(document_, held || history_.isModified()));
+    mainWindow_.setMenuItem(ID_UNDO,
+                            CommandText(MenuItemText(ID_UNDO), held ? *held : history_.undoLabel()),
+                            undoable, true);
+    mainWindow_.setMenuItem(
+        ID_REDO, CommandText(MenuItemText(ID_REDO), redoable ? history_.redoLabel() : ""), redoable,
+        true);
 }
 
 std::string MissionName(const MissionDocument& document) {

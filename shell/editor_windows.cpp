@@ -10,9 +10,11 @@ namespace sortiecraft::shell {
 
 EditorWindows::EditorWindows(platform::Desktop& desktop, MissionDocument& document,
                              editors::RecordStored flightGroupStored,
-                             editors::RecordStored messageStored, editors::TextsRefused refused)
+                             editors::RecordStored messageStored, editors::TextsRefused refused,
+                             editors::EditsChanged edited)
     : desktop_(desktop), document_(document), flightGroupStored_(std::move(flightGroupStored)),
-      messageStored_(std::move(messageStored)), refused_(std::move(refused)) {}
+      messageStored_(std::move(messageStored)), refused_(std::move(refused)),
+      edited_(std::move(edited)) {}
 
 EditorWindows::~EditorWindows() = default;
 
@@ -20,10 +22,10 @@ void EditorWindows::build() {
     if (flightGroupEditor_) {
         return;
     }
-    flightGroupEditor_ = std::make_unique<editors::FlightGroupEditor>(desktop_, document_,
-                                                                      flightGroupStored_, refused_);
-    radioMessageEditor_ = std::make_unique<editors::RadioMessageEditor>(desktop_, document_,
-                                                                        messageStored_, refused_);
+    flightGroupEditor_ = std::make_unique<editors::FlightGroupEditor>(
+        desktop_, document_, flightGroupStored_, refused_, edited_);
+    radioMessageEditor_ = std::make_unique<editors::RadioMessageEditor>(
+        desktop_, document_, messageStored_, refused_, edited_);
     aboutBox_ = std::make_unique<AboutBox>(desktop_);
 }
 
@@ -35,6 +37,14 @@ bool EditorWindows::storeOpenRecords() {
     // Both store, whatever the first one refused.
     const bool flightGroupStored = flightGroupEditor().storeOpenRecord();
     return radioMessageEditor().storeOpenRecord() && flightGroupStored;
+}
+
+bool EditorWindows::flightGroupHeld() const {
+    return flightGroupEditor_ && flightGroupEditor_->holdsChange();
+}
+
+bool EditorWindows::radioMessageHeld() const {
+    return radioMessageEditor_ && radioMessageEditor_->holdsChange();
 }
 
 editors::FlightGroupEditor& EditorWindows::flightGroupEditor() {

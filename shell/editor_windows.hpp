@@ -24,10 +24,10 @@ class AboutBox;
 class EditorWindows {
   public:
     // Each editor tells its own listener when Done or closing stored its record, and both tell
-    // refused of the texts a store refused.
+    // refused of the texts a store refused and edited of a change in what they hold.
     EditorWindows(platform::Desktop& desktop, MissionDocument& document,
                   editors::RecordStored flightGroupStored, editors::RecordStored messageStored,
-                  editors::TextsRefused refused);
+                  editors::TextsRefused refused, editors::EditsChanged edited);
     ~EditorWindows();
     EditorWindows(const EditorWindows&) = delete;
     EditorWindows& operator=(const EditorWindows&) = delete;
@@ -39,6 +39,10 @@ class EditorWindows {
     // records, an undo, a save or anything that replaces the mission; false when a text was
     // refused.
     bool storeOpenRecords();
+    // Whether an editor holds what would change its open record; one not built yet holds
+    // nothing, and asking does not build it.
+    bool flightGroupHeld() const;
+    bool radioMessageHeld() const;
 
     editors::FlightGroupEditor& flightGroupEditor();
     editors::RadioMessageEditor& radioMessageEditor();
@@ -50,6 +54,7 @@ class EditorWindows {
     editors::RecordStored flightGroupStored_;
     editors::RecordStored messageStored_;
     editors::TextsRefused refused_;
+    editors::EditsChanged edited_;
 
     std::unique_ptr<editors::FlightGroupEditor> flightGroupEditor_;
     std::unique_ptr<editors::RadioMessageEditor> radioMessageEditor_;

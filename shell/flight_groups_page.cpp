@@ -57,7 +57,7 @@ void FlightGroupsPage::onClicked(int controlId) {
         if (const Outcome added = AddFlightGroup(document_); !added.ok) {
             ShowError(desktop_, added.message);
         }
-        changed_("Add Flight Group");
+        changed_("Add Flight Group", nullptr);
         RefreshFlightGroupList(page_, document_);
         break;
     case IDC_EDIT_FLIGHT_GROUP:
@@ -107,8 +107,8 @@ void FlightGroupsPage::deleteSelected() {
         }
     }
     changeRecords([this, row] { DeleteFlightGroup(document_, row); },
-                  [row](int slot) { return SlotAfterDelete(slot, row); }, -1,
-                  "Delete Flight Group");
+                  [row](int slot) { return SlotAfterDelete(slot, row); }, row,
+                  "Delete Flight Group", nullptr);
 }
 
 void FlightGroupsPage::moveSelected(int delta) {
@@ -122,19 +122,22 @@ void FlightGroupsPage::moveSelected(int delta) {
     }
     changeRecords([this, row, to] { MoveFlightGroup(document_, row, to); },
                   [row, to](int slot) { return SlotAfterMove(slot, row, to); }, to,
-                  "Move Flight Group");
+                  "Move Flight Group",
+                  [this, row, to](bool undone) {
+                      page_.listBox(IDC_FLIGHT_GROUP_LIST).setSelection(undone ? row : to);
+                  });
 }
 
 void FlightGroupsPage::changeRecords(const std::function<void()>& change,
                                      const std::function<int(int)>& newSlot, int row,
-                                     std::string_view step) {
+                                     std::string_view step, StepShown shown) {
     change();
-    changed_(step);
+    changed_(step, std::move(shown));
     editors_.flightGroupEditor().recordsMoved(newSlot);
     // The message shown may name a flight group that moved.
     editors_.radioMessageEditor().recordsMoved([](int slot) { return slot; });
     RefreshFlightGroupList(page_, document_);
-    page_.listBox(IDC_FLIGHT_GROUP_LIST).setSelection(row);
+    SelectRowOrLast(page_.listBox(IDC_FLIGHT_GROUP_LIST), row);
 }
 
 int FlightGroupsPage::selectedRow() const {

@@ -29,9 +29,10 @@ class FlightGroupsPage : public platform::WindowListener {
     int selectedRow() const;
     void deleteSelected();
     // Runs a change that moves flight groups, newSlot saying where each went, with both editors
-    // kept on their records, and shows the list afresh with row selected.
+    // kept on their records, and shows the list afresh with row selected, or the last row when
+    // the change left fewer: after a delete, the row that took the deleted one's place.
     void changeRecords(const std::function<void()>& change, const std::function<int(int)>& newSlot,
-                       int row, std::string_view step);
+                       int row, std::string_view step, StepShown shown);
 
     platform::Window& page_;
     platform::Desktop& desktop_;

@@ -6,6 +6,7 @@
 #include "resources/ids.hpp"
 #include "shell/message_texts.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ void RefreshRadioMessageList(platform::Window& radioMessagesPage, const MissionD
     KeepSelection(list, selected);
     radioMessagesPage.staticText(resources::IDC_COUNT_TEXT)
         .setText(FormatText("Radio Messages: %d", document.radioMessageCount));
+}
+
+void SelectRowOrLast(platform::ListBox& list, int row) {
+    list.setSelection(std::min(row, list.rowCount() - 1));
 }
 
 void ClearFlightGroupList(platform::Window& flightGroupsPage) {

@@ -12,5 +12,7 @@ void RefreshFlightGroupList(platform::Window& flightGroupsPage, const MissionDoc
 void RefreshRadioMessageList(platform::Window& radioMessagesPage, const MissionDocument& document);
 void ClearFlightGroupList(platform::Window& flightGroupsPage);
 void ClearRadioMessageList(platform::Window& radioMessagesPage);
+// Selects the row, or the last row when the list is shorter; none when it is empty.
+void SelectRowOrLast(platform::ListBox& list, int row);
 
 } // namespace sortiecraft::shell

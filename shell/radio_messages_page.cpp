@@ -26,7 +26,7 @@ void RadioMessagesPage::onClicked(int controlId) {
         if (const Outcome added = AddRadioMessage(document_); !added.ok) {
             ShowError(desktop_, added.message);
         }
-        changed_("Add Radio Message");
+        changed_("Add Radio Message", nullptr);
         RefreshRadioMessageList(page_, document_);
         break;
     // Without a selected message, Edit and Delete have nothing to act on and do nothing.
@@ -38,8 +38,8 @@ void RadioMessagesPage::onClicked(int controlId) {
     case IDC_DELETE_RADIO_MESSAGE:
         if (row >= 0) {
             changeRecords([this, row] { DeleteRadioMessage(document_, row); },
-                          [row](int slot) { return SlotAfterDelete(slot, row); }, -1,
-                          "Delete Radio Message");
+                          [row](int slot) { return SlotAfterDelete(slot, row); }, row,
+                          "Delete Radio Message", nullptr);
         }
         break;
     default:
@@ -67,22 +67,25 @@ void RadioMessagesPage::moveSelected(int delta) {
     }
     changeRecords([this, row, to] { MoveRadioMessage(document_, row, to); },
                   [row, to](int slot) { return SlotAfterMove(slot, row, to); }, to,
-                  "Move Radio Message");
+                  "Move Radio Message",
+                  [this, row, to](bool undone) {
+                      page_.listBox(IDC_RADIO_MESSAGE_LIST).setSelection(undone ? row : to);
+                  });
 }
 
 // What the editor holds is stored first: the change renumbers the messages. A text the editor
 // refused stops the change, which would show the editor afresh over it.
 void RadioMessagesPage::changeRecords(const std::function<void()>& change,
                                       const std::function<int(int)>& newSlot, int row,
-                                      std::string_view step) {
+                                      std::string_view step, StepShown shown) {
     if (!editors_.radioMessageEditor().storeOpenRecord()) {
         return;
     }
     change();
-    changed_(step);
+    changed_(step, std::move(shown));
     editors_.radioMessageEditor().recordsMoved(newSlot);
     RefreshRadioMessageList(page_, document_);
-    page_.listBox(IDC_RADIO_MESSAGE_LIST).setSelection(row);
+    SelectRowOrLast(page_.listBox(IDC_RADIO_MESSAGE_LIST), row);
 }
 
 } // namespace sortiecraft::shell

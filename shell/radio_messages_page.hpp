@@ -28,9 +28,10 @@ class RadioMessagesPage : public platform::WindowListener {
 
   private:
     // Runs a change that moves messages, newSlot saying where each went, with the editor kept on
-    // its message, and shows the list afresh with row selected.
+    // its message, and shows the list afresh with row selected, or the last row when the change
+    // left fewer: after a delete, the row that took the deleted one's place.
     void changeRecords(const std::function<void()>& change, const std::function<int(int)>& newSlot,
-                       int row, std::string_view step);
+                       int row, std::string_view step, StepShown shown);
 
     platform::Window& page_;
     platform::Desktop& desktop_;

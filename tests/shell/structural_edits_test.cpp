@@ -52,7 +52,7 @@ TEST_F(StructuralEditTest, DeletingAFlightGroupOthersUseAsksFirstAndTheirReferen
     EXPECT_EQ(group(1).start1A.target, 0);
     EXPECT_EQ(group(2).departA.target, 1);
     EXPECT_EQ(message(0).target, 2);
-    EXPECT_EQ(selectedFlightGroupRow(), -1);
+    EXPECT_EQ(selectedFlightGroupRow(), 1) << "the row that took the deleted one's place";
 
     // A flight group nobody uses goes without a question.
     deleteFlightGroup(0);
