@@ -53,6 +53,13 @@ void EditHistory::record(std::string_view step, StepShown shown) {
     show();
 }
 
+// Typing tells of every keystroke; the main window is only told when what it shows changes.
+void EditHistory::heldChanged() {
+    if (held_() != shownHeld_) {
+        show();
+    }
+}
+
 void EditHistory::reset() {
     history_.reset(document_);
     shown_.clear();
@@ -84,6 +91,7 @@ std::optional<StepShown> EditHistory::redo(MissionDocument& document) {
 
 void EditHistory::show() {
     const std::optional<std::string_view> held = held_();
+    shownHeld_ = held;
     const bool undoable = held || history_.canUndo();
     const bool redoable = !held && history_.canRedo();
     mainWindow_.setTitle(Title(document_, held || history_.isModified()));

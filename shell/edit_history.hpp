@@ -30,8 +30,8 @@ class EditHistory {
     // Makes the change since the last step one step, shown is kept for when it is undone or
     // done again; nothing changed, no step.
     void record(std::string_view step, StepShown shown);
-    // Shows again what is held unstored, which has just changed.
-    void heldChanged() { show(); }
+    // What is held unstored may have changed: shown again when the step it would become did.
+    void heldChanged();
     // A mission was opened or started: no steps, unmodified.
     void reset();
     // The mission was saved: unmodified from here.
@@ -50,6 +50,8 @@ class EditHistory {
     UndoHistory history_;
     // What each step needs shown, step i's at i.
     std::vector<StepShown> shown_;
+    // The step what was held would become, as last shown.
+    std::optional<std::string> shownHeld_;
 };
 
 // The file's name without its folder; "Untitled" for a mission without a file.
