@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <cstddef>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace sortiecraft::qt_test {
@@ -143,7 +145,17 @@ TEST_F(Typing, ReturnOrLeavingAnEditableSelectorKeepsWhatTypingLeft) {
         EXPECT_EQ(cargo.rowCount(), 3);
         EXPECT_EQ(cargo.selection(), c.selected);
         EXPECT_EQ(cargo.editText(), c.typed);
-        EXPECT_EQ(recorder.heard(), c.heard);
+        Heards picks;
+        std::size_t edits = 0;
+        for (const Notification& heard : recorder.heard()) {
+            if (heard.what == Heard::Edited) {
+                ++edits;
+            } else {
+                picks.push_back(heard);
+            }
+        }
+        EXPECT_EQ(picks, c.heard);
+        EXPECT_EQ(edits, std::strlen(c.typed)) << "one for each keystroke, none for Return";
     }
 }
 
