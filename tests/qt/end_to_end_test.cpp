@@ -251,7 +251,8 @@ TEST_F(EditorSession, QuitAsksAboutChangesAndUndoTakesOneBack) {
 }
 
 // A designation typed into the open Flight Group Editor, without Done, is what Save writes; one
-// typed after the save is a change that Quit asks about.
+// typed after the save is a change the title and the Undo item show at once, and that Quit asks
+// about.
 TEST_F(EditorSession, SaveWritesWhatTheOpenEditorHoldsAndQuitAsksAboutIt) {
     Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
     QTemporaryDir folder;
@@ -274,6 +275,9 @@ TEST_F(EditorSession, SaveWritesWhatTheOpenEditorHoldsAndQuitAsksAboutIt) {
     EXPECT_EQ(Rows(flightGroupList()), QStringList{"Red Leader"});
 
     TypeOver(designation, QStringLiteral("Gold Leader"));
+    EXPECT_EQ(main_->windowTitle(), QStringLiteral("*typed.tie - Sortiecraft"));
+    EXPECT_EQ(main_->findChild<QAction*>(QStringLiteral("command_%1").arg(ID_UNDO))->text(),
+              QStringLiteral("Undo Edit Flight Group"));
     dialogs_->answerNextQuestion(2); // Cancel
     choose(ID_QUIT);
     ASSERT_EQ(dialogs_->questions().size(), 1U);
