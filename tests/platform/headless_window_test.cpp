@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 namespace sortiecraft::headless {
 namespace {
@@ -34,6 +35,29 @@ TEST_F(HeadlessWindowTest, ReplacingTextSelectsAllThenTypesByTheSameRules) {
     form.edit(IDC_DIGITS_EDIT).setText("99");
     form.userReplaceText(IDC_DIGITS_EDIT, "a1b2");
     EXPECT_EQ(form.edit(IDC_DIGITS_EDIT).text(), "12");
+}
+
+// Each keystroke taken is an edit; deleting the selected text is one when nothing typed follows.
+TEST_F(HeadlessWindowTest, ReplacingTextIsHeardAsTheEditsItMakes) {
+    struct Case {
+        const char* shown;
+        const char* typed;
+        std::vector<int> lengths; // of the text at each edit heard
+    };
+    const Case cases[] = {
+        {"99", "1a2", {1, 2}}, {"99", "", {0}}, {"", "", {}}, {"99", "ab", {0}}, {"", "ab", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.shown << "\" replaced by \"" << c.typed << '"');
+        form.edit(IDC_DIGITS_EDIT).setText(c.shown);
+        recorder.forget();
+        form.userReplaceText(IDC_DIGITS_EDIT, c.typed);
+        Heards expected;
+        for (const int length : c.lengths) {
+            expected.push_back({Heard::Edited, IDC_DIGITS_EDIT, length});
+        }
+        EXPECT_EQ(recorder.heard(), expected);
+    }
 }
 
 TEST_F(HeadlessWindowTest, AnOpenListStaysOpenUntilARowIsPicked) {
