@@ -277,7 +277,7 @@ TEST_F(EditorSession, SaveWritesWhatTheOpenEditorHoldsAndQuitAsksAboutIt) {
     TypeOver(designation, QStringLiteral("Gold Leader"));
     EXPECT_EQ(main_->windowTitle(), QStringLiteral("*typed.tie - Sortiecraft"));
     EXPECT_EQ(main_->findChild<QAction*>(QStringLiteral("command_%1").arg(ID_UNDO))->text(),
-              QStringLiteral("Undo Edit Flight Group"));
+              QStringLiteral("&Undo Edit Flight Group"));
     dialogs_->answerNextQuestion(2); // Cancel
     choose(ID_QUIT);
     ASSERT_EQ(dialogs_->questions().size(), 1U);

@@ -45,8 +45,8 @@ std::string Checked(platform::Button& button) {
 
 TEST_F(HeldEditTest, AChangeNotStoredYetShowsAsTheStepUndoTakesBackUntilItIsUndone) {
     ASSERT_EQ(shownState(),
-              (std::vector<std::string>{"convoy.tie - Sortiecraft", "Undo Add Radio Message",
-                                        "enabled", "Redo Add Flight Group", "enabled"}));
+              (std::vector<std::string>{"convoy.tie - Sortiecraft", "&Undo Add Radio Message",
+                                        "enabled", "&Redo Add Flight Group", "enabled"}));
     struct Case {
         const char* what;
         const char* step;
@@ -99,8 +99,8 @@ TEST_F(HeldEditTest, AChangeNotStoredYetShowsAsTheStepUndoTakesBackUntilItIsUndo
         c.change();
         ASSERT_NE(c.read(), original);
         EXPECT_EQ(shownState(), (std::vector<std::string>{"*convoy.tie - Sortiecraft",
-                                                          std::string("Undo ") + c.step, "enabled",
-                                                          "Redo", "greyed"}));
+                                                          std::string("&Undo ") + c.step, "enabled",
+                                                          "&Redo", "greyed"}));
         c.changeBack(original);
         EXPECT_EQ(shownState(), unchanged) << "back as it was, nothing has changed";
 
@@ -110,7 +110,7 @@ TEST_F(HeldEditTest, AChangeNotStoredYetShowsAsTheStepUndoTakesBackUntilItIsUndo
         EXPECT_EQ(bytes(), before);
         EXPECT_EQ(shownState(),
                   (std::vector<std::string>{"convoy.tie - Sortiecraft", unchanged[1], "enabled",
-                                            std::string("Redo ") + c.step, "enabled"}));
+                                            std::string("&Redo ") + c.step, "enabled"}));
     }
 }
 
