@@ -1,6 +1,7 @@
 #include "editors/text_refusal.hpp"
 
 #include "common/format_text.hpp"
+#include "common/windows_1252.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -12,15 +13,16 @@ namespace {
 // How much of a text a message quotes, so that a long description does not fill the screen.
 constexpr std::size_t QUOTED_LENGTH = 40;
 
+// The edit's text is in the mission's code page and the message in UTF-8.
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
-    quoted += text.substr(0, QUOTED_LENGTH);
+    quoted += Utf8From1252(text.substr(0, QUOTED_LENGTH));
     quoted += text.size() > QUOTED_LENGTH ? "...\"" : "\"";
     return quoted;
 }
 
-// Messages cross to the screen in the same 8-bit code page, so the characters it cannot hold
-// are named by their Unicode numbers ("U+0394").
+// The characters the code page cannot hold show as "?" in the edit, so the message names them by
+// their Unicode numbers ("U+0394"), which say which they are whatever the font can draw.
 std::string CodePoints(std::string_view utf8) {
     std::string names;
     for (std::size_t at = 0; at < utf8.size();) {

@@ -31,6 +31,10 @@ class Desktop {
     virtual std::unique_ptr<Window> createWindow(const resources::WindowTemplate& layout,
                                                  Window* parent, int hostId) = 0;
 
+    // Messages, questions, their captions and choices are UTF-8, as paths are, so that a file's
+    // name shows in any script; a mission's own texts are turned into UTF-8 before they are
+    // quoted in one (common/windows_1252.hpp).
+
     // A message box with an OK button only and no owner window; returns once it is dismissed.
     virtual void showMessage(std::string_view text, std::string_view caption, MessageKind kind) = 0;
 

@@ -1,5 +1,6 @@
 #include "shell/flight_groups_page.hpp"
 
+#include "common/windows_1252.hpp"
 #include "editors/flight_group_editor.hpp"
 #include "editors/radio_message_editor.hpp"
 #include "model/flight_group_references.hpp"
@@ -23,6 +24,8 @@ namespace {
 // A question names this many users at most, and counts the rest.
 constexpr std::size_t USERS_NAMED = 12;
 
+// The names come from the mission, in its code page, and the rest is ASCII, so the question is
+// turned into UTF-8 whole.
 std::string InUseQuestion(const std::string& name, const std::vector<std::string>& users) {
     std::string text = "'";
     text += name;
@@ -37,7 +40,7 @@ std::string InUseQuestion(const std::string& name, const std::vector<std::string
         text += " more";
     }
     text += ".\n\nDeleting it makes all of these refer to none.";
-    return text;
+    return Utf8From1252(text);
 }
 
 } // namespace

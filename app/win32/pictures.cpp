@@ -3,7 +3,7 @@
 #include "app/win32/window_picture.hpp"
 #include "editors/flight_group_editor.hpp"
 #include "platform/win32/window_builder.hpp"
-#include "platform/win32/windows_1252.hpp"
+#include "platform/win32/wide_1252.hpp"
 #include "resources/ids.hpp"
 #include "shell/application.hpp"
 

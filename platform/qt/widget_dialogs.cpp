@@ -44,17 +44,17 @@ void WidgetDialogs::showMessage(std::string_view text, std::string_view caption,
                                 platform::MessageKind kind) {
     const QMessageBox::Icon icon =
         kind == platform::MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information;
-    QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok);
+    QMessageBox box(icon, FromUtf8(caption), FromUtf8(text), QMessageBox::Ok);
     box.exec();
 }
 
 std::size_t WidgetDialogs::ask(std::string_view text, std::string_view caption,
                                std::span<const std::string_view> choices) {
-    QMessageBox box(QMessageBox::Question, ToQString(caption), ToQString(text));
+    QMessageBox box(QMessageBox::Question, FromUtf8(caption), FromUtf8(text));
     std::vector<QPushButton*> buttons;
     for (std::size_t index = 0; index < choices.size(); ++index) {
         const bool last = index + 1 == choices.size();
-        buttons.push_back(box.addButton(ToQString(choices[index]),
+        buttons.push_back(box.addButton(FromUtf8(choices[index]),
                                         last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
     }
     box.setDefaultButton(buttons.front());

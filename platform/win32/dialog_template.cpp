@@ -1,7 +1,7 @@
 #include "platform/win32/dialog_template.hpp"
 
 #include "platform/win32/control_classes.hpp"
-#include "platform/win32/windows_1252.hpp"
+#include "platform/win32/wide_1252.hpp"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 
 #include "common/wide_text.hpp"
 #include "platform/win32/key_sequence.hpp"
-#include "platform/win32/windows_1252.hpp"
+#include "platform/win32/wide_1252.hpp"
 
 #include <stdexcept>
 #include <vector>

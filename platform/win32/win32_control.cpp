@@ -1,6 +1,6 @@
 #include "platform/win32/win32_control.hpp"
 
-#include "platform/win32/windows_1252.hpp"
+#include "platform/win32/wide_1252.hpp"
 
 namespace sortiecraft::win32 {
 

@@ -1,12 +1,12 @@
 #include "platform/win32/win32_desktop.hpp"
 
+#include "common/wide_text.hpp"
 #include "platform/win32/file_dialogs.hpp"
 #include "platform/win32/modal_scope.hpp"
 #include "platform/win32/question_dialog.hpp"
 #include "platform/win32/system_function.hpp"
 #include "platform/win32/win32_window.hpp"
 #include "platform/win32/window_builder.hpp"
-#include "platform/win32/windows_1252.hpp"
 
 #include <commctrl.h>
 #include <mmsystem.h>
@@ -70,7 +70,7 @@ void Win32Desktop::showMessage(std::string_view text, std::string_view caption,
                                platform::MessageKind kind) {
     const UINT icon = kind == platform::MessageKind::Error ? MB_ICONERROR : MB_ICONINFORMATION;
     const ModalScope modal;
-    MessageBoxW(modal.owner(), WideFrom1252(text).c_str(), WideFrom1252(caption).c_str(),
+    MessageBoxW(modal.owner(), WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(),
                 MB_OK | icon);
 }
 

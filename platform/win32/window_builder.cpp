@@ -3,7 +3,7 @@
 #include "platform/win32/dialog_template.hpp"
 #include "platform/win32/ico_icon.hpp"
 #include "platform/win32/window_procedures.hpp"
-#include "platform/win32/windows_1252.hpp"
+#include "platform/win32/wide_1252.hpp"
 
 #include <commctrl.h>
 #include <uxtheme.h>

@@ -1,10 +1,15 @@
 #include "drawn_text.hpp"
 #include "found_widgets.hpp"
 #include "platform/qt/qt_desktop.hpp"
+#include "platform/qt/widget_dialogs.hpp"
 #include "resources/control_builders.hpp"
 #include "scripted_dialogs.hpp"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace sortiecraft::qt_test {
 namespace {
@@ -66,6 +71,30 @@ TEST(ShownText, ADoubledAmpersandShowsAsOneOnEveryKindOfControl) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(DrawnText(ControlOf<QWidget>(WidgetOf(*window), c.id)).toStdString(), c.shown);
     }
+}
+
+// Messages and questions are UTF-8, so a file's name shows in any script; "Misión Δ.tie" and
+// "Café" here.
+TEST(ShownText, AMessageBoxAndAQuestionShowTheirTextsInAnyScript) {
+    constexpr std::string_view MESSAGE = "Could not read \"/tmp/Misi\xC3\xB3n \xCE\x94.tie\".";
+    constexpr std::string_view QUESTION = "'Caf\xC3\xA9' is used by: Red start 1.";
+    constexpr std::string_view CHOICES[] = {"Delete", "Cancel"};
+    qt::WidgetDialogs dialogs;
+    QStringList shown;
+    const auto readAndClose = [&shown] {
+        QTimer::singleShot(0, qApp, [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown << box->text();
+            box->buttons().constLast()->click();
+        });
+    };
+    readAndClose();
+    dialogs.showMessage(MESSAGE, "Sortiecraft - Error", platform::MessageKind::Error);
+    readAndClose();
+    dialogs.ask(QUESTION, "Sortiecraft", CHOICES);
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8(MESSAGE.data(), MESSAGE.size()),
+                                  QString::fromUtf8(QUESTION.data(), QUESTION.size())}));
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(StoredValuesTest, TextsTheMissionCannotHoldAreRefusedAndNamed) {
              page(GENERAL_PAGE).userType(IDC_DESIGNATION, "x");
          },
          ID_SAVE_MISSION, [this] { return ReadText(document().flightGroups[0].designation); },
-         "\"Caf\xE9 ??x\" was not stored: a mission cannot hold the characters shown as \"?\" "
+         "\"Caf\xC3\xA9 ??x\" was not stored: a mission cannot hold the characters shown as \"?\" "
          "(U+0394, U+1F600)"},
         {"characters beyond the code page in a message, on Quit", RADIO_MESSAGE_EDITOR,
          RADIO_MESSAGE_EDITOR, IDC_MESSAGE_TEXT,

@@ -19,16 +19,6 @@ constexpr UINT LOOK_EVERY_MS = 20;
 
 AnsweredDialogs* answering = nullptr;
 
-BOOL CALLBACK AddStaticText(HWND child, LPARAM texts) {
-    wchar_t name[16] = {};
-    GetClassNameW(child, name, static_cast<int>(std::size(name)));
-    if (std::wstring_view(name) == L"Static") {
-        auto& all = *reinterpret_cast<std::string*>(texts);
-        all += win32::TextOf(child);
-    }
-    return TRUE;
-}
-
 std::wstring WideTextOf(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
@@ -36,11 +26,20 @@ std::wstring WideTextOf(HWND window) {
     return text;
 }
 
+BOOL CALLBACK AddStaticText(HWND child, LPARAM texts) {
+    wchar_t name[16] = {};
+    GetClassNameW(child, name, static_cast<int>(std::size(name)));
+    if (std::wstring_view(name) == L"Static") {
+        *reinterpret_cast<std::wstring*>(texts) += WideTextOf(child);
+    }
+    return TRUE;
+}
+
 // What a dialog says: the text of its static controls. An icon has none.
 std::string StaticTextOf(HWND dialog) {
-    std::string text;
+    std::wstring text;
     EnumChildWindows(dialog, AddStaticText, reinterpret_cast<LPARAM>(&text));
-    return text;
+    return Utf8FromWide(text);
 }
 
 } // namespace
@@ -93,7 +92,7 @@ void AnsweredDialogs::answer(HWND dialog) {
     } else if (GetDlgItem(dialog, win32::FIRST_CHOICE_ID) != nullptr) {
         answerQuestion(dialog, StaticTextOf(dialog));
     } else {
-        messages_.push_back({win32::TextOf(dialog), StaticTextOf(dialog)});
+        messages_.push_back({Utf8FromWide(WideTextOf(dialog)), StaticTextOf(dialog)});
         Click(GetDlgItem(dialog, IDOK));
     }
 }

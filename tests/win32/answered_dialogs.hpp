@@ -17,6 +17,7 @@ namespace sortiecraft::win32_test {
 // test waits for a person. One at a time.
 class AnsweredDialogs {
   public:
+    // Texts in UTF-8, as the program gives them.
     struct Shown {
         std::string caption;
         std::string text;

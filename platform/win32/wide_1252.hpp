@@ -6,9 +6,8 @@
 namespace sortiecraft::win32 {
 
 // Texts cross the platform interface as the 8-bit bytes mission files hold, in the game's code
-// page, Windows-1252; the controls hold UTF-16. The five bytes the code page leaves unassigned
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same number, so every byte
-// survives a trip through a control unchanged. A character the code page cannot hold becomes '?'.
+// page (common/windows_1252.hpp); the controls hold UTF-16. Every byte survives a trip through a
+// control unchanged. A character the code page cannot hold becomes '?'.
 std::wstring WideFrom1252(std::string_view bytes);
 std::string BytesFromWide(std::wstring_view text);
 // The characters of text that BytesFromWide turns into '?', in UTF-8.
