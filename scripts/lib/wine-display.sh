@@ -2,6 +2,8 @@
 # programs: the tests' prefix has no display at all. Wine draws the window frames itself, as there
 # is no window manager on the virtual display. Before sourcing, set: build (the Windows build).
 
+source scripts/lib/wine-fonts.sh
+
 export WINEPREFIX="$PWD/$build/wineprefix-x11" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 # Makes the prefix on first use, and starts its server and Wine's services now rather than in the
@@ -15,4 +17,5 @@ start_wine_on_display() {
     fi
     wineserver -p
     wineboot >/dev/null 2>&1
+    link_wine_fonts "$WINEPREFIX"
 }
