@@ -5,6 +5,7 @@
 #include "platform/win32/button_controls.hpp"
 #include "platform/win32/row_controls.hpp"
 #include "platform/win32/tab_control.hpp"
+#include "platform/win32/window_procedures.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -169,7 +170,9 @@ void Win32Window::setFocus(int controlId) {
     namedFocus_ = controlId;
     HWND target = control(controlId).handle();
     HWND root = GetAncestor(handle_, GA_ROOT);
-    if (IsWindowVisible(handle_) && GetActiveWindow() == root) {
+    if (!IsWindowVisible(root)) {
+        FocusOnActivation(root, target);
+    } else if (IsWindowVisible(handle_) && GetActiveWindow() == root) {
         // In a dialog the dialog manager also moves the default button along.
         SendMessageW(root, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
     } else {

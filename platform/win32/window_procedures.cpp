@@ -12,8 +12,15 @@
 namespace sortiecraft::win32 {
 namespace {
 
-// The control that had the focus when the main window was last left, given it back on return.
+// The control that had the focus when the main window was last left, given it back on return;
+// or, in any top-level window, the one named to have the focus before the window was shown.
 constexpr wchar_t SAVED_FOCUS_PROPERTY[] = L"Sortiecraft.SavedFocus";
+
+// The saved control, taken from the window; null when there is none (any more).
+HWND TakeSavedFocus(HWND handle) {
+    auto* saved = static_cast<HWND>(RemovePropW(handle, SAVED_FOCUS_PROPERTY));
+    return saved != nullptr && IsWindow(saved) && IsChild(handle, saved) ? saved : nullptr;
+}
 
 void DropFiles(Win32Window& window, HDROP drop) {
     auto* query =
@@ -39,8 +46,7 @@ void KeepFocusAcrossActivation(HWND handle, WPARAM state) {
         }
         return;
     }
-    auto* saved = static_cast<HWND>(GetPropW(handle, SAVED_FOCUS_PROPERTY));
-    if (saved != nullptr && IsWindow(saved) && IsChild(handle, saved)) {
+    if (HWND saved = TakeSavedFocus(handle); saved != nullptr) {
         SetFocus(saved);
     } else if (HWND first = GetNextDlgTabItem(handle, nullptr, FALSE); first != nullptr) {
         SetFocus(first);
@@ -48,7 +54,7 @@ void KeepFocusAcrossActivation(HWND handle, WPARAM state) {
 }
 
 // The messages both kinds of window treat alike. Returns whether the message was one of them.
-bool HandleCommon(Win32Window& window, UINT message, LPARAM lParam) {
+bool HandleCommon(Win32Window& window, HWND handle, UINT message, LPARAM lParam) {
     switch (message) {
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
@@ -64,6 +70,7 @@ bool HandleCommon(Win32Window& window, UINT message, LPARAM lParam) {
         window.runDrawnTasks();
         return true;
     case WM_NCDESTROY:
+        RemovePropW(handle, SAVED_FOCUS_PROPERTY);
         window.detach();
         return false;
     default:
@@ -91,8 +98,18 @@ INT_PTR CALLBACK TemplateDialogProc(HWND handle, UINT message, WPARAM wParam, LP
         // The dialog paints itself; this only notes that it has been drawn.
         window->drawn();
         return FALSE;
+    case WM_ACTIVATE:
+        // The dialog manager gives the focus back to the control that last had it, unless a
+        // control was named before the window was shown.
+        if (LOWORD(wParam) != WA_INACTIVE) {
+            if (HWND saved = TakeSavedFocus(handle); saved != nullptr) {
+                SetFocus(saved);
+                return TRUE;
+            }
+        }
+        return FALSE;
     default:
-        return HandleCommon(*window, message, lParam) ? TRUE : FALSE;
+        return HandleCommon(*window, handle, message, lParam) ? TRUE : FALSE;
     }
 }
 
@@ -122,16 +139,17 @@ LRESULT CALLBACK MainWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
     case WM_ACTIVATE:
         KeepFocusAcrossActivation(handle, wParam);
         return 0;
-    case WM_NCDESTROY:
-        RemovePropW(handle, SAVED_FOCUS_PROPERTY);
-        break;
     default:
         break;
     }
-    if (HandleCommon(*window, message, lParam)) {
+    if (HandleCommon(*window, handle, message, lParam)) {
         return 0;
     }
     return DefWindowProcW(handle, message, wParam, lParam);
+}
+
+void FocusOnActivation(HWND root, HWND control) {
+    SetPropW(root, SAVED_FOCUS_PROPERTY, control);
 }
 
 } // namespace sortiecraft::win32

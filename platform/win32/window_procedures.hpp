@@ -9,4 +9,9 @@ namespace sortiecraft::win32 {
 INT_PTR CALLBACK TemplateDialogProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK MainWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Gives control the focus when the top-level window root is next activated. A window not shown
+// yet cannot take the focus now: that would activate it while another window is the foreground
+// window, and it would keep an inactive title bar when shown.
+void FocusOnActivation(HWND root, HWND control);
+
 } // namespace sortiecraft::win32

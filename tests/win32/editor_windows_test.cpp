@@ -2,12 +2,14 @@
 #include "editor_session.hpp"
 #include "found_windows.hpp"
 #include "resources/ids.hpp"
+#include "resources/templates.hpp"
 #include "win32_user.hpp"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How the editor's windows look as they start: the main window active, every label whole in its
@@ -64,15 +66,90 @@ SIZE TextRoom(HWND label, const std::wstring& text, int width) {
     return {room.right - room.left, room.bottom - room.top};
 }
 
+// Whether the control draws anything in the highlight colour, as it draws itself on the screen.
+bool DrawsHighlight(HWND control) {
+    RECT client{};
+    GetClientRect(control, &client);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = client.right;
+    format.bmiHeader.biHeight = -client.bottom;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC memory = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(memory, picture);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    bool found = false;
+    for (int y = 0; y < client.bottom && !found; ++y) {
+        for (int x = 0; x < client.right && !found; ++x) {
+            found = GetPixel(memory, x, y) == highlight;
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(picture);
+    DeleteDC(memory);
+    return found;
+}
+
+// Moves the keyboard focus as Tab does, through the dialog manager of the control's window.
+void FocusAsTabDoes(HWND control) {
+    SendMessageW(GetAncestor(control, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control),
+                 TRUE);
+    LetTheWindowsDraw();
+}
+
+// Focus given to a window not shown yet would activate it while another window is the foreground
+// window, and it would keep an inactive title bar once shown: the focus waits for the window.
+TEST(Win32WindowFocus, AControlNamedBeforeItsWindowIsShownTakesTheFocusWhenItIs) {
+    win32::Win32Desktop desktop(L"Software\\Sortiecraft\\FocusTests");
+    const auto editor =
+        desktop.createWindow(WindowTemplateById(RADIO_MESSAGE_EDITOR), nullptr, NO_ID);
+    HWND window = Of(*editor).handle();
+    HWND delay = ControlOf(*editor, IDC_MESSAGE_DELAY);
+    editor->setFocus(IDC_MESSAGE_DELAY);
+    EXPECT_NE(GetActiveWindow(), window) << "activated while hidden";
+    EXPECT_EQ(editor->focusedControl(), IDC_MESSAGE_DELAY);
+    editor->show();
+    EXPECT_EQ(GetActiveWindow(), window);
+    EXPECT_EQ(GetFocus(), delay);
+}
+
 TEST_F(EditorWindowsTest, TheMainWindowStartsActiveWithTheKeyboard) {
     EXPECT_EQ(GetForegroundWindow(), main_.handle());
     EXPECT_EQ(GetActiveWindow(), main_.handle());
     EXPECT_TRUE(IsChild(main_.handle(), GetFocus()));
 }
 
+int CALLBACK NoteFamily(const LOGFONTW* /*font*/, const TEXTMETRICW* /*metrics*/, DWORD /*type*/,
+                        LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool HasFontFamily(std::wstring_view face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    face.copy(wanted.lfFaceName, std::size(wanted.lfFaceName) - 1);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
 // A label that does not fit wraps its last word onto a line below its rectangle, where it is
 // cut off: in each window, hidden or not, every text fits the static that holds it.
 TEST_F(EditorWindowsTest, EveryLabelFitsItsRectangleInItsFont) {
+    // Sizes hold for the font the templates name. A Wine without its own fonts (fonts-wine)
+    // draws in whatever font the system has, of other sizes.
+    if (!HasFontFamily(L"MS Sans Serif")) {
+        GTEST_SKIP() << "the system lacks the templates' font";
+    }
     int measured = 0;
     for (HWND window : AllWindows()) {
         if (!IsStatic(window)) {
@@ -98,6 +175,23 @@ TEST_F(EditorWindowsTest, TheDescriptionScrollsUpAndDown) {
     const LONG_PTR style = GetWindowLongPtrW(page.controlHandle(IDC_DESCRIPTION_TEXT), GWL_STYLE);
     EXPECT_NE(style & WS_VSCROLL, 0);
     EXPECT_NE(style & ES_AUTOVSCROLL, 0);
+}
+
+TEST_F(EditorWindowsTest, ASelectorShowsItsChoiceHighlightedOnlyWhileItHasTheFocus) {
+    win32::Win32Window& pages = ChildWindow(main_, MAIN_DIALOG);
+    win32::Win32Window& messages = ChildWindow(pages, RADIO_MESSAGES_PAGE);
+    ClickTab(pages.controlHandle(IDC_MAIN_TABS), 1);
+    Click(messages.controlHandle(IDC_ADD_RADIO_MESSAGE));
+    ClickRow(messages.controlHandle(IDC_RADIO_MESSAGE_LIST), 0);
+    Click(messages.controlHandle(IDC_EDIT_RADIO_MESSAGE));
+    win32::Win32Window& editor = TopLevelOnceDrawn(RADIO_MESSAGE_EDITOR);
+    HWND trigger = editor.controlHandle(IDC_MESSAGE_TRIGGER);
+    HWND delay = editor.controlHandle(IDC_MESSAGE_DELAY);
+
+    FocusAsTabDoes(trigger);
+    EXPECT_TRUE(DrawsHighlight(trigger)) << "with the focus";
+    FocusAsTabDoes(delay);
+    EXPECT_FALSE(DrawsHighlight(trigger)) << "once the focus went on";
 }
 
 } // namespace
