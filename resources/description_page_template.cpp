@@ -9,7 +9,8 @@ const WindowTemplate& DescriptionPageTemplate() {
     static constexpr ControlTemplate controls[] = {
         GroupBox("Mission Description", {5, 5, 215, 95}),
         Field(IDC_DESCRIPTION_TEXT, ControlKind::MultiLineEdit, {15, 15, 195, 75},
-              STYLE_AUTO_VSCROLL | STYLE_BORDER | STYLE_TAB_STOP, "Mission Description"),
+              STYLE_VSCROLL | STYLE_AUTO_VSCROLL | STYLE_BORDER | STYLE_TAB_STOP,
+              "Mission Description"),
         GroupBox("Short Description", {5, 105, 215, 30}),
         Field(IDC_SHORT_DESCRIPTION, ControlKind::Edit, {15, 115, 195, 15},
               // Reachable with Tab like every edit a user types into.

@@ -19,7 +19,7 @@ const WindowTemplate& RadioMessageEditorTemplate() {
         GroupBox("Radio Message", {10, 40, 250, 30}),
         Field(IDC_MESSAGE_TEXT, ControlKind::Edit, {20, 50, 210, 12}, TEXT_BOX, "Radio Message"),
         GroupBox("Trigger", {10, 75, 255, 60}),
-        Label("Message plays when:", {15, 90, 65, 10}, IDC_MESSAGE_TARGET),
+        Label("Message plays when:", {13, 90, 71, 10}, IDC_MESSAGE_TARGET),
         Label("Depend Type:", {35, 105, 45, 10}, IDC_MESSAGE_DEPEND_TYPE),
         Field(IDC_MESSAGE_TRIGGER, ControlKind::DropDownList, {175, 87, 85, 56}, SELECTOR,
               "Trigger"),

@@ -108,7 +108,7 @@ TEST(WindowTemplates, ControlsTheWindowLogicUsesHaveTheirKindTextAndStyle) {
          STYLE_TAB_STOP},
         {RADIO_MESSAGES_PAGE, IDC_COUNT_TEXT, ControlKind::Label, "Static", STYLE_NONE},
         {DESCRIPTION_PAGE, IDC_DESCRIPTION_TEXT, ControlKind::MultiLineEdit, "",
-         STYLE_AUTO_VSCROLL | STYLE_BORDER | STYLE_TAB_STOP},
+         STYLE_VSCROLL | STYLE_AUTO_VSCROLL | STYLE_BORDER | STYLE_TAB_STOP},
         {DESCRIPTION_PAGE, IDC_SHORT_DESCRIPTION, ControlKind::Edit, "",
          STYLE_AUTO_HSCROLL | STYLE_BORDER | STYLE_TAB_STOP},
         {DESCRIPTION_PAGE, IDC_UPDATE_DESCRIPTION, ControlKind::PushButton, "Update",
