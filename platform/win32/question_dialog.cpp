@@ -114,6 +114,7 @@ std::size_t AskQuestion(std::string_view text, std::string_view caption,
         controls.push_back(button);
     }
     const resources::WindowTemplate layout = {
+        .caption = {},
         .rect = {0, 0, width, buttonsTop + BUTTON_HEIGHT + MARGIN},
         .font = {"MS Shell Dlg", 8},
         .kind = resources::WindowKind::TopLevel,
