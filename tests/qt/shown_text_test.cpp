@@ -5,6 +5,7 @@
 #include "resources/control_builders.hpp"
 #include "scripted_dialogs.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
