@@ -151,6 +151,14 @@ void ComboBoxControl::onCommand(int code, platform::WindowListener* listener) {
             }
         }
         break;
+    case CBN_KILLFOCUS:
+        // The field of an editable selector keeps its text selected, and so highlighted, when the
+        // focus leaves it; the selector takes the highlight away, as a selector without a field
+        // does. Its text is selected whole again when the focus comes back.
+        if (editable_) {
+            SendMessageW(handle(), CB_SETEDITSEL, 0, MAKELPARAM(0xFFFF, 0));
+        }
+        break;
     default:
         break;
     }

@@ -194,5 +194,26 @@ TEST_F(EditorWindowsTest, ASelectorShowsItsChoiceHighlightedOnlyWhileItHasTheFoc
     EXPECT_FALSE(DrawsHighlight(trigger)) << "once the focus went on";
 }
 
+// The field of an editable selector is drawn by an edit inside it.
+TEST_F(EditorWindowsTest, AnEditableSelectorShowsItsTextHighlightedOnlyWhileItHasTheFocus) {
+    win32::Win32Window& pages = ChildWindow(main_, MAIN_DIALOG);
+    win32::Win32Window& groups = ChildWindow(pages, FLIGHT_GROUPS_PAGE);
+    Click(groups.controlHandle(IDC_ADD_FLIGHT_GROUP));
+    ClickRow(groups.controlHandle(IDC_FLIGHT_GROUP_LIST), 0);
+    Click(groups.controlHandle(IDC_EDIT_FLIGHT_GROUP));
+    win32::Win32Window& editor = TopLevelOnceDrawn(FLIGHT_GROUP_EDITOR);
+    ClickTab(editor.controlHandle(IDC_EDITOR_TABS), 1);
+    win32::Win32Window& arrival = ChildWindow(editor, ARRIVAL_CONDITIONS_PAGE);
+    HWND selector = arrival.controlHandle(IDC_USE_BOTH_STARTS);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    ASSERT_NE(GetComboBoxInfo(selector, &parts), FALSE);
+
+    FocusAsTabDoes(selector);
+    EXPECT_TRUE(DrawsHighlight(parts.hwndItem)) << "with the focus";
+    FocusAsTabDoes(arrival.controlHandle(IDC_CONDITION_SLOT));
+    EXPECT_FALSE(DrawsHighlight(parts.hwndItem)) << "once the focus went on";
+}
+
 } // namespace
 } // namespace sortiecraft::win32_test
