@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -165,6 +166,16 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
 // Two messages wait for flight groups 1 and 3. Deleting the first, which a message uses, asks
 // first; once confirmed, the file holds the message about it cleared and the other one following
 // its flight group to the new number. The Edit menu's keys move and check on the real widgets.
+// The description's scroll bar shows once its lines are more than the edit shows at once.
+TEST_F(EditorSession, TheDescriptionScrollsUpAndDownWhenItHoldsMoreLinesThanItShows) {
+    showPage(2);
+    QScrollBar* scrollBar = descriptionEdit()->verticalScrollBar();
+    EXPECT_FALSE(scrollBar->isVisible()) << "with a line only";
+    TypeAtEnd(descriptionEdit(), QStringLiteral("Escort the convoy.\n").repeated(20));
+    QApplication::processEvents();
+    EXPECT_TRUE(scrollBar->isVisible());
+}
+
 TEST_F(EditorSession, DeletingAFlightGroupInUseRenumbersWhatTheFileSays) {
     constexpr int DESTROYED = 2;
     constexpr int FLIGHT_GROUP_DEPENDENCY = 1;
