@@ -6,6 +6,19 @@
 
 namespace sortiecraft::win32 {
 
+namespace {
+
+// The room beside a tab's text, each side, in pixels: half the system's, so that the Flight Group
+// Editor's seven tabs fit their strip in the dialog font without scroll arrows.
+constexpr int TAB_TEXT_MARGIN = 3;
+constexpr int TAB_TEXT_MARGIN_ABOVE = 3;
+
+} // namespace
+
+TabControlControl::TabControlControl(HWND handle, int id) : Win32Control(handle, id) {
+    SendMessageW(handle, TCM_SETPADDING, 0, MAKELPARAM(TAB_TEXT_MARGIN, TAB_TEXT_MARGIN_ABOVE));
+}
+
 void TabControlControl::insertTab(int position, std::string_view text) {
     std::wstring wide = WideFrom1252(text);
     TCITEMW item{};

@@ -9,7 +9,7 @@ namespace sortiecraft::win32 {
 // their own, which the window logic shows and hides when it hears of a switch.
 class TabControlControl final : public Win32Control, public platform::TabControl {
   public:
-    using Win32Control::Win32Control;
+    TabControlControl(HWND handle, int id);
     void insertTab(int position, std::string_view text) override;
     int tabCount() const override;
     std::string tabText(int tab) const override;

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -168,6 +170,33 @@ TEST_F(EditorWindowsTest, EveryLabelFitsItsRectangleInItsFont) {
         ++measured;
     }
     EXPECT_GT(measured, 40) << "the labels of every window";
+}
+
+bool IsTabStrip(HWND window) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return std::wstring_view(name) == WC_TABCONTROLW;
+}
+
+// A strip too narrow for its tabs hides the last behind scroll arrows.
+TEST_F(EditorWindowsTest, EveryTabStripShowsAllItsTabs) {
+    if (!HasFontFamily(L"MS Sans Serif")) {
+        GTEST_SKIP() << "the system lacks the templates' font";
+    }
+    int strips = 0;
+    for (HWND window : AllWindows()) {
+        const int tabs = IsTabStrip(window) ? TabCtrl_GetItemCount(window) : 0;
+        if (tabs == 0) {
+            continue;
+        }
+        RECT client{};
+        GetClientRect(window, &client);
+        RECT last{};
+        ASSERT_NE(TabCtrl_GetItemRect(window, tabs - 1, &last), FALSE);
+        EXPECT_LE(last.right, client.right) << GetDlgCtrlID(window);
+        ++strips;
+    }
+    EXPECT_EQ(strips, 2) << "the main window's and the Flight Group Editor's";
 }
 
 TEST_F(EditorWindowsTest, TheDescriptionScrollsUpAndDown) {
