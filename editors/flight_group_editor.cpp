@@ -18,8 +18,8 @@ namespace {
 
 using namespace resources;
 
+// A page's tab shows the page's caption.
 struct PageEntry {
-    std::string_view tabText;
     int templateId;
     std::vector<Binding> (*bindings)();
     // The control that takes the keyboard focus when the tab is shown; the later pages leave
@@ -32,17 +32,16 @@ struct PageEntry {
 };
 
 const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
-    {"General", GENERAL_PAGE, GeneralPageBindings, IDC_DESIGNATION, FlightGroupPart::General,
-     NO_ID},
-    {"Arrival Conditions", ARRIVAL_CONDITIONS_PAGE, ArrivalConditionsPageBindings,
-     IDC_START_DELAY_MINUTES, FlightGroupPart::Conditions, IDC_CONDITION_SLOT},
-    {"Arrival/Departure", ARRIVAL_DEPARTURE_PAGE, ArrivalDeparturePageBindings,
-     IDC_ARRIVAL_MOTHERSHIP, FlightGroupPart::ArrivalDeparture, NO_ID},
-    {"Waypoints", WAYPOINTS_PAGE, WaypointsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
-    {"Goals", GOALS_PAGE, GoalsPageBindings, NO_ID, FlightGroupPart::Goals, IDC_GOAL_SLOT,
+    {GENERAL_PAGE, GeneralPageBindings, IDC_DESIGNATION, FlightGroupPart::General, NO_ID},
+    {ARRIVAL_CONDITIONS_PAGE, ArrivalConditionsPageBindings, IDC_START_DELAY_MINUTES,
+     FlightGroupPart::Conditions, IDC_CONDITION_SLOT},
+    {ARRIVAL_DEPARTURE_PAGE, ArrivalDeparturePageBindings, IDC_ARRIVAL_MOTHERSHIP,
+     FlightGroupPart::ArrivalDeparture, NO_ID},
+    {WAYPOINTS_PAGE, WaypointsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
+    {GOALS_PAGE, GoalsPageBindings, NO_ID, FlightGroupPart::Goals, IDC_GOAL_SLOT,
      GoalsPageBehaviour()},
-    {"Orders", ORDERS_PAGE, OrdersPageBindings, NO_ID, FlightGroupPart::Orders, IDC_ORDER_SLOT},
-    {"Selections", SELECTIONS_PAGE, SelectionsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
+    {ORDERS_PAGE, OrdersPageBindings, NO_ID, FlightGroupPart::Orders, IDC_ORDER_SLOT},
+    {SELECTIONS_PAGE, SelectionsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
 };
 
 } // namespace
@@ -86,7 +85,8 @@ FlightGroupEditor::FlightGroupEditor(platform::Desktop& desktop, MissionDocument
       window_(desktop.createWindow(WindowTemplateById(FLIGHT_GROUP_EDITOR), nullptr, NO_ID)) {
     platform::TabControl& tabs = window_->tabControl(IDC_EDITOR_TABS);
     for (std::size_t tab = 0; tab < pages_.size(); ++tab) {
-        tabs.insertTab(static_cast<int>(tab), PAGE_ENTRIES[tab].tabText);
+        tabs.insertTab(static_cast<int>(tab),
+                       WindowTemplateById(PAGE_ENTRIES[tab].templateId).caption);
     }
     // Pages are built after the tab strip, so that they lie above it.
     for (std::size_t tab = 0; tab < pages_.size(); ++tab) {

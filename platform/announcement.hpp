@@ -21,7 +21,8 @@ enum class AnnouncedRole {
 // What a screen reader says on reaching a window or control: its role and its name. Every backend
 // follows one rule, which the contract suite checks on each: a top-level window is a dialog named
 // by its caption; a control is named by a name of its own where it carries one, else by the label
-// that names it, else (a button, a static text) by its text.
+// that names it, else (a button, a static text) by its text. A window inside another, such as a
+// page, is a pane named by its caption, which may be empty.
 struct Announcement {
     AnnouncedRole role = AnnouncedRole::Other;
     std::string name;

@@ -36,14 +36,18 @@ constexpr ControlTemplate Label(std::string_view text, Rect rect, int labelFor) 
     return control;
 }
 
+// A button, check box or radio button. One whose text alone does not say what it sets, as where
+// several groups offer the same choices, carries the name it is announced by.
 constexpr ControlTemplate Button(int id, std::string_view text, Rect rect, unsigned style,
-                                 ControlKind kind = ControlKind::PushButton) {
+                                 ControlKind kind = ControlKind::PushButton,
+                                 std::string_view accessibleName = {}) {
     ControlTemplate control;
     control.id = id;
     control.kind = kind;
     control.text = text;
     control.rect = rect;
     control.style = style;
+    control.accessibleName = accessibleName;
     return control;
 }
 
@@ -61,10 +65,13 @@ constexpr ControlTemplate Field(int id, ControlKind kind, Rect rect, unsigned st
     return control;
 }
 
-// A page that a tab shows: a hidden child window at its tab's place, in the pages' font.
-constexpr WindowTemplate HiddenPage(int id, Rect rect, std::span<const ControlTemplate> controls) {
+// A page that a tab shows: a hidden child window at its tab's place, in the pages' font. Its
+// caption is the text of its tab, which also names the page to assistive technology.
+constexpr WindowTemplate HiddenPage(int id, std::string_view caption, Rect rect,
+                                    std::span<const ControlTemplate> controls) {
     WindowTemplate layout;
     layout.id = id;
+    layout.caption = caption;
     layout.rect = rect;
     layout.font = {"MS Sans Serif", 8};
     layout.kind = WindowKind::Child;

@@ -20,7 +20,7 @@ const WindowTemplate& DescriptionPageTemplate() {
     };
     // Shown only when its tab is chosen.
     static constexpr WindowTemplate layout =
-        HiddenPage(DESCRIPTION_PAGE, {10, 20, 227, 157}, controls);
+        HiddenPage(DESCRIPTION_PAGE, "Description", {10, 20, 227, 157}, controls);
     return layout;
 }
 

@@ -19,7 +19,7 @@ const WindowTemplate& FlightGroupsPageTemplate() {
     };
     static constexpr WindowTemplate layout = {
         .id = FLIGHT_GROUPS_PAGE,
-        .caption = "",
+        .caption = "Flightgroups",
         .rect = {10, 20, 258, 162},
         .font = {"MS Sans Serif", 8},
         .kind = WindowKind::Child,

@@ -14,8 +14,9 @@ constexpr int TEAM_FLAGS_PER_ROW = 5;
 constexpr ControlTemplate TeamFlag(int team) {
     const int column = team % TEAM_FLAGS_PER_ROW;
     const int row = team / TEAM_FLAGS_PER_ROW;
-    return Button(IDC_GOAL_TEAMS[team], TEAM_FLAG_TEXTS[team], {12 + 56 * column, 139 + 16 * row, 54, 10},
-                  STYLE_TAB_STOP, ControlKind::CheckBox);
+    return Button(IDC_GOAL_TEAMS[team], TEAM_FLAG_TEXTS[team],
+                  {12 + 56 * column, 139 + 16 * row, 54, 10}, STYLE_TAB_STOP,
+                  ControlKind::CheckBox);
 }
 
 } // namespace
@@ -33,11 +34,11 @@ const WindowTemplate& GoalsPageTemplate() {
         GroupBox("Goal Setting", {5, 40, 289, 30}),
         Field(IDC_GOAL_AMOUNT, ControlKind::DropDownCombo, {12, 52, 60, 100}, SELECTOR,
               "Goal amount"),
-        Label("of this Flight Group must", {76, 54, 90, 8}, IDC_GOAL_TYPE),
+        Text(NO_ID, "of this Flight Group must", {76, 54, 90, 8}),
         Field(IDC_GOAL_TYPE, ControlKind::DropDownList, {169, 52, 115, 100}, SELECTOR, "Goal type"),
 
         GroupBox("Bonus", {5, 75, 289, 46}),
-        Label("Bonus Points:", {12, 89, 50, 8}, IDC_GOAL_BONUS_POINTS),
+        Label("&Bonus Points:", {12, 89, 50, 8}, IDC_GOAL_BONUS_POINTS),
         Field(IDC_GOAL_BONUS_POINTS, ControlKind::Edit, {65, 87, 30, 12},
               STYLE_BORDER | STYLE_AUTO_HSCROLL | STYLE_TAB_STOP),
         Label("Bonus IFF:", {12, 105, 50, 8}, IDC_GOAL_BONUS_IFF),
@@ -59,7 +60,8 @@ const WindowTemplate& GoalsPageTemplate() {
         TeamFlag(8),
         TeamFlag(9),
     };
-    static constexpr WindowTemplate layout = HiddenPage(GOALS_PAGE, {10, 20, 299, 199}, controls);
+    static constexpr WindowTemplate layout =
+        HiddenPage(GOALS_PAGE, "Goals", {10, 20, 299, 199}, controls);
     return layout;
 }
 

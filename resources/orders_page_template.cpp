@@ -18,11 +18,11 @@ const WindowTemplate& OrdersPageTemplate() {
         GroupBox("Order", {5, 40, 289, 46}),
         Field(IDC_ORDER_TYPE, ControlKind::DropDownCombo, {12, 52, 100, 100}, SELECTOR,
               "Order type"),
-        Label("Throttle:", {12, 70, 32, 8}, IDC_ORDER_THROTTLE),
+        Label("&Throttle:", {12, 70, 32, 8}, IDC_ORDER_THROTTLE),
         Field(IDC_ORDER_THROTTLE, ControlKind::Edit, {47, 68, 20, 12}, NUMBER_BOX),
-        Label("Delay:", {85, 70, 24, 8}, IDC_ORDER_DELAY),
+        Label("&Delay:", {85, 70, 24, 8}, IDC_ORDER_DELAY),
         Field(IDC_ORDER_DELAY, ControlKind::Edit, {112, 68, 16, 12}, NUMBER_BOX),
-        Label("Attempts:", {146, 70, 34, 8}, IDC_ORDER_ATTEMPTS),
+        Label("&Attempts:", {146, 70, 34, 8}, IDC_ORDER_ATTEMPTS),
         Field(IDC_ORDER_ATTEMPTS, ControlKind::Edit, {183, 68, 16, 12}, NUMBER_BOX),
 
         Button(IDC_ORDER_IGNORE_12, "Ignore 1&&2", {12, 90, 60, 10}, STYLE_TAB_STOP,
@@ -31,32 +31,33 @@ const WindowTemplate& OrdersPageTemplate() {
                ControlKind::CheckBox),
 
         GroupBox("Targets", {5, 104, 289, 78}),
-        Label("Depend Type:", {12, 118, 45, 8}, IDC_ORDER_TARGET1_DEPEND_TYPE),
+        Label("D&epend Type:", {12, 118, 45, 8}, IDC_ORDER_TARGET1_DEPEND_TYPE),
         Field(IDC_ORDER_TARGET1_DEPEND_TYPE, ControlKind::DropDownCombo, {60, 116, 90, 100},
               SELECTOR, "Target 1 Depend Type"),
-        Label("Ship/Target:", {156, 118, 42, 8}, IDC_ORDER_TARGET1),
+        Label("&Ship/Target:", {156, 118, 42, 8}, IDC_ORDER_TARGET1),
         Field(IDC_ORDER_TARGET1, ControlKind::DropDownCombo, {201, 116, 86, 100}, SELECTOR,
               "Target 1"),
-        Label("Depend Type:", {12, 134, 45, 8}, IDC_ORDER_TARGET2_DEPEND_TYPE),
+        Label("De&pend Type:", {12, 134, 45, 8}, IDC_ORDER_TARGET2_DEPEND_TYPE),
         Field(IDC_ORDER_TARGET2_DEPEND_TYPE, ControlKind::DropDownCombo, {60, 132, 90, 100},
               SELECTOR, "Target 2 Depend Type"),
-        Label("Ship/Target:", {156, 134, 42, 8}, IDC_ORDER_TARGET2),
+        Label("S&hip/Target:", {156, 134, 42, 8}, IDC_ORDER_TARGET2),
         Field(IDC_ORDER_TARGET2, ControlKind::DropDownCombo, {201, 132, 86, 100}, SELECTOR,
               "Target 2"),
-        Label("Depend Type:", {12, 150, 45, 8}, IDC_ORDER_TARGET3_DEPEND_TYPE),
+        Label("Depe&nd Type:", {12, 150, 45, 8}, IDC_ORDER_TARGET3_DEPEND_TYPE),
         Field(IDC_ORDER_TARGET3_DEPEND_TYPE, ControlKind::DropDownCombo, {60, 148, 90, 100},
               SELECTOR, "Target 3 Depend Type"),
-        Label("Ship/Target:", {156, 150, 42, 8}, IDC_ORDER_TARGET3),
+        Label("Sh&ip/Target:", {156, 150, 42, 8}, IDC_ORDER_TARGET3),
         Field(IDC_ORDER_TARGET3, ControlKind::DropDownCombo, {201, 148, 86, 100}, SELECTOR,
               "Target 3"),
-        Label("Depend Type:", {12, 166, 45, 8}, IDC_ORDER_TARGET4_DEPEND_TYPE),
+        Label("Depend T&ype:", {12, 166, 45, 8}, IDC_ORDER_TARGET4_DEPEND_TYPE),
         Field(IDC_ORDER_TARGET4_DEPEND_TYPE, ControlKind::DropDownCombo, {60, 164, 90, 100},
               SELECTOR, "Target 4 Depend Type"),
-        Label("Ship/Target:", {156, 166, 42, 8}, IDC_ORDER_TARGET4),
+        Label("Ship/Ta&rget:", {156, 166, 42, 8}, IDC_ORDER_TARGET4),
         Field(IDC_ORDER_TARGET4, ControlKind::DropDownCombo, {201, 164, 86, 100}, SELECTOR,
               "Target 4"),
     };
-    static constexpr WindowTemplate layout = HiddenPage(ORDERS_PAGE, {10, 20, 299, 199}, controls);
+    static constexpr WindowTemplate layout =
+        HiddenPage(ORDERS_PAGE, "Orders", {10, 20, 299, 199}, controls);
     return layout;
 }
 

@@ -19,7 +19,7 @@ const WindowTemplate& RadioMessagesPageTemplate() {
     };
     // Shown only when its tab is chosen.
     static constexpr WindowTemplate layout =
-        HiddenPage(RADIO_MESSAGES_PAGE, {10, 20, 258, 162}, controls);
+        HiddenPage(RADIO_MESSAGES_PAGE, "Radio Messages", {10, 20, 258, 162}, controls);
     return layout;
 }
 

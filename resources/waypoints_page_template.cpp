@@ -10,24 +10,30 @@
 namespace sortiecraft::resources {
 namespace {
 
+// Each position's name as its label shows it, with the mnemonic that reaches its row.
 constexpr std::string_view POSITION_NAMES[WAYPOINT_ROW_COUNT] = {
-    "Initial Start",    "Alternative Start 1", "Alternative Start 2", "Alternative Start 3",
-    "Waypoint 1",       "Waypoint 2",          "Waypoint 3",          "Waypoint 4",
-    "Waypoint 5",       "Waypoint 6",          "Waypoint 7",          "Waypoint 8",
-    "Rendezvous",       "Hyperspace",          "Team #1 Briefing",    "Team #2 Briefing",
-    "Team #3 Briefing", "Team #4 Briefing",    "Team #5 Briefing",    "Team #6 Briefing",
-    "Team #7 Briefing", "Team #8 Briefing",
+    "&Initial Start",    "A&lternative Start 1", "Alternative &Start 2", "Alter&native Start 3",
+    "Waypoint &1",       "Waypoint &2",          "Waypoint &3",          "Waypoint &4",
+    "Waypoint &5",       "Waypoint &6",          "Waypoint &7",          "Waypoint &8",
+    "Ren&dezvous",       "&Hyperspace",          "&Team #1 Briefing",    "T&eam #2 Briefing",
+    "Te&am #3 Briefing", "Tea&m #4 Briefing",    "Team #5 &Briefing",    "Team #6 B&riefing",
+    "Team #7 Brie&fing", "Team #8 Briefin&g",
 };
 
 // A position's name with something appended, kept in storage of its own so that the
-// templates can point into it.
+// templates can point into it. A label keeps the name's mnemonic; a name that is only heard
+// reads as the label is seen, without it.
 struct NameWith {
     std::array<char, 24> characters{};
     std::size_t length = 0;
 
-    constexpr NameWith(std::string_view name, std::string_view ending) {
+    enum class Mnemonic { Kept, Dropped };
+
+    constexpr NameWith(std::string_view name, std::string_view ending, Mnemonic mnemonic) {
         for (const char character : name) {
-            characters[length++] = character;
+            if (character != '&' || mnemonic == Mnemonic::Kept) {
+                characters[length++] = character;
+            }
         }
         for (const char character : ending) {
             characters[length++] = character;
@@ -47,10 +53,11 @@ struct RowTexts {
 
 template <std::size_t... Row>
 constexpr std::array<RowTexts, sizeof...(Row)> MakeRowTexts(std::index_sequence<Row...>) {
-    return {{{{POSITION_NAMES[Row], ":"},
-              {POSITION_NAMES[Row], " X"},
-              {POSITION_NAMES[Row], " Y"},
-              {POSITION_NAMES[Row], " Z"}}...}};
+    using enum NameWith::Mnemonic;
+    return {{{{POSITION_NAMES[Row], ":", Kept},
+              {POSITION_NAMES[Row], " X", Dropped},
+              {POSITION_NAMES[Row], " Y", Dropped},
+              {POSITION_NAMES[Row], " Z", Dropped}}...}};
 }
 
 constexpr auto ROW_TEXTS =
@@ -123,7 +130,7 @@ constexpr auto CONTROLS = MakeControls();
 
 const WindowTemplate& WaypointsPageTemplate() {
     static constexpr WindowTemplate layout =
-        HiddenPage(WAYPOINTS_PAGE, {10, 20, 299, 199}, CONTROLS);
+        HiddenPage(WAYPOINTS_PAGE, "Waypoints", {10, 20, 299, 199}, CONTROLS);
     return layout;
 }
 

@@ -32,8 +32,8 @@ using namespace resources;
 
 namespace {
 
-constexpr std::array<std::string_view, 3> MAIN_TAB_TEXTS = {"Flightgroups", "Radio Messages",
-                                                            "Description"};
+// The main window's pages in the order of their tabs; each tab shows its page's caption.
+constexpr std::array MAIN_PAGES = {FLIGHT_GROUPS_PAGE, RADIO_MESSAGES_PAGE, DESCRIPTION_PAGE};
 
 constexpr std::string_view EDIT_FLIGHT_GROUP_STEP = "Edit Flight Group";
 constexpr std::string_view EDIT_RADIO_MESSAGE_STEP = "Edit Radio Message";
@@ -49,8 +49,8 @@ Application::Application(platform::Desktop& desktop)
     mainDialogWindow_ =
         desktop_.createWindow(WindowTemplateById(MAIN_DIALOG), mainWindow_.get(), NO_ID);
     platform::TabControl& tabs = mainDialogWindow_->tabControl(IDC_MAIN_TABS);
-    for (std::size_t tab = 0; tab < MAIN_TAB_TEXTS.size(); ++tab) {
-        tabs.insertTab(static_cast<int>(tab), MAIN_TAB_TEXTS[tab]);
+    for (std::size_t tab = 0; tab < MAIN_PAGES.size(); ++tab) {
+        tabs.insertTab(static_cast<int>(tab), WindowTemplateById(MAIN_PAGES[tab]).caption);
     }
     const auto createPage = [&](int templateId) {
         return desktop_.createWindow(WindowTemplateById(templateId), mainDialogWindow_.get(),

@@ -1,5 +1,7 @@
 #include "platform/headless/announcements.hpp"
 
+#include "platform/mnemonics.hpp"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -9,19 +11,9 @@ namespace sortiecraft::headless {
 namespace {
 
 using platform::AnnouncedRole;
+using platform::WithoutMnemonics;
 using resources::ControlKind;
 using resources::ControlTemplate;
-
-std::string WithoutMnemonics(std::string_view text) {
-    std::string shown;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (text[index] == '&' && ++index == text.size()) {
-            break;
-        }
-        shown += text[index];
-    }
-    return shown;
-}
 
 AnnouncedRole RoleOf(ControlKind kind) {
     switch (kind) {
@@ -58,7 +50,7 @@ platform::Announcement AnnouncedWindow(const resources::WindowTemplate& layout) 
     if (layout.kind == resources::WindowKind::TopLevel) {
         return {AnnouncedRole::Dialog, std::string(layout.caption)};
     }
-    return {AnnouncedRole::Pane, ""};
+    return {AnnouncedRole::Pane, std::string(layout.caption)};
 }
 
 platform::Announcement AnnouncedControl(const resources::WindowTemplate& layout, int controlId) {

@@ -59,11 +59,9 @@ QRect Fitted(const ControlTemplate& control, QWidget* widget, QRect geometry) {
 } // namespace
 
 bool TiesLabelToControl(const resources::WindowTemplate& layout, const ControlTemplate& label) {
-    if (label.kind != ControlKind::Label || label.labelFor == resources::NO_ID) {
-        return false;
-    }
-    const auto named = std::ranges::find(layout.controls, label.labelFor, &ControlTemplate::id);
-    return named != layout.controls.end() && named->accessibleName.empty();
+    return label.kind == ControlKind::Label && label.labelFor != resources::NO_ID &&
+           std::ranges::find(layout.controls, label.labelFor, &ControlTemplate::id) !=
+               layout.controls.end();
 }
 
 ControlFactory::ControlFactory(QtWindow& window, const resources::WindowTemplate& layout,

@@ -9,10 +9,10 @@
 
 namespace sortiecraft::qt {
 
-// Whether a label of the window is tied to the control it names, so that assistive technology
-// announces that control by the label's text and the label's mnemonic moves to it. A control
-// that carries a name of its own is announced by that name alone: the label beside it may be a
-// mere "of", and screen readers prefer a tied label to the control's name.
+// Whether a control of the window is a label tied to the control it names, so that assistive
+// technology relates the two and the label's mnemonic moves to that control. A control that
+// carries a name of its own is still announced by that name, which says more than a caption
+// that several rows share.
 bool TiesLabelToControl(const resources::WindowTemplate& layout,
                         const resources::ControlTemplate& label);
 

@@ -1,21 +1,12 @@
 #include "platform/qt/mnemonic_text.hpp"
 
+#include "platform/mnemonics.hpp"
 #include "platform/qt/text_conversion.hpp"
 
 namespace sortiecraft::qt {
 
 QString WithoutMnemonics(std::string_view text) {
-    QString shown;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (text[index] == '&') {
-            ++index;
-            if (index == text.size()) {
-                break;
-            }
-        }
-        shown += QChar::fromLatin1(text[index]);
-    }
-    return shown;
+    return ToQString(platform::WithoutMnemonics(text));
 }
 
 QString LabelText(std::string_view text, bool namesControl) {

@@ -5,10 +5,9 @@
 
 namespace sortiecraft::qt {
 
-// Template texts follow the ampersand rule of the platform they were written for: "&&" shows
-// one ampersand, and a single one marks the next character as the control's mnemonic. Qt's
-// buttons, group boxes and labels that name a control read ampersands that way too; a label that
-// names none shows its text literally.
+// Template texts follow the ampersand rule of platform/mnemonics.hpp. Qt's buttons, group boxes
+// and labels that name a control read ampersands that way too; a label that names none shows its
+// text literally.
 
 // The text as it is to be seen: each "&&" becomes "&", and a single ampersand goes.
 QString WithoutMnemonics(std::string_view text);

@@ -7,7 +7,10 @@
 #include "platform/qt/text_conversion.hpp"
 #include "platform/qt/window_placement.hpp"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <vector>
 
@@ -25,8 +28,8 @@ Qt::WindowFlags TopLevelFlags(const resources::WindowTemplate& layout) {
     return flags;
 }
 
-// Ties each label to the control it names, unless that control carries a name of its own. The
-// controls must all exist first: a label usually comes before its control.
+// Ties each label to the control it names. The controls must all exist first: a label usually
+// comes before its control.
 void ConnectLabels(const resources::WindowTemplate& layout, const std::vector<QWidget*>& widgets,
                    const QtWindow& window) {
     for (std::size_t index = 0; index < layout.controls.size(); ++index) {
@@ -34,6 +37,26 @@ void ConnectLabels(const resources::WindowTemplate& layout, const std::vector<QW
         if (TiesLabelToControl(layout, control)) {
             static_cast<QLabel*>(widgets[index])->setBuddy(window.controlWidget(control.labelFor));
         }
+    }
+}
+
+// The edit field of an editable selector holds the keyboard focus for it, so it is heard by the
+// selector's name: the selector's own, else that of the label tied to it.
+void NameEditFields(const std::vector<QWidget*>& widgets) {
+    for (QWidget* widget : widgets) {
+        auto* selector = qobject_cast<QComboBox*>(widget);
+        if (selector == nullptr || !selector->isEditable()) {
+            continue;
+        }
+        QString name = selector->accessibleName();
+        if (name.isEmpty()) {
+            const auto labels =
+                QAccessible::queryAccessibleInterface(selector)->relations(QAccessible::Label);
+            if (!labels.isEmpty()) {
+                name = labels.front().first->text(QAccessible::Name);
+            }
+        }
+        selector->lineEdit()->setAccessibleName(name);
     }
 }
 
@@ -57,7 +80,15 @@ std::unique_ptr<QtWindow> BuildTemplateWindow(const resources::WindowTemplate& l
                                               QWidget* host) {
     InstallAccessibility();
     const bool topLevel = layout.kind == resources::WindowKind::TopLevel;
-    auto* root = topLevel ? new DialogWidget(TopLevelFlags(layout)) : new QWidget(host);
+    QWidget* root = nullptr;
+    if (topLevel) {
+        root = new DialogWidget(TopLevelFlags(layout));
+    } else if (layout.caption.empty()) {
+        root = new QWidget(host);
+    } else {
+        root = new PaneWidget(host);
+        root->setAccessibleName(ToQString(layout.caption));
+    }
     auto window = std::make_unique<QtWindow>(root, root);
     root->setObjectName(QStringLiteral("window_%1").arg(layout.id));
     const QFont font = TemplateFont(layout.font);
@@ -81,6 +112,7 @@ std::unique_ptr<QtWindow> BuildTemplateWindow(const resources::WindowTemplate& l
         widgets.push_back(factory.build(control));
     }
     ConnectLabels(layout, widgets, *window);
+    NameEditFields(widgets);
     root->setVisible(layout.visible);
     return window;
 }

@@ -10,6 +10,7 @@ using platform::AnnouncedRole;
 AnnouncedRole RoleOf(QAccessible::Role role) {
     switch (role) {
     case QAccessible::Client:
+    case QAccessible::Pane:
         return AnnouncedRole::Pane;
     case QAccessible::Dialog:
         return AnnouncedRole::Dialog;
@@ -37,8 +38,9 @@ AnnouncedRole RoleOf(QAccessible::Role role) {
 platform::Announcement Announced(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     const auto labels = accessible->relations(QAccessible::Label);
-    const QString name = labels.isEmpty() ? accessible->text(QAccessible::Name)
-                                          : labels.front().first->text(QAccessible::Name);
+    const QString name = !widget->accessibleName().isEmpty() || labels.isEmpty()
+                             ? accessible->text(QAccessible::Name)
+                             : labels.front().first->text(QAccessible::Name);
     return {RoleOf(accessible->role()), name.toStdString()};
 }
 

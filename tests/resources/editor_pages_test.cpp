@@ -1,3 +1,4 @@
+#include "platform/mnemonics.hpp"
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
 #include "template_geometry.hpp"
@@ -56,36 +57,36 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
         std::string_view shown;
         unsigned style;
     } cases[] = {
-        {111, 1050, EDIT, "Designation:", TEXT_BOX},
-        {111, 1051, EDIT, "Primary Cargo:", TEXT_BOX},
-        {111, 1052, EDIT, "Hidden Cargo:", TEXT_BOX},
-        {111, 1053, EDIT, "Target Type:", TEXT_BOX},
-        {111, 1042, LIST, "Ship Type:", SELECTOR},
-        {111, 1019, EDIT, "Number of Ships:", DIGITS_BOX},
-        {111, 1054, EDIT, "Waves:", DIGITS_BOX},
-        {111, 1043, LIST, "Status:", SELECTOR},
-        {111, 1044, LIST, "IFF:", SELECTOR},
-        {111, 1045, LIST, "Colour:", SELECTOR},
-        {111, 1046, LIST, "Formation:", SELECTOR},
-        {111, 1047, LIST, "Missile:", SELECTOR},
-        {111, 1048, LIST, "Beam:", SELECTOR},
-        {111, 1049, LIST, "Counter:", SELECTOR},
-        {111, 1032, LIST, "AI:", SELECTOR},
+        {111, 1050, EDIT, "&Designation:", TEXT_BOX},
+        {111, 1051, EDIT, "&Primary Cargo:", TEXT_BOX},
+        {111, 1052, EDIT, "&Hidden Cargo:", TEXT_BOX},
+        {111, 1053, EDIT, "&Target Type:", TEXT_BOX},
+        {111, 1042, LIST, "&Ship Type:", SELECTOR},
+        {111, 1019, EDIT, "&Number of Ships:", DIGITS_BOX},
+        {111, 1054, EDIT, "&Waves:", DIGITS_BOX},
+        {111, 1043, LIST, "Stat&us:", SELECTOR},
+        {111, 1044, LIST, "&IFF:", SELECTOR},
+        {111, 1045, LIST, "&Colour:", SELECTOR},
+        {111, 1046, LIST, "&Formation:", SELECTOR},
+        {111, 1047, LIST, "&Missile:", SELECTOR},
+        {111, 1048, LIST, "&Beam:", SELECTOR},
+        {111, 1049, LIST, "C&ounter:", SELECTOR},
+        {111, 1032, LIST, "&AI:", SELECTOR},
 
-        {112, 1070, EDIT, "Mission Start Delay:", DIGITS_BOX},
+        {112, 1070, EDIT, "&Mission Start Delay:", DIGITS_BOX},
         {112, 1071, EDIT, "", DIGITS_BOX},
-        {112, 1055, COMBO, "Use Both Start Conditions?", SELECTOR},
+        {112, 1055, COMBO, "&Use Both Start Conditions?", SELECTOR},
         {112, 1056, COMBO, "", SELECTOR},
-        {112, 1057, COMBO, "This Flight Group starts/departs when:", SELECTOR},
-        {112, 1058, COMBO, "of", SELECTOR},
-        {112, 1059, COMBO, "is", SELECTOR},
-        {112, 1064, COMBO, "Depend Type:", SELECTOR},
+        {112, 1057, COMBO, "&This Flight Group starts/departs when:", SELECTOR},
+        {112, 1058, COMBO, "", SELECTOR},
+        {112, 1059, COMBO, "", SELECTOR},
+        {112, 1064, COMBO, "&Depend Type:", SELECTOR},
         {112, 1035, RADIO, "AND", FIRST_RADIO},
         {112, 1036, RADIO, "OR", SECOND_RADIO},
-        {112, 1021, COMBO, "This Flight Group starts/departs when:", SELECTOR_AFTER_PAIR},
-        {112, 1060, COMBO, "of", SELECTOR},
-        {112, 1061, COMBO, "is", SELECTOR},
-        {112, 1065, COMBO, "Depend Type:", SELECTOR},
+        {112, 1021, COMBO, "This &Flight Group starts/departs when:", SELECTOR_AFTER_PAIR},
+        {112, 1060, COMBO, "", SELECTOR},
+        {112, 1061, COMBO, "", SELECTOR},
+        {112, 1065, COMBO, "De&pend Type:", SELECTOR},
 
         {113, 1034, LIST, "", SELECTOR},
         {113, 1035, RADIO, "Hyperspace", FIRST_RADIO},
@@ -102,8 +103,8 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
 
         {115, 1062, COMBO, "", SELECTOR},
         {115, 1057, COMBO, "", SELECTOR},
-        {115, 1063, LIST, "of this Flight Group must", SELECTOR},
-        {115, 1072, EDIT, "Bonus Points:", TEXT_BOX},
+        {115, 1063, LIST, "", SELECTOR},
+        {115, 1072, EDIT, "&Bonus Points:", TEXT_BOX},
         {115, 1044, COMBO, "Bonus IFF:", SELECTOR | STYLE_DISABLED},
         {115, 1140, CHECK_BOX, "Team 1", CHECK},
         {115, 1141, CHECK_BOX, "Team 2", CHECK},
@@ -118,34 +119,34 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
 
         {116, 1067, COMBO, "", SELECTOR},
         {116, 1068, COMBO, "", SELECTOR},
-        {116, 1074, EDIT, "Throttle:", TEXT_BOX},
-        {116, 1017, EDIT, "Delay:", TEXT_BOX},
-        {116, 1018, EDIT, "Attempts:", TEXT_BOX},
+        {116, 1074, EDIT, "&Throttle:", TEXT_BOX},
+        {116, 1017, EDIT, "&Delay:", TEXT_BOX},
+        {116, 1018, EDIT, "&Attempts:", TEXT_BOX},
         {116, 1038, CHECK_BOX, "Ignore 1&&2", CHECK},
         {116, 1043, CHECK_BOX, "Ignore 3&&4", CHECK},
-        {116, 1064, COMBO, "Depend Type:", SELECTOR},
-        {116, 1028, COMBO, "Ship/Target:", SELECTOR},
-        {116, 1065, COMBO, "Depend Type:", SELECTOR},
-        {116, 1029, COMBO, "Ship/Target:", SELECTOR},
-        {116, 1026, COMBO, "Depend Type:", SELECTOR},
-        {116, 1030, COMBO, "Ship/Target:", SELECTOR},
-        {116, 1027, COMBO, "Depend Type:", SELECTOR},
-        {116, 1066, COMBO, "Ship/Target:", SELECTOR},
+        {116, 1064, COMBO, "D&epend Type:", SELECTOR},
+        {116, 1028, COMBO, "&Ship/Target:", SELECTOR},
+        {116, 1065, COMBO, "De&pend Type:", SELECTOR},
+        {116, 1029, COMBO, "S&hip/Target:", SELECTOR},
+        {116, 1026, COMBO, "Depe&nd Type:", SELECTOR},
+        {116, 1030, COMBO, "Sh&ip/Target:", SELECTOR},
+        {116, 1027, COMBO, "Depend T&ype:", SELECTOR},
+        {116, 1066, COMBO, "Ship/Ta&rget:", SELECTOR},
 
-        {117, 1069, LIST, "Ship Set:", SELECTOR},
-        {117, 1020, LIST, "Which Ship:", SELECTOR},
-        {117, 1042, LIST, "Ship Type:", SELECTOR},
-        {117, 1073, EDIT, "Number of Ships:", TEXT_BOX},
-        {117, 1054, EDIT, "Number of Waves:", TEXT_BOX},
-        {117, 1024, LIST, "Which Missile:", SELECTOR},
-        {117, 1026, LIST, "Missile Type:", SELECTOR},
-        {117, 1025, LIST, "Which Beam:", SELECTOR},
-        {117, 1027, LIST, "Beam Type:", SELECTOR},
-        {117, 1030, LIST, "Which Cntr:", SELECTOR},
-        {117, 1031, LIST, "Cntr Type:", SELECTOR},
+        {117, 1069, LIST, "&Ship Set:", SELECTOR},
+        {117, 1020, LIST, "&Which Ship:", SELECTOR},
+        {117, 1042, LIST, "Ship &Type:", SELECTOR},
+        {117, 1073, EDIT, "&Number of Ships:", TEXT_BOX},
+        {117, 1054, EDIT, "Number of Wa&ves:", TEXT_BOX},
+        {117, 1024, LIST, "Which &Missile:", SELECTOR},
+        {117, 1026, LIST, "Missile T&ype:", SELECTOR},
+        {117, 1025, LIST, "Which &Beam:", SELECTOR},
+        {117, 1027, LIST, "Beam Ty&pe:", SELECTOR},
+        {117, 1030, LIST, "Which &Cntr:", SELECTOR},
+        {117, 1031, LIST, "Cnt&r Type:", SELECTOR},
         {117, 1075, EDIT, "", TEXT_BOX},
-        {117, 1034, LIST, "Team:", SELECTOR},
-        {117, 1035, LIST, "Craft Flyable by Player:", SELECTOR},
+        {117, 1034, LIST, "Te&am:", SELECTOR},
+        {117, 1035, LIST, "Craft &Flyable by Player:", SELECTOR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("template " + std::to_string(c.page) + ", control " + std::to_string(c.id));
@@ -169,9 +170,10 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
     }
 }
 
-// A control that no label names, or whose label is a word of a sentence such as "of", is
-// announced by the name it carries, which must say what it sets and which of two like controls it
-// is. The condition lines show whichever slot is picked, so they are condition 1 and 2.
+// A control that no label names, whose label says less than what it sets, or that stands beside a
+// word of a sentence such as "of", is announced by the name it carries, which must say what it
+// sets and which of like controls it is. The condition lines show whichever slot is picked, so
+// they are condition 1 and 2; the four radio pairs say which way in or out they choose.
 TEST(EditorPages, NamesOfTheirOwnSayWhatTheControlsSet) {
     const struct {
         int page;
@@ -191,9 +193,17 @@ TEST(EditorPages, NamesOfTheirOwnSayWhatTheControlsSet) {
         {112, 1065, "Condition 2 depend type"},
 
         {113, 1034, "Arrival mothership"},
+        {113, 1035, "Arrival by hyperspace"},
+        {113, 1036, "Arrival by mothership"},
         {113, 1042, "Departure mothership"},
+        {113, 1040, "Departure by hyperspace"},
+        {113, 1041, "Departure by mothership"},
         {113, 1045, "Alternative arrival mothership"},
+        {113, 1043, "Alternative arrival by hyperspace"},
+        {113, 1044, "Alternative arrival by mothership"},
         {113, 1048, "Alternative departure mothership"},
+        {113, 1046, "Alternative departure by hyperspace"},
+        {113, 1047, "Alternative departure by mothership"},
 
         {115, 1062, "Goal slot"},
         {115, 1057, "Goal amount"},
@@ -301,28 +311,28 @@ TEST(EditorPages, WaypointRowsRunDownTwoColumns) {
         std::string_view label;
         int enabled, x, y, z;
     } rows[] = {
-        {"Initial Start:", 1038, 1057, 1058, 1059},
-        {"Alternative Start 1:", 1039, 1061, 1062, 1063},
-        {"Alternative Start 2:", 1040, 1065, 1066, 1067},
-        {"Alternative Start 3:", 1041, 1069, 1070, 1071},
-        {"Waypoint 1:", 1042, 1073, 1074, 1075},
-        {"Waypoint 2:", 1043, 1077, 1078, 1079},
-        {"Waypoint 3:", 1044, 1081, 1082, 1083},
-        {"Waypoint 4:", 1045, 1085, 1086, 1087},
-        {"Waypoint 5:", 1046, 1089, 1090, 1091},
-        {"Waypoint 6:", 1048, 1093, 1094, 1095},
-        {"Waypoint 7:", 1052, 1097, 1098, 1099},
-        {"Waypoint 8:", 1056, 1100, 1101, 1102},
-        {"Rendezvous:", 1060, 1103, 1104, 1105},
-        {"Hyperspace:", 1064, 1106, 1107, 1108},
-        {"Team #1 Briefing:", 1068, 1109, 1110, 1111},
-        {"Team #2 Briefing:", 1072, 1112, 1113, 1114},
-        {"Team #3 Briefing:", 1076, 1115, 1116, 1117},
-        {"Team #4 Briefing:", 1080, 1118, 1119, 1120},
-        {"Team #5 Briefing:", 1084, 1121, 1122, 1123},
-        {"Team #6 Briefing:", 1088, 1124, 1125, 1126},
-        {"Team #7 Briefing:", 1092, 1127, 1128, 1129},
-        {"Team #8 Briefing:", 1096, 1130, 1131, 1132},
+        {"&Initial Start:", 1038, 1057, 1058, 1059},
+        {"A&lternative Start 1:", 1039, 1061, 1062, 1063},
+        {"Alternative &Start 2:", 1040, 1065, 1066, 1067},
+        {"Alter&native Start 3:", 1041, 1069, 1070, 1071},
+        {"Waypoint &1:", 1042, 1073, 1074, 1075},
+        {"Waypoint &2:", 1043, 1077, 1078, 1079},
+        {"Waypoint &3:", 1044, 1081, 1082, 1083},
+        {"Waypoint &4:", 1045, 1085, 1086, 1087},
+        {"Waypoint &5:", 1046, 1089, 1090, 1091},
+        {"Waypoint &6:", 1048, 1093, 1094, 1095},
+        {"Waypoint &7:", 1052, 1097, 1098, 1099},
+        {"Waypoint &8:", 1056, 1100, 1101, 1102},
+        {"Ren&dezvous:", 1060, 1103, 1104, 1105},
+        {"&Hyperspace:", 1064, 1106, 1107, 1108},
+        {"&Team #1 Briefing:", 1068, 1109, 1110, 1111},
+        {"T&eam #2 Briefing:", 1072, 1112, 1113, 1114},
+        {"Te&am #3 Briefing:", 1076, 1115, 1116, 1117},
+        {"Tea&m #4 Briefing:", 1080, 1118, 1119, 1120},
+        {"Team #5 &Briefing:", 1084, 1121, 1122, 1123},
+        {"Team #6 B&riefing:", 1088, 1124, 1125, 1126},
+        {"Team #7 Brie&fing:", 1092, 1127, 1128, 1129},
+        {"Team #8 Briefin&g:", 1096, 1130, 1131, 1132},
     };
     const WindowTemplate& page = WindowTemplateById(114);
     // 22 rows of a check box and three edits, a label each, and three headings per column.
@@ -341,7 +351,8 @@ TEST(EditorPages, WaypointRowsRunDownTwoColumns) {
             std::ranges::find(page.controls, row.enabled, &ControlTemplate::labelFor);
         ASSERT_NE(label, page.controls.end());
 
-        const std::string position(row.label.substr(0, row.label.size() - 1));
+        const std::string shown = platform::WithoutMnemonics(row.label);
+        const std::string position = shown.substr(0, shown.size() - 1);
         int left = label->rect.x + label->rect.width;
         EXPECT_LE(left, box->rect.x);
         left = box->rect.x + box->rect.width;

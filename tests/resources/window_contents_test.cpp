@@ -4,6 +4,7 @@
 #include "template_geometry.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
@@ -36,24 +37,28 @@ TEST(WindowTemplates, WindowsHaveTheirCaptionPlaceFontAndStartState) {
         bool minimizeBox;
     } cases[] = {
         {MAIN_DIALOG, "", 0, 0, 310, 175, "Arial", 9, WindowKind::Child, true, false},
-        {FLIGHT_GROUPS_PAGE, "", 10, 20, 258, 162, "MS Sans Serif", 8, WindowKind::Child, true,
-         false},
-        {RADIO_MESSAGES_PAGE, "", 10, 20, 258, 162, "MS Sans Serif", 8, WindowKind::Child, false,
-         false},
-        {DESCRIPTION_PAGE, "", 10, 20, 227, 157, "MS Sans Serif", 8, WindowKind::Child, false,
-         false},
+        {FLIGHT_GROUPS_PAGE, "Flightgroups", 10, 20, 258, 162, "MS Sans Serif", 8,
+         WindowKind::Child, true, false},
+        {RADIO_MESSAGES_PAGE, "Radio Messages", 10, 20, 258, 162, "MS Sans Serif", 8,
+         WindowKind::Child, false, false},
+        {DESCRIPTION_PAGE, "Description", 10, 20, 227, 157, "MS Sans Serif", 8, WindowKind::Child,
+         false, false},
         {FLIGHT_GROUP_EDITOR, "Flight Group Editor", 0, 0, 310, 254, "MS Sans Serif", 8,
          WindowKind::TopLevel, false, false},
-        {GENERAL_PAGE, "", 10, 20, 299, 200, "MS Sans Serif", 8, WindowKind::Child, false, false},
-        {ARRIVAL_CONDITIONS_PAGE, "", 10, 20, 295, 202, "MS Sans Serif", 8, WindowKind::Child,
+        {GENERAL_PAGE, "General", 10, 20, 299, 200, "MS Sans Serif", 8, WindowKind::Child, false,
+         false},
+        {ARRIVAL_CONDITIONS_PAGE, "Arrival Conditions", 10, 20, 295, 202, "MS Sans Serif", 8,
+         WindowKind::Child, false, false},
+        {ARRIVAL_DEPARTURE_PAGE, "Arrival/Departure", 10, 20, 294, 199, "MS Sans Serif", 8,
+         WindowKind::Child, false, false},
+        {WAYPOINTS_PAGE, "Waypoints", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child,
          false, false},
-        {ARRIVAL_DEPARTURE_PAGE, "", 10, 20, 294, 199, "MS Sans Serif", 8, WindowKind::Child, false,
+        {GOALS_PAGE, "Goals", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child, false,
          false},
-        {WAYPOINTS_PAGE, "", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child, false, false},
-        {GOALS_PAGE, "", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child, false, false},
-        {ORDERS_PAGE, "", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child, false, false},
-        {SELECTIONS_PAGE, "", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child, false,
+        {ORDERS_PAGE, "Orders", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child, false,
          false},
+        {SELECTIONS_PAGE, "Selections", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child,
+         false, false},
         {RADIO_MESSAGE_EDITOR, "Radio Message Editor", 0, 0, 269, 159, "MS Sans Serif", 8,
          WindowKind::TopLevel, false, true},
         {ABOUT_BOX, "About Sortiecraft", 0, 0, 187, 97, "MS Sans Serif", 10, WindowKind::TopLevel,
@@ -148,6 +153,25 @@ TEST(WindowTemplates, IdsAreUniqueWithinAWindow) {
                 continue;
             }
             EXPECT_TRUE(seen.insert(control.id).second) << control.id;
+        }
+    }
+}
+
+// A static text that reads as the caption of a control, words ending in a colon, names that
+// control; one that names nothing, such as a heading or a word of a sentence, reads otherwise.
+// Assistive technology then finds every caption tied to what it names.
+TEST(WindowTemplates, EachCaptionNamesAControl) {
+    for (const int id : ALL_TEMPLATES) {
+        const WindowTemplate& window = WindowTemplateById(id);
+        SCOPED_TRACE("template " + std::to_string(id));
+        for (const ControlTemplate& control : window.controls) {
+            const bool caption = control.text.ends_with(':') &&
+                                 std::ranges::any_of(control.text, [](char character) {
+                                     return std::isalpha(static_cast<unsigned char>(character));
+                                 });
+            if (control.kind == ControlKind::Label && caption) {
+                EXPECT_NE(control.labelFor, NO_ID) << control.text;
+            }
         }
     }
 }

@@ -7,12 +7,12 @@ namespace {
 using platform::AnnouncedRole;
 using platform::Announcement;
 
-TEST_P(PlatformContract, ATopLevelWindowIsADialogNamedByItsCaptionAndAPageAPlainPane) {
+TEST_P(PlatformContract, ATopLevelWindowIsADialogAndAPageAPaneEachNamedByItsCaption) {
     form().show();
     const auto page = driver().desktop().createWindow(PageTemplate(), &form(), IDC_TABS);
     EXPECT_EQ(driver().announcedWindow(form()),
               (Announcement{AnnouncedRole::Dialog, "Contract Form"}));
-    EXPECT_EQ(driver().announcedWindow(*page), (Announcement{AnnouncedRole::Pane, ""}));
+    EXPECT_EQ(driver().announcedWindow(*page), (Announcement{AnnouncedRole::Pane, "Engine"}));
 }
 
 TEST_P(PlatformContract, AControlIsAnnouncedByItsOwnNameElseItsLabelElseItsText) {

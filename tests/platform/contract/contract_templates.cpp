@@ -54,7 +54,7 @@ constexpr ControlTemplate FORM_CONTROLS[] = {
             STYLE_TAB_STOP | STYLE_GROUP),
     Control(IDC_SECOND_PAIR_B, ControlKind::RadioButton, "Escorted", {186, 118, 60, 10}, 0),
     Control(IDC_CHECK_BOX, ControlKind::CheckBox, "Repeat", {7, 130, 60, 10}, STYLE_TAB_STOP),
-    // A word that joins a sentence on the screen names nothing; the selector's own name wins.
+    // A label that says less than the selector's own name, which wins.
     Label("of", {70, 131, 8, 8}, IDC_ESCORT_SELECTOR),
     Control(IDC_ESCORT_SELECTOR, ControlKind::DropDownList, "", {80, 129, 90, 60},
             STYLE_TAB_STOP | STYLE_VSCROLL, "Escort target"),
@@ -82,7 +82,7 @@ constexpr resources::WindowTemplate FORM = {
 
 constexpr resources::WindowTemplate PAGE = {
     .id = PAGE_TEMPLATE,
-    .caption = "",
+    .caption = "Engine",
     .rect = {10, 20, 240, 50},
     .font = {"MS Sans Serif", 8},
     .kind = resources::WindowKind::Child,

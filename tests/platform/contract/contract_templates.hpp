@@ -17,7 +17,7 @@ inline constexpr int IDC_STATUS_TEXT = 104;
 inline constexpr int IDC_SELECTOR = 110;
 inline constexpr int IDC_EDITABLE_SELECTOR = 111;
 inline constexpr int IDC_SORTED_LIST = 112;
-// Beside the bare word "of", with a name of its own.
+// Beside a label that says less, with a name of its own.
 inline constexpr int IDC_ESCORT_SELECTOR = 113;
 inline constexpr int IDC_FIRST_PAIR_A = 120; // starts the first radio pair
 inline constexpr int IDC_FIRST_PAIR_B = 121;
