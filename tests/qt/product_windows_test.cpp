@@ -3,6 +3,7 @@
 #include "drawn_text.hpp"
 #include "found_widgets.hpp"
 #include "platform/headless/announcements.hpp"
+#include "platform/mnemonics.hpp"
 #include "platform/qt/qt_desktop.hpp"
 #include "resources/templates.hpp"
 #include "scripted_dialogs.hpp"
@@ -10,10 +11,15 @@
 #include "tests/resources/all_templates.hpp"
 #include "widget_user.hpp"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace sortiecraft::qt_test {
@@ -124,6 +130,73 @@ TEST_F(ProductWindows, ADoubledAmpersandInATemplateShowsAsOne) {
     }
     // "Ignore 1&&2", "Ignore 3&&4" and "Team && Player Options" at least.
     EXPECT_GE(checked, 3);
+}
+
+// A screen reader reads a selector's name and then its value, the row it shows, which it finds as
+// the selector's text; in an editable selector the focus is in the edit field, which is heard by
+// the selector's name.
+TEST_F(ProductWindows, ASelectorOffersTheRowItShowsAsItsValueAndNamesItsEditField) {
+    int editable = 0;
+    for (const int templateId : ALL_TEMPLATES) {
+        SCOPED_TRACE(templateId);
+        const WindowTemplate& layout = WindowTemplateById(templateId);
+        for (const ControlTemplate& control : layout.controls) {
+            if (control.kind != ControlKind::DropDownList &&
+                control.kind != ControlKind::DropDownCombo) {
+                continue;
+            }
+            SCOPED_TRACE(control.id);
+            auto* selector = ControlOf<QComboBox>(WindowWidget(templateId), control.id);
+            selector->insertItem(0, QStringLiteral("Shown row"));
+            selector->setCurrentIndex(0);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(selector);
+            QAccessibleTextInterface* value = accessible->textInterface();
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->text(0, value->characterCount()), QStringLiteral("Shown row"));
+            if (selector->isEditable()) {
+                EXPECT_EQ(selector->lineEdit()->accessibleName().toStdString(),
+                          headless::AnnouncedControl(layout, control.id).name);
+                ++editable;
+            }
+        }
+    }
+    // Slots, amounts, targets and more on three pages.
+    EXPECT_GE(editable, 20);
+}
+
+// Alt with the letter a label marks moves the keyboard focus to the control the label names, as
+// it does in a dialog on Windows. Each page is shown alone in its window, as its tab shows it.
+TEST_F(ProductWindows, ALabelsMnemonicFocusesTheControlItNames) {
+    int reached = 0;
+    for (const int templateId : ALL_TEMPLATES) {
+        SCOPED_TRACE(templateId);
+        QWidget* window = WindowWidget(templateId);
+        QWidget* top = window->window();
+        const bool pageWasVisible = window->isVisible();
+        top->show();
+        window->show();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        for (const ControlTemplate& label : WindowTemplateById(templateId).controls) {
+            const std::string letters = platform::MnemonicsOf(label.text);
+            if (label.kind != ControlKind::Label || letters.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(label.text);
+            QWidget* named = ControlOf<QWidget>(window, label.labelFor);
+            if (QWidget* focused = QApplication::focusWidget()) {
+                focused->clearFocus();
+            }
+            QTest::keyClick(top, static_cast<char>(std::tolower(letters.front())), Qt::AltModifier);
+            EXPECT_TRUE(named->hasFocus());
+            ++reached;
+        }
+        if (window != top) {
+            window->setVisible(pageWasVisible);
+        }
+    }
+    // The labels of the General page alone have fifteen.
+    EXPECT_GE(reached, 15);
 }
 
 // The Flight Group Editor's seven tabs were laid out for the platform's narrow tab padding; a
