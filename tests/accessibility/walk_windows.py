@@ -6,14 +6,15 @@ Run on a display of its own with a session bus of its own (dbus-run-session, xvf
 accessibility bus is started on that session bus when the editor asks for it. The editor starts
 on the realistic mission the tests use, with the Flight Group Editor open on its first flight
 group; this script then opens, through what assistive technology offers (tab presses, a list
-selection, button presses and menu items), every page of the main window and of the Flight Group
-Editor, the Radio Message Editor, the Check Mission window and the About box, and walks every
-control that is shown. It fails, naming each problem by its path, on:
+item's toggle, button presses and menu items), every page of the main window and of the Flight
+Group Editor, the Radio Message Editor, the Check Mission window and the About box, and walks
+every object that is shown. It fails, naming each problem by its path, on:
 
-- a control that takes the focus and has no name;
+- a control that takes the focus and has no name, neither its own nor that of a label tied to it;
 - a selector (combo box) that offers no value to read, neither as text of its own nor in an
   edit field;
-- a label that reads as the caption of a control (words ending in a colon) but labels nothing;
+- a label that reads as the caption of a control (words ending in a colon) but labels nothing
+  (headings and the words of a sentence, such as "of", read otherwise, and are left alone);
 - a pane that holds controls and has no name, such as a page that does not say which it is.
 """
 

@@ -1,6 +1,8 @@
 #include "editor_session.hpp"
 #include "found_windows.hpp"
+#include "platform/mnemonics.hpp"
 #include "resources/ids.hpp"
+#include "resources/templates.hpp"
 #include "shown_text.hpp"
 #include "support/byte_differences.hpp"
 #include "support/flight_group_page_edits.hpp"
@@ -11,6 +13,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 namespace sortiecraft::win32_test {
@@ -79,6 +82,45 @@ TEST_F(FlightGroupPagesSession, AChangeOnEachPageReachesTheFileAndNothingElseDoe
                                    fixture::ReadFileBytes(folder_.File("rogue.tie"))),
               "");
     EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// Alt with the letter a label marks moves the focus to the control the label names, by the
+// dialog manager's own rule: the next control after the label that takes the focus with Tab.
+TEST_F(FlightGroupPagesSession, ALabelsMnemonicMovesTheFocusToTheControlItNames) {
+    const fixture::MissionContent original = fixture::RealisticMission();
+    fixture::WriteFileBytes(folder_.File("convoy.tie"), fixture::Assemble(original).bytes);
+    dialogs_.answerNextFileDialog(folder_.File("convoy.tie"));
+    choose(ID_OPEN_MISSION);
+    ClickRow(flightGroups_.controlHandle(IDC_FLIGHT_GROUP_LIST), fixture::EDITED_FLIGHT_GROUP);
+    Click(flightGroups_.controlHandle(IDC_EDIT_FLIGHT_GROUP));
+    HWND tabs = editor_.controlHandle(IDC_EDITOR_TABS);
+    // The pages in the order of their tabs.
+    const int pages[] = {
+        GENERAL_PAGE, ARRIVAL_CONDITIONS_PAGE, ARRIVAL_DEPARTURE_PAGE, WAYPOINTS_PAGE, GOALS_PAGE,
+        ORDERS_PAGE,  SELECTIONS_PAGE};
+    int reached = 0;
+    for (int tab = 0; tab < static_cast<int>(std::size(pages)); ++tab) {
+        const int pageId = pages[tab];
+        SCOPED_TRACE(pageId);
+        ClickTab(tabs, tab);
+        const win32::Win32Window& page = ChildWindow(editor_, pageId);
+        ASSERT_NE(IsWindowVisible(page.handle()), FALSE);
+        for (const ControlTemplate& label : WindowTemplateById(pageId).controls) {
+            const std::string letters = platform::MnemonicsOf(label.text);
+            if (label.kind != ControlKind::Label || letters.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(label.text);
+            HWND named = page.controlHandle(label.labelFor);
+            PressMnemonic(desktop_, tabs, letters.front());
+            // An editable selector gives the focus to its edit field.
+            HWND focused = GetFocus();
+            EXPECT_TRUE(focused == named || GetParent(focused) == named);
+            ++reached;
+        }
+    }
+    // The labels of the General page alone have fifteen.
+    EXPECT_GE(reached, 15);
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 namespace sortiecraft::win32_test {
 namespace {
 
+// The context code of a character typed with Alt held.
+constexpr LPARAM ALT_HELD = 0x20000001;
+
 LPARAM PointOf(const RECT& rect) {
     return MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
@@ -173,8 +176,6 @@ void PressKey(win32::Win32Desktop& desktop, HWND control, WORD key, BYTE modifie
 
 void ChooseByMnemonics(win32::Win32Desktop& desktop, HWND control, wchar_t menu, wchar_t item) {
     ChooseInMenu(desktop, control, item, [control, menu] {
-        // The context code of a character typed with Alt held.
-        constexpr LPARAM ALT_HELD = 0x20000001;
         PostMessageW(control, WM_SYSCHAR, menu, ALT_HELD);
     });
 }
@@ -185,6 +186,15 @@ void ChooseInFirstMenuAfterF10(win32::Win32Desktop& desktop, HWND control, wchar
         PostMessageW(control, WM_SYSKEYUP, VK_F10, static_cast<LPARAM>(0xC0000001));
         PostMessageW(control, WM_KEYDOWN, VK_DOWN, 1);
     });
+}
+
+void PressMnemonic(win32::Win32Desktop& desktop, HWND control, char letter) {
+    HWND root = GetAncestor(control, GA_ROOT);
+    SetForegroundWindow(root);
+    SetActiveWindow(root);
+    SetFocus(control);
+    PostMessageW(control, WM_SYSCHAR, static_cast<WPARAM>(letter), ALT_HELD);
+    desktop.processWaitingMessages();
 }
 
 void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId) {

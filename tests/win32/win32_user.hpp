@@ -38,6 +38,10 @@ void PressKey(win32::Win32Desktop& desktop, HWND control, WORD key, BYTE modifie
 void ChooseByMnemonics(win32::Win32Desktop& desktop, HWND control, wchar_t menu, wchar_t item);
 // The same with F10, which selects the first menu, and the down arrow, which opens it.
 void ChooseInFirstMenuAfterF10(win32::Win32Desktop& desktop, HWND control, wchar_t item);
+// Gives the control the focus in its window, made the active one, and presses Alt with the
+// letter there: the character message that brings is posted to the control and handled by the
+// program's own loop, where the dialog manager looks for the control the letter marks.
+void PressMnemonic(win32::Win32Desktop& desktop, HWND control, char letter);
 // What a click on the item of a window's menus sends: the item's command, posted to the window
 // once the menu has closed, and handled by the program's own loop.
 void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId);
