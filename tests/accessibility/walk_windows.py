@@ -225,7 +225,9 @@ def check(program):
         choose(find(main_window, pyatspi.ROLE_PAGE_TAB, "Radio Messages"))
         messages = wait_for("the radio message list",
                             lambda: find(main_window, pyatspi.ROLE_LIST, "Radio Message List"))
-        act(wait_for("a radio message", lambda: find(messages, pyatspi.ROLE_LIST_ITEM)))
+        message = wait_for("a radio message", lambda: find(messages, pyatspi.ROLE_LIST_ITEM))
+        if not message.getState().contains(pyatspi.STATE_SELECTED):
+            act(message)
         act(find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Edit"))
         walk.window(window_named(application, "Radio Message Editor"))
 
