@@ -55,14 +55,16 @@ std::wstring WideText(HWND window) {
     return text;
 }
 
-// The room the text of a static takes, wrapped at the static's width as the static wraps it.
+// The room the text of a static takes, wrapped at the static's width as the static wraps it, and
+// with its mnemonic's ampersand taking none unless the static shows ampersands as they are.
 SIZE TextRoom(HWND label, const std::wstring& text, int width) {
     HDC context = GetDC(label);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
     const HGDIOBJ previous = SelectObject(context, font);
     RECT room{0, 0, width, 0};
+    const bool literal = (GetWindowLongPtrW(label, GWL_STYLE) & SS_NOPREFIX) != 0;
     DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &room,
-              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+              DT_CALCRECT | DT_WORDBREAK | (literal ? DT_NOPREFIX : 0u));
     SelectObject(context, previous);
     ReleaseDC(label, context);
     return {room.right - room.left, room.bottom - room.top};
