@@ -70,15 +70,16 @@ ordered_json RecordJson(const MissionDocument& document, std::span<const std::ui
         const auto bytes = record.subspan(field.offset, field.size);
         switch (field.kind) {
         case FieldKind::Number8:
+        case FieldKind::Unsigned8:
         case FieldKind::Number16:
             Append(json, field.name, ReadFieldNumber(record, field));
             break;
         case FieldKind::Choice: {
             const int value = ReadFieldNumber(record, field);
             const auto text = ChoiceText(document, record, field, value);
-            Append(json, field.name,
-                   {{"value", value},
-                    {"text", text ? ordered_json(Latin1ToUtf8(*text)) : nullptr}});
+            Append(
+                json, field.name,
+                {{"value", value}, {"text", text ? ordered_json(Latin1ToUtf8(*text)) : nullptr}});
             break;
         }
         case FieldKind::Text:
@@ -100,7 +101,7 @@ ordered_json MissionJson(const MissionDocument& document) {
     json["game"] = GameName(GameOf(document));
     json["flightGroupCount"] = document.flightGroupCount;
     json["radioMessageCount"] = document.radioMessageCount;
-    json["header"] = HexBytes(RecordBytes(sections.header));
+    json["header"] = RecordJson(document, RecordBytes(sections.header), MissionHeaderFields());
 
     ordered_json flightGroups = ordered_json::array();
     for (int slot = 0; slot < document.flightGroupCount; ++slot) {

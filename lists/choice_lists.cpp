@@ -399,6 +399,14 @@ constexpr std::array<std::string_view, 2> NoYesListRows{
     "Yes",
 };
 
+constexpr std::array<std::string_view, 5> MissionTypeListRows{
+    "Training",
+    "Simulator 1",
+    "Melee",
+    "Simulator 2",
+    "Combat",
+};
+
 constexpr std::array<std::string_view, 3> ConditionSlotListRows{
     "Start 1",
     "Start 2",
@@ -424,6 +432,7 @@ const ChoiceList GoalList{"GoalList", GoalListRows, GoalListValues};
 const ChoiceList ShipSetList{"ShipSetList", ShipSetListRows};
 const ChoiceList TeamList{"TeamList", TeamListRows};
 const ChoiceList NoYesList{"NoYesList", NoYesListRows};
+const ChoiceList MissionTypeList{"MissionTypeList", MissionTypeListRows};
 const ChoiceList ConditionSlotList{"ConditionSlotList", ConditionSlotListRows};
 
 } // namespace sortiecraft
@@ -466,6 +475,8 @@ const ChoiceList* FixedChoiceList(ValueList list) {
         return &TeamList;
     case ValueList::NoYes:
         return &NoYesList;
+    case ValueList::MissionType:
+        return &MissionTypeList;
     case ValueList::None:
     case ValueList::FlightGroup:
     case ValueList::Target:

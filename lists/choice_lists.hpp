@@ -57,6 +57,7 @@ extern const ChoiceList GoalList;
 extern const ChoiceList ShipSetList;
 extern const ChoiceList TeamList;
 extern const ChoiceList NoYesList;
+extern const ChoiceList MissionTypeList;
 extern const ChoiceList ConditionSlotList;
 
 // The fixed list behind a field's ValueList; nullptr for the lists built from the document.

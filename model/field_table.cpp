@@ -32,6 +32,8 @@ int ReadFieldNumber(std::span<const std::uint8_t> record, const FieldInfo& field
         return static_cast<std::int16_t>(ReadLeUint16(at));
     case FieldKind::Number8:
         return static_cast<std::int8_t>(*at) * field.scale;
+    case FieldKind::Unsigned8:
+        return *at;
     default:
         return *at;
     }
@@ -41,8 +43,8 @@ void WriteFieldNumber(std::span<std::uint8_t> record, const FieldInfo& field, lo
     std::uint8_t* at = record.data() + field.offset;
     // A number is held to the range the field shows it in (a signed byte or int16) rather than
     // wrapping into a different number, so that what shows after a store is the nearest value
-    // the field can keep to what was typed. A choice byte keeps its low bits: -1 is the 255 a
-    // selector with no row stores.
+    // the field can keep to what was typed. An unsigned byte is held to 0 to 255. A choice byte
+    // keeps its low bits: -1 is the 255 a selector with no row stores.
     switch (field.kind) {
     case FieldKind::Number16:
         WriteLeUint16(
@@ -51,6 +53,9 @@ void WriteFieldNumber(std::span<std::uint8_t> record, const FieldInfo& field, lo
     case FieldKind::Number8:
         // A scaled number counts whole units, cut toward zero.
         *at = LowByte(std::clamp<long long>(value / field.scale, INT8_MIN, INT8_MAX));
+        break;
+    case FieldKind::Unsigned8:
+        *at = LowByte(std::clamp<long long>(value, 0, UINT8_MAX));
         break;
     default:
         *at = LowByte(value);

@@ -10,11 +10,12 @@
 namespace sortiecraft {
 
 enum class FieldKind {
-    Number8,  // a byte shown as its signed value
-    Number16, // a signed little-endian 16-bit number
-    Choice,   // a byte holding a row of a list
-    Text,     // a zero-terminated text in a fixed field
-    Reserved, // bytes the editor keeps but does not know
+    Number8,   // a byte shown as its signed value
+    Unsigned8, // a byte shown as its value, 0 to 255
+    Number16,  // a signed little-endian 16-bit number
+    Choice,    // a byte holding a row of a list
+    Text,      // a zero-terminated text in a fixed field
+    Reserved,  // bytes the editor keeps but does not know
 };
 
 // The list whose rows a choice byte selects.
@@ -37,6 +38,7 @@ enum class ValueList {
     ShipSet,
     Team,
     NoYes,
+    MissionType,
     FlightGroup, // a flight group's slot
     Target,      // the rows the Depend Type at dependTypeOffset selects, with "Any" prefixes
     PlainTarget, // the same rows without prefixes, as the orders show them
@@ -61,6 +63,7 @@ struct FieldInfo {
 // Every byte of each record belongs to exactly one entry, in offset order.
 const std::vector<FieldInfo>& FlightGroupFields();
 const std::vector<FieldInfo>& RadioMessageFields();
+const std::vector<FieldInfo>& MissionHeaderFields();
 
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name);
 

@@ -22,6 +22,7 @@ inline constexpr int RADIO_MESSAGE_EDITOR = 118;
 inline constexpr int APPLICATION_ICON = 126;
 inline constexpr int ABOUT_BOX = 127;
 inline constexpr int CHECK_MISSION_WINDOW = 128;
+inline constexpr int MISSION_SETTINGS_WINDOW = 129;
 
 // Menu commands.
 inline constexpr int ID_NEW_MISSION = 40001;
@@ -41,6 +42,7 @@ inline constexpr int ID_MOVE_DOWN = 40014;
 inline constexpr int ID_CHECK_MISSION = 40015;
 inline constexpr int ID_UNDO = 40016;
 inline constexpr int ID_REDO = 40017;
+inline constexpr int ID_MISSION_SETTINGS = 40018;
 // The File menu's recent missions, most recent first.
 inline constexpr int ID_RECENT_FILE_FIRST = 40020;
 inline constexpr int RECENT_FILE_COUNT = 8;
@@ -218,5 +220,14 @@ inline constexpr int IDC_FINDING_LIST = 1201;
 inline constexpr int IDC_FINDING_COUNT = 1202;
 inline constexpr int IDC_CHECK_AGAIN = 1203;
 inline constexpr int IDC_CHECK_CLOSE = 1204;
+
+// Mission Settings window.
+inline constexpr int IDC_SETTINGS_MISSION_TYPE = 1220;
+inline constexpr int IDC_SETTINGS_TIME_LIMIT = 1221;
+inline constexpr int IDC_SETTINGS_GOALS_UNIMPORTANT = 1222;
+inline constexpr int IDC_SETTINGS_BACKDROP_SEED = 1223;
+// The names of IFF 2 to 5, one id each from here.
+inline constexpr int IDC_SETTINGS_IFF_NAME_FIRST = 1224;
+inline constexpr int IDC_SETTINGS_DONE = 1228;
 
 } // namespace sortiecraft::resources

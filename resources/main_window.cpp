@@ -43,6 +43,7 @@ constexpr MenuItem EDIT_ITEMS[] = {
     {ID_MOVE_DOWN, "Move &Down", true, "Ctrl+Down"},
     {NO_ID, "", true, ""},
     {ID_CHECK_MISSION, "C&heck Mission", true, "F7"},
+    {ID_MISSION_SETTINGS, "Mission &Settings...", true, ""},
     {NO_ID, "", true, ""},
     {ID_OPTIONS, "&Options...", false, ""},
 };

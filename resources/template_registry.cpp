@@ -39,6 +39,8 @@ const WindowTemplate& WindowTemplateById(int id) {
         return AboutBoxTemplate();
     case CHECK_MISSION_WINDOW:
         return CheckMissionTemplate();
+    case MISSION_SETTINGS_WINDOW:
+        return MissionSettingsTemplate();
     default:
         throw std::out_of_range("no window template has the id " + std::to_string(id));
     }

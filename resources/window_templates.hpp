@@ -21,5 +21,6 @@ const WindowTemplate& SelectionsPageTemplate();
 const WindowTemplate& RadioMessageEditorTemplate();
 const WindowTemplate& AboutBoxTemplate();
 const WindowTemplate& CheckMissionTemplate();
+const WindowTemplate& MissionSettingsTemplate();
 
 } // namespace sortiecraft::resources

@@ -2,6 +2,7 @@
 
 #include "common/utf8_path.hpp"
 #include "editors/flight_group_editor.hpp"
+#include "editors/mission_settings_editor.hpp"
 #include "editors/radio_message_editor.hpp"
 #include "model/mission_file.hpp"
 #include "resources/ids.hpp"
@@ -37,6 +38,7 @@ constexpr std::array MAIN_PAGES = {FLIGHT_GROUPS_PAGE, RADIO_MESSAGES_PAGE, DESC
 
 constexpr std::string_view EDIT_FLIGHT_GROUP_STEP = "Edit Flight Group";
 constexpr std::string_view EDIT_RADIO_MESSAGE_STEP = "Edit Radio Message";
+constexpr std::string_view EDIT_MISSION_SETTINGS_STEP = "Edit Mission Settings";
 
 } // namespace
 
@@ -76,6 +78,7 @@ Application::Application(platform::Desktop& desktop)
             recordStep(EDIT_RADIO_MESSAGE_STEP, nullptr);
             RefreshRadioMessageList(*radioMessagesWindow_, *document_);
         },
+        [this] { recordStep(EDIT_MISSION_SETTINGS_STEP, nullptr); },
         [this](std::string_view message) { ShowError(desktop_, message); },
         [this] { history_->heldChanged(); });
     refreshLists();
@@ -106,6 +109,10 @@ editors::FlightGroupEditor& Application::flightGroupEditor() {
 
 editors::RadioMessageEditor& Application::radioMessageEditor() {
     return editorWindows_->radioMessageEditor();
+}
+
+editors::MissionSettingsEditor& Application::missionSettings() {
+    return editorWindows_->missionSettings();
 }
 
 void Application::onMenuCommand(int commandId) {
@@ -142,6 +149,9 @@ void Application::onMenuCommand(int commandId) {
         break;
     case ID_CHECK_MISSION:
         showCheck();
+        break;
+    case ID_MISSION_SETTINGS:
+        missionSettings().open();
         break;
     default:
         if (const std::optional<std::string> path = recentFiles_->pathOf(commandId)) {
@@ -324,6 +334,7 @@ void Application::clearMission() {
     ResetMission(*document_);
     flightGroupEditor().missionReplaced();
     radioMessageEditor().missionReplaced();
+    missionSettings().missionReplaced();
     refreshLists();
     descriptionPage_->showDescription();
 }
@@ -353,13 +364,17 @@ void Application::recordStep(std::string_view step, StepShown shown) {
     checkAgainIfShown();
 }
 
-// takeOpenEdits takes the flight group, then the message, then the description, each a step, so
-// the last of them that holds a change is the step Undo then takes back.
+// takeOpenEdits takes the flight group, then the message, then the settings, then the
+// description, each a step, so the last of them that holds a change is the step Undo then takes
+// back.
 std::optional<std::string_view> Application::heldStep() const {
     if (descriptionPage_) {
         if (const std::optional<std::string_view> step = descriptionPage_->heldStep()) {
             return step;
         }
+    }
+    if (editorWindows_ && editorWindows_->settingsHeld()) {
+        return EDIT_MISSION_SETTINGS_STEP;
     }
     if (editorWindows_ && editorWindows_->radioMessageHeld()) {
         return EDIT_RADIO_MESSAGE_STEP;
@@ -377,14 +392,15 @@ void Application::checkAgainIfShown() {
     }
 }
 
-// The lists, the description and the open editors show the document as the step left it; an
-// editor whose record the step took away closes.
+// The lists, the description, the open editors and the settings show the document as the step
+// left it; an editor whose record the step took away closes.
 void Application::showRestoredDocument(const StepShown& shown, bool undone) {
     const auto stillThere = [](int count) {
         return [count](int slot) { return slot < count ? slot : -1; };
     };
     flightGroupEditor().recordsMoved(stillThere(document_->flightGroupCount));
     radioMessageEditor().recordsMoved(stillThere(document_->radioMessageCount));
+    missionSettings().settingsRestored();
     refreshLists();
     if (shown) {
         shown(undone);

@@ -12,6 +12,7 @@
 
 namespace sortiecraft::editors {
 class FlightGroupEditor;
+class MissionSettingsEditor;
 class RadioMessageEditor;
 } // namespace sortiecraft::editors
 
@@ -40,6 +41,7 @@ class Application : public platform::WindowListener {
     MissionDocument& document() { return *document_; }
     editors::FlightGroupEditor& flightGroupEditor();
     editors::RadioMessageEditor& radioMessageEditor();
+    editors::MissionSettingsEditor& missionSettings();
 
     // Opens the file as Open does once the user has picked it, after the question about unsaved
     // changes: a file named at start or dropped on the main window.

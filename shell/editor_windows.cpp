@@ -1,6 +1,7 @@
 #include "shell/editor_windows.hpp"
 
 #include "editors/flight_group_editor.hpp"
+#include "editors/mission_settings_editor.hpp"
 #include "editors/radio_message_editor.hpp"
 #include "shell/about_box.hpp"
 
@@ -10,11 +11,12 @@ namespace sortiecraft::shell {
 
 EditorWindows::EditorWindows(platform::Desktop& desktop, MissionDocument& document,
                              editors::RecordStored flightGroupStored,
-                             editors::RecordStored messageStored, editors::TextsRefused refused,
+                             editors::RecordStored messageStored,
+                             editors::RecordStored settingsStored, editors::TextsRefused refused,
                              editors::EditsChanged edited)
     : desktop_(desktop), document_(document), flightGroupStored_(std::move(flightGroupStored)),
-      messageStored_(std::move(messageStored)), refused_(std::move(refused)),
-      edited_(std::move(edited)) {}
+      messageStored_(std::move(messageStored)), settingsStored_(std::move(settingsStored)),
+      refused_(std::move(refused)), edited_(std::move(edited)) {}
 
 EditorWindows::~EditorWindows() = default;
 
@@ -26,6 +28,8 @@ void EditorWindows::build() {
         desktop_, document_, flightGroupStored_, refused_, edited_);
     radioMessageEditor_ = std::make_unique<editors::RadioMessageEditor>(
         desktop_, document_, messageStored_, refused_, edited_);
+    missionSettings_ = std::make_unique<editors::MissionSettingsEditor>(
+        desktop_, document_, settingsStored_, refused_, edited_);
     aboutBox_ = std::make_unique<AboutBox>(desktop_);
 }
 
@@ -34,9 +38,10 @@ bool EditorWindows::storeOpenRecords() {
     if (!flightGroupEditor_) {
         return true;
     }
-    // Both store, whatever the first one refused.
+    // All store, whatever an earlier one refused.
     const bool flightGroupStored = flightGroupEditor().storeOpenRecord();
-    return radioMessageEditor().storeOpenRecord() && flightGroupStored;
+    const bool messageStored = radioMessageEditor().storeOpenRecord();
+    return missionSettings().storeOpenSettings() && flightGroupStored && messageStored;
 }
 
 bool EditorWindows::flightGroupHeld() const {
@@ -47,6 +52,10 @@ bool EditorWindows::radioMessageHeld() const {
     return radioMessageEditor_ && radioMessageEditor_->holdsChange();
 }
 
+bool EditorWindows::settingsHeld() const {
+    return missionSettings_ && missionSettings_->holdsChange();
+}
+
 editors::FlightGroupEditor& EditorWindows::flightGroupEditor() {
     build();
     return *flightGroupEditor_;
@@ -55,6 +64,11 @@ editors::FlightGroupEditor& EditorWindows::flightGroupEditor() {
 editors::RadioMessageEditor& EditorWindows::radioMessageEditor() {
     build();
     return *radioMessageEditor_;
+}
+
+editors::MissionSettingsEditor& EditorWindows::missionSettings() {
+    build();
+    return *missionSettings_;
 }
 
 AboutBox& EditorWindows::aboutBox() {

@@ -9,6 +9,7 @@
 
 namespace sortiecraft::editors {
 class FlightGroupEditor;
+class MissionSettingsEditor;
 class RadioMessageEditor;
 } // namespace sortiecraft::editors
 
@@ -17,17 +18,19 @@ namespace sortiecraft::shell {
 class AboutBox;
 
 // The windows that start hidden and open on request: the Flight Group Editor, the Radio Message
-// Editor and the About box. Together they hold most of the program's controls, so building them
-// before the main window shows would keep the user waiting for windows nobody sees yet; they are
-// built after the main window is first drawn, or the moment one is asked for, if that is sooner.
-// Either way they are built once, with their fixed lists, and live until the program ends.
+// Editor, the Mission Settings window and the About box. Together they hold most of the program's
+// controls, so building them before the main window shows would keep the user waiting for windows
+// nobody sees yet; they are built after the main window is first drawn, or the moment one is asked
+// for, if that is sooner. Either way they are built once, with their fixed lists, and live until
+// the program ends.
 class EditorWindows {
   public:
-    // Each editor tells its own listener when Done or closing stored its record, and both tell
+    // Each editor tells its own listener when Done or closing stored what it holds, and all tell
     // refused of the texts a store refused and edited of a change in what they hold.
     EditorWindows(platform::Desktop& desktop, MissionDocument& document,
                   editors::RecordStored flightGroupStored, editors::RecordStored messageStored,
-                  editors::TextsRefused refused, editors::EditsChanged edited);
+                  editors::RecordStored settingsStored, editors::TextsRefused refused,
+                  editors::EditsChanged edited);
     ~EditorWindows();
     EditorWindows(const EditorWindows&) = delete;
     EditorWindows& operator=(const EditorWindows&) = delete;
@@ -35,17 +38,19 @@ class EditorWindows {
     // Builds the windows unless they are built already.
     void build();
 
-    // Both editors keep what their controls hold in their open records, before a change of the
-    // records, an undo, a save or anything that replaces the mission; false when a text was
-    // refused.
+    // The editors keep what their controls hold in their open records and the open settings in
+    // the header, before a change of the records, an undo, a save or anything that replaces the
+    // mission; false when a text was refused.
     bool storeOpenRecords();
-    // Whether an editor holds what would change its open record; one not built yet holds
-    // nothing, and asking does not build it.
+    // Whether an editor holds what would change its open record or the header; one not built
+    // yet holds nothing, and asking does not build it.
     bool flightGroupHeld() const;
     bool radioMessageHeld() const;
+    bool settingsHeld() const;
 
     editors::FlightGroupEditor& flightGroupEditor();
     editors::RadioMessageEditor& radioMessageEditor();
+    editors::MissionSettingsEditor& missionSettings();
     AboutBox& aboutBox();
 
   private:
@@ -53,11 +58,13 @@ class EditorWindows {
     MissionDocument& document_;
     editors::RecordStored flightGroupStored_;
     editors::RecordStored messageStored_;
+    editors::RecordStored settingsStored_;
     editors::TextsRefused refused_;
     editors::EditsChanged edited_;
 
     std::unique_ptr<editors::FlightGroupEditor> flightGroupEditor_;
     std::unique_ptr<editors::RadioMessageEditor> radioMessageEditor_;
+    std::unique_ptr<editors::MissionSettingsEditor> missionSettings_;
     std::unique_ptr<AboutBox> aboutBox_;
 };
 

@@ -147,9 +147,15 @@ TEST_F(DumpCommandTest, HasOneKeyPerFieldInTableOrderAndEverySection) {
     EXPECT_FALSE(dump_.contains("successfulDebriefing"));
     EXPECT_EQ(dump_["flightGroupCount"], 2);
     EXPECT_EQ(dump_["radioMessageCount"], 1);
-    // Tag 12, then the counts as 16-bit little-endian numbers.
-    EXPECT_EQ(dump_["header"].get<std::string>().substr(0, 12), "0c0002000100");
-    EXPECT_EQ(dump_["header"].get<std::string>().size(), 2u * 164);
+    // The header by its fields: tag 12, the counts, the settings a new mission has.
+    EXPECT_EQ(dump_["header"].size(), MissionHeaderFields().size());
+    EXPECT_EQ(dump_["header"]["fileTag"], 12);
+    EXPECT_EQ(dump_["header"]["flightGroupCount"], 2);
+    EXPECT_EQ(dump_["header"]["radioMessageCount"], 1);
+    EXPECT_EQ(dump_["header"]["missionType"]["text"], "Training");
+    EXPECT_EQ(dump_["header"]["timeLimitMinutes"], 0);
+    EXPECT_EQ(dump_["header"]["iffNames[0]"], "");
+    EXPECT_EQ(dump_["header"]["reserved@103"].get<std::string>().size(), 2u * 61);
     EXPECT_EQ(dump_["globalBlocks"].get<std::string>().size(), 2u * 1280);
     EXPECT_EQ(dump_["teamBlocks"].get<std::string>().size(), 2u * 4870);
     EXPECT_EQ(dump_["briefings"].size(), 8u);

@@ -35,6 +35,7 @@ TEST(ChoiceLists, EachListHasItsRowsFromFirstToLast) {
         {ShipSetList, 5, "None", "Ships Defined"},
         {TeamList, 8, "Team #1", "Team #8"},
         {NoYesList, 2, "No", "Yes"},
+        {MissionTypeList, 5, "Training", "Combat"},
         {ConditionSlotList, 3, "Start 1", "Depart"},
     };
     for (const auto& c : cases) {
@@ -153,6 +154,7 @@ TEST(ChoiceLists, EachFixedValueListHasItsList) {
         {ValueList::ShipSet, &ShipSetList},
         {ValueList::Team, &TeamList},
         {ValueList::NoYes, &NoYesList},
+        {ValueList::MissionType, &MissionTypeList},
         // These rows come from the document or from a Depend Type, not from a fixed list.
         {ValueList::None, nullptr},
         {ValueList::FlightGroup, nullptr},

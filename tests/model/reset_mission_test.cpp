@@ -22,7 +22,7 @@ TEST(ResetMission, EmptiesTheMissionAndItsDescriptionButKeepsSlotsAndPath) {
     document->currentPath = "/missions/" + std::string(990, 'p');
     // Sections as a loaded file would leave them.
     MissionSections& sections = document->sections;
-    sections.header.reserved12[0] = 3;
+    sections.header.reserved103[0] = 3;
     sections.globalBlocks[5] = 7;
     sections.teamBlocks[2] = 1;
     sections.briefings[0] = {1, 2};

@@ -15,7 +15,7 @@ using namespace resources;
 
 // The windows of their own that the program opens over its main window.
 constexpr int TOP_LEVEL_TEMPLATES[] = {FLIGHT_GROUP_EDITOR, RADIO_MESSAGE_EDITOR, ABOUT_BOX,
-                                       CHECK_MISSION_WINDOW};
+                                       CHECK_MISSION_WINDOW, MISSION_SETTINGS_WINDOW};
 
 // A main window shown away from the screen's corner, where the template windows open by
 // themselves.

@@ -21,6 +21,7 @@ inline constexpr int ALL_TEMPLATES[] = {
     RADIO_MESSAGE_EDITOR,
     ABOUT_BOX,
     CHECK_MISSION_WINDOW,
+    MISSION_SETTINGS_WINDOW,
 };
 
 } // namespace sortiecraft::resources

@@ -65,6 +65,7 @@ TEST(MainWindow, MenuHasEveryItemInOrderWithItsIdAndState) {
           {ID_MOVE_DOWN, "Move &Down", true, "Ctrl+Down"},
           SEPARATOR,
           {ID_CHECK_MISSION, "C&heck Mission", true, "F7"},
+          {ID_MISSION_SETTINGS, "Mission &Settings...", true, ""},
           SEPARATOR,
           {ID_OPTIONS, "&Options...", false, ""}}},
         {"&Help",

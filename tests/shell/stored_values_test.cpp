@@ -60,6 +60,10 @@ TEST_F(StoredValuesTest, TextEditsTakeWhatTheirFieldsKeep) {
         {"message text", RADIO_MESSAGE_EDITOR, IDC_MESSAGE_TEXT, 62,
          [this] { editRadioMessage(0); }, [this] { messageEditor().userClick(IDC_MESSAGE_DONE); },
          [this] { return ReadText(message(0).text); }},
+        {"IFF name", MISSION_SETTINGS_WINDOW, IDC_SETTINGS_IFF_NAME_FIRST + 3, 19,
+         [this] { chooseMenu(ID_MISSION_SETTINGS); },
+         [this] { page(MISSION_SETTINGS_WINDOW).userClick(IDC_SETTINGS_DONE); },
+         [this] { return ReadText(document().sections.header.iffNames[3]); }},
         {"description", DESCRIPTION_PAGE, IDC_DESCRIPTION_TEXT, 999, [] {},
          [this] { descriptionPage().userClick(IDC_UPDATE_DESCRIPTION); },
          [this] { return DescriptionText(document()); }},
@@ -155,6 +159,16 @@ TEST_F(StoredValuesTest, TextsTheMissionCannotHoldAreRefusedAndNamed) {
              messageEditor().userTypeForeign(IDC_MESSAGE_TEXT, "\xE2\x86\x92");
          },
          ID_QUIT, [this] { return ReadText(message(0).text); }, "(U+2192)"},
+        {"characters beyond the code page in an IFF name", MISSION_SETTINGS_WINDOW,
+         MISSION_SETTINGS_WINDOW, IDC_SETTINGS_IFF_NAME_FIRST,
+         [this] {
+             chooseMenu(ID_MISSION_SETTINGS);
+             page(MISSION_SETTINGS_WINDOW).userReplaceText(IDC_SETTINGS_IFF_NAME_FIRST, "Pirates ");
+             page(MISSION_SETTINGS_WINDOW)
+                 .userTypeForeign(IDC_SETTINGS_IFF_NAME_FIRST, "\xE2\x98\xA0");
+         },
+         ID_SAVE_MISSION, [this] { return ReadText(document().sections.header.iffNames[0]); },
+         "(U+2620)"},
         {"characters beyond the code page in the description", MAIN_DIALOG, DESCRIPTION_PAGE,
          IDC_DESCRIPTION_TEXT,
          [this] {
