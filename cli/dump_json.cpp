@@ -2,6 +2,7 @@
 
 #include "cli/text_encoding.hpp"
 #include "lists/choice_lists.hpp"
+#include "lists/iff_names.hpp"
 #include "lists/target_rows.hpp"
 #include "model/field_table.hpp"
 #include "model/text_field.hpp"
@@ -26,6 +27,11 @@ std::optional<std::string> ChoiceText(const MissionDocument& document,
     case ValueList::PlainTarget:
         return TargetRowText(document, record[field.dependTypeOffset],
                              field.list == ValueList::PlainTarget, value);
+    case ValueList::Iff:
+        if (IffList.find(value) != nullptr) {
+            return IffName(document, value);
+        }
+        break;
     default:
         break;
     }

@@ -32,7 +32,8 @@ struct PageEntry {
 };
 
 const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
-    {GENERAL_PAGE, GeneralPageBindings, IDC_DESIGNATION, FlightGroupPart::General, NO_ID},
+    {GENERAL_PAGE, GeneralPageBindings, IDC_DESIGNATION, FlightGroupPart::General, NO_ID,
+     GeneralPageBehaviour()},
     {ARRIVAL_CONDITIONS_PAGE, ArrivalConditionsPageBindings, IDC_START_DELAY_MINUTES,
      FlightGroupPart::Conditions, IDC_CONDITION_SLOT},
     {ARRIVAL_DEPARTURE_PAGE, ArrivalDeparturePageBindings, IDC_ARRIVAL_MOTHERSHIP,

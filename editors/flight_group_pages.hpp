@@ -25,6 +25,9 @@ struct PageBehaviour {
     void (*picked)(platform::Window& page, const MissionDocument& document, int control) = nullptr;
 };
 
+// The General page names its IFF rows after the mission's IFF names.
+PageBehaviour GeneralPageBehaviour();
+
 // The Goals page names its team flags after the mission's teams, and a goal given a condition
 // while it counts for no team counts for player 1's.
 PageBehaviour GoalsPageBehaviour();

@@ -1,4 +1,6 @@
 #include "editors/flight_group_pages.hpp"
+#include "lists/iff_names.hpp"
+#include "platform/row_operations.hpp"
 #include "resources/ids.hpp"
 
 namespace sortiecraft::editors {
@@ -8,6 +10,14 @@ namespace {
 // The characters a store keeps of a 20-byte name field; the terminator follows them, and the
 // field's last byte keeps what it held.
 constexpr int NAME_LENGTH = 18;
+
+// The IFF rows carry the names the mission gives them; the row shown stays as loaded.
+void NameIffRows(platform::Window& page, const MissionDocument& document) {
+    platform::ComboBox& iff = page.comboBox(resources::IDC_GENERAL_IFF);
+    const int shown = iff.selection();
+    platform::ReplaceRows(iff, IffNameRows(document));
+    iff.setSelection(shown);
+}
 
 } // namespace
 
@@ -31,6 +41,10 @@ std::vector<Binding> GeneralPageBindings() {
         Selector(IDC_GENERAL_COUNTERMEASURE, "countermeasure"),
         Selector(IDC_AI_RANK, "aiRank"),
     };
+}
+
+PageBehaviour GeneralPageBehaviour() {
+    return {NameIffRows, nullptr};
 }
 
 } // namespace sortiecraft::editors

@@ -2,6 +2,7 @@
 
 #include "common/format_text.hpp"
 #include "lists/choice_lists.hpp"
+#include "lists/iff_names.hpp"
 #include "model/text_field.hpp"
 
 #include <string_view>
@@ -38,8 +39,8 @@ std::string AnyShipType(const MissionDocument& document, int row) {
     return WithAny(ShipType(document, row));
 }
 
-std::string Iff(const MissionDocument&, int row) {
-    return std::string(IffList.rows[static_cast<std::size_t>(row)]);
+std::string Iff(const MissionDocument& document, int row) {
+    return IffName(document, row);
 }
 std::string AnyIff(const MissionDocument& document, int row) {
     return WithAny(Iff(document, row));
