@@ -5,6 +5,7 @@
 #include "lists/iff_names.hpp"
 #include "lists/target_rows.hpp"
 #include "model/field_table.hpp"
+#include "model/team_record.hpp"
 #include "model/text_field.hpp"
 
 #include <algorithm>
@@ -127,7 +128,11 @@ ordered_json MissionJson(const MissionDocument& document) {
     json["radioMessages"] = std::move(radioMessages);
 
     json["globalBlocks"] = HexBytes(sections.globalBlocks);
-    json["teamBlocks"] = HexBytes(sections.teamBlocks);
+    ordered_json teams = ordered_json::array();
+    for (int team = 0; team < static_cast<int>(TEAM_BLOCK_COUNT); ++team) {
+        teams.push_back(RecordJson(document, TeamBytes(sections, team), TeamFields()));
+    }
+    json["teams"] = std::move(teams);
     ordered_json briefings = ordered_json::array();
     for (const auto& briefing : sections.briefings) {
         briefings.push_back(HexBytes(briefing));

@@ -230,6 +230,14 @@ void FlightGroupEditor::showEditorPage() {
     }
 }
 
+void FlightGroupEditor::teamsRenamed() {
+    for (const auto& page : pages_) {
+        if (page->behaviour.loaded != nullptr) {
+            page->behaviour.loaded(*page->window, document_);
+        }
+    }
+}
+
 void FlightGroupEditor::loadPages() {
     const FlightGroup& record = openFlightGroup();
     for (const auto& page : pages_) {

@@ -57,6 +57,9 @@ class FlightGroupEditor : public platform::WindowListener {
     // Whether storing now would change the open record: what the user typed, picked or clicked
     // since it was shown or stored, unless it comes to what the record holds.
     bool holdsChange() const;
+    // The mission's teams were renamed: the pages that name them show the new names, whatever
+    // their controls hold.
+    void teamsRenamed();
 
     void onClicked(int controlId) override;
     void onTabChanged(int controlId) override;

@@ -18,8 +18,9 @@ std::vector<Binding> GoalsPageBindings();
 std::vector<Binding> OrdersPageBindings();
 std::vector<Binding> SelectionsPageBindings();
 
-// What a page does beyond moving its fields: after each load, and after the user picked a row in
-// one of its selectors, once the bindings have done their part. Either may be left out.
+// What a page does beyond moving its fields: after each load (and when the names it shows may have
+// changed), and after the user picked a row in one of its selectors, once the bindings have done
+// their part. Either may be left out.
 struct PageBehaviour {
     void (*loaded)(platform::Window& page, const MissionDocument& document) = nullptr;
     void (*picked)(platform::Window& page, const MissionDocument& document, int control) = nullptr;

@@ -64,6 +64,7 @@ struct FieldInfo {
 const std::vector<FieldInfo>& FlightGroupFields();
 const std::vector<FieldInfo>& RadioMessageFields();
 const std::vector<FieldInfo>& MissionHeaderFields();
+const std::vector<FieldInfo>& TeamFields();
 
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name);
 

@@ -6,15 +6,12 @@ namespace sortiecraft::resources {
 
 namespace {
 
-constexpr std::string_view TEAM_FLAG_TEXTS[GOAL_TEAM_FLAG_COUNT] = {
-    "Team 1", "Team 2", "Team 3", "Team 4", "Team 5",
-    "Team 6", "Team 7", "Team 8", "Team 9", "Team 10"};
 constexpr int TEAM_FLAGS_PER_ROW = 5;
 
 constexpr ControlTemplate TeamFlag(int team) {
     const int column = team % TEAM_FLAGS_PER_ROW;
     const int row = team / TEAM_FLAGS_PER_ROW;
-    return Button(IDC_GOAL_TEAMS[team], TEAM_FLAG_TEXTS[team],
+    return Button(IDC_GOAL_TEAMS[team], TEAM_TEXTS[team],
                   {12 + 56 * column, 139 + 16 * row, 54, 10}, STYLE_TAB_STOP,
                   ControlKind::CheckBox);
 }

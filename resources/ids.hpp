@@ -23,6 +23,7 @@ inline constexpr int APPLICATION_ICON = 126;
 inline constexpr int ABOUT_BOX = 127;
 inline constexpr int CHECK_MISSION_WINDOW = 128;
 inline constexpr int MISSION_SETTINGS_WINDOW = 129;
+inline constexpr int TEAMS_WINDOW = 131;
 
 // Menu commands.
 inline constexpr int ID_NEW_MISSION = 40001;
@@ -46,6 +47,7 @@ inline constexpr int ID_MISSION_SETTINGS = 40018;
 // The File menu's recent missions, most recent first.
 inline constexpr int ID_RECENT_FILE_FIRST = 40020;
 inline constexpr int RECENT_FILE_COUNT = 8;
+inline constexpr int ID_TEAMS = 40030;
 
 // Main dialog.
 inline constexpr int IDC_MAIN_TABS = 1000;
@@ -229,5 +231,16 @@ inline constexpr int IDC_SETTINGS_BACKDROP_SEED = 1223;
 // The names of IFF 2 to 5, one id each from here.
 inline constexpr int IDC_SETTINGS_IFF_NAME_FIRST = 1224;
 inline constexpr int IDC_SETTINGS_DONE = 1228;
+
+// Teams window.
+inline constexpr int TEAMS_ALLY_COUNT = 10;
+inline constexpr int IDC_TEAMS_TEAM = 1301;
+inline constexpr int IDC_TEAMS_NAME = 1302;
+inline constexpr int IDC_TEAMS_ALLIES[TEAMS_ALLY_COUNT] = {1310, 1311, 1312, 1313, 1314,
+                                                           1315, 1316, 1317, 1318, 1319};
+inline constexpr int TEAM_END_MESSAGES_SHOWN = 6;
+inline constexpr int IDC_TEAMS_END_MESSAGES[TEAM_END_MESSAGES_SHOWN] = {1320, 1321, 1322,
+                                                                        1323, 1324, 1325};
+inline constexpr int IDC_TEAMS_DONE = 1330;
 
 } // namespace sortiecraft::resources

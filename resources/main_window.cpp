@@ -44,6 +44,7 @@ constexpr MenuItem EDIT_ITEMS[] = {
     {NO_ID, "", true, ""},
     {ID_CHECK_MISSION, "C&heck Mission", true, "F7"},
     {ID_MISSION_SETTINGS, "Mission &Settings...", true, ""},
+    {ID_TEAMS, "T&eams...", true, ""},
     {NO_ID, "", true, ""},
     {ID_OPTIONS, "&Options...", false, ""},
 };

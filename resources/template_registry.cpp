@@ -41,6 +41,8 @@ const WindowTemplate& WindowTemplateById(int id) {
         return CheckMissionTemplate();
     case MISSION_SETTINGS_WINDOW:
         return MissionSettingsTemplate();
+    case TEAMS_WINDOW:
+        return TeamsWindowTemplate();
     default:
         throw std::out_of_range("no window template has the id " + std::to_string(id));
     }

@@ -4,6 +4,7 @@
 #include "editors/flight_group_editor.hpp"
 #include "editors/mission_settings_editor.hpp"
 #include "editors/radio_message_editor.hpp"
+#include "editors/teams_window.hpp"
 #include "model/mission_file.hpp"
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
@@ -39,6 +40,7 @@ constexpr std::array MAIN_PAGES = {FLIGHT_GROUPS_PAGE, RADIO_MESSAGES_PAGE, DESC
 constexpr std::string_view EDIT_FLIGHT_GROUP_STEP = "Edit Flight Group";
 constexpr std::string_view EDIT_RADIO_MESSAGE_STEP = "Edit Radio Message";
 constexpr std::string_view EDIT_MISSION_SETTINGS_STEP = "Edit Mission Settings";
+constexpr std::string_view EDIT_TEAM_STEP = "Edit Team";
 
 } // namespace
 
@@ -79,6 +81,10 @@ Application::Application(platform::Desktop& desktop)
             RefreshRadioMessageList(*radioMessagesWindow_, *document_);
         },
         [this] { recordStep(EDIT_MISSION_SETTINGS_STEP, nullptr); },
+        [this] {
+            recordStep(EDIT_TEAM_STEP, nullptr);
+            flightGroupEditor().teamsRenamed();
+        },
         [this](std::string_view message) { ShowError(desktop_, message); },
         [this] { history_->heldChanged(); });
     refreshLists();
@@ -152,6 +158,9 @@ void Application::onMenuCommand(int commandId) {
         break;
     case ID_MISSION_SETTINGS:
         missionSettings().open();
+        break;
+    case ID_TEAMS:
+        editorWindows_->teamsWindow().open();
         break;
     default:
         if (const std::optional<std::string> path = recentFiles_->pathOf(commandId)) {
@@ -335,6 +344,7 @@ void Application::clearMission() {
     flightGroupEditor().missionReplaced();
     radioMessageEditor().missionReplaced();
     missionSettings().missionReplaced();
+    editorWindows_->teamsWindow().missionReplaced();
     refreshLists();
     descriptionPage_->showDescription();
 }
@@ -364,14 +374,17 @@ void Application::recordStep(std::string_view step, StepShown shown) {
     checkAgainIfShown();
 }
 
-// takeOpenEdits takes the flight group, then the message, then the settings, then the
-// description, each a step, so the last of them that holds a change is the step Undo then takes
-// back.
+// takeOpenEdits takes the flight group, then the message, then the settings, then the team, then
+// the description, each a step, so the last of them that holds a change is the step Undo then
+// takes back.
 std::optional<std::string_view> Application::heldStep() const {
     if (descriptionPage_) {
         if (const std::optional<std::string_view> step = descriptionPage_->heldStep()) {
             return step;
         }
+    }
+    if (editorWindows_ && editorWindows_->teamHeld()) {
+        return EDIT_TEAM_STEP;
     }
     if (editorWindows_ && editorWindows_->settingsHeld()) {
         return EDIT_MISSION_SETTINGS_STEP;
@@ -401,6 +414,7 @@ void Application::showRestoredDocument(const StepShown& shown, bool undone) {
     flightGroupEditor().recordsMoved(stillThere(document_->flightGroupCount));
     radioMessageEditor().recordsMoved(stillThere(document_->radioMessageCount));
     missionSettings().settingsRestored();
+    editorWindows_->teamsWindow().missionRestored();
     refreshLists();
     if (shown) {
         shown(undone);

@@ -3,6 +3,7 @@
 #include "editors/flight_group_editor.hpp"
 #include "editors/mission_settings_editor.hpp"
 #include "editors/radio_message_editor.hpp"
+#include "editors/teams_window.hpp"
 #include "shell/about_box.hpp"
 
 #include <utility>
@@ -12,11 +13,12 @@ namespace sortiecraft::shell {
 EditorWindows::EditorWindows(platform::Desktop& desktop, MissionDocument& document,
                              editors::RecordStored flightGroupStored,
                              editors::RecordStored messageStored,
-                             editors::RecordStored settingsStored, editors::TextsRefused refused,
+                             editors::RecordStored settingsStored,
+                             editors::RecordStored teamStored, editors::TextsRefused refused,
                              editors::EditsChanged edited)
     : desktop_(desktop), document_(document), flightGroupStored_(std::move(flightGroupStored)),
       messageStored_(std::move(messageStored)), settingsStored_(std::move(settingsStored)),
-      refused_(std::move(refused)), edited_(std::move(edited)) {}
+      teamStored_(std::move(teamStored)), refused_(std::move(refused)), edited_(std::move(edited)) {}
 
 EditorWindows::~EditorWindows() = default;
 
@@ -30,6 +32,8 @@ void EditorWindows::build() {
         desktop_, document_, messageStored_, refused_, edited_);
     missionSettings_ = std::make_unique<editors::MissionSettingsEditor>(
         desktop_, document_, settingsStored_, refused_, edited_);
+    teamsWindow_ = std::make_unique<editors::TeamsWindow>(desktop_, document_, teamStored_,
+                                                          refused_, edited_);
     aboutBox_ = std::make_unique<AboutBox>(desktop_);
 }
 
@@ -41,7 +45,8 @@ bool EditorWindows::storeOpenRecords() {
     // All store, whatever an earlier one refused.
     const bool flightGroupStored = flightGroupEditor().storeOpenRecord();
     const bool messageStored = radioMessageEditor().storeOpenRecord();
-    return missionSettings().storeOpenSettings() && flightGroupStored && messageStored;
+    const bool settingsStored = missionSettings().storeOpenSettings();
+    return teamsWindow().storeShownTeam() && flightGroupStored && messageStored && settingsStored;
 }
 
 bool EditorWindows::flightGroupHeld() const {
@@ -64,6 +69,15 @@ editors::FlightGroupEditor& EditorWindows::flightGroupEditor() {
 editors::RadioMessageEditor& EditorWindows::radioMessageEditor() {
     build();
     return *radioMessageEditor_;
+}
+
+bool EditorWindows::teamHeld() const {
+    return teamsWindow_ && teamsWindow_->holdsChange();
+}
+
+editors::TeamsWindow& EditorWindows::teamsWindow() {
+    build();
+    return *teamsWindow_;
 }
 
 editors::MissionSettingsEditor& EditorWindows::missionSettings() {

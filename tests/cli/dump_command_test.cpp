@@ -2,6 +2,7 @@
 #include "cli_fixture.hpp"
 #include "model/field_table.hpp"
 #include "model/mission_file.hpp"
+#include "model/team_record.hpp"
 #include "model/text_field.hpp"
 
 #include <algorithm>
@@ -57,6 +58,11 @@ class DumpCommandTest : public CliTest {
         message.dependType = 1;
         message.target = 0;
         message.delay = 0xFD;
+
+        auto& team = *reinterpret_cast<TeamRecord*>(TeamBytes(document->sections, 1).data());
+        StoreText(team.name, "Rebels");
+        team.allies[0] = 1;
+        StoreText(team.endMessages[2], "Lost");
 
         SetDescriptionText(*document, "Caf\xE9\r\nsecond line");
         document->description[1000] = 'z'; // after the terminator, kept by a save
@@ -121,6 +127,13 @@ TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
     EXPECT_EQ(message["delay"], -3);
     EXPECT_EQ(message["shortDescription"], "New Radio 1");
 
+    const json& team = dump_["teams"][1];
+    EXPECT_EQ(team["present"], 1);
+    EXPECT_EQ(team["name"], "Rebels");
+    EXPECT_EQ(team["allies[0]"], 1);
+    EXPECT_EQ(team["allies[1]"], 0);
+    EXPECT_EQ(team["endMessages[2]"], "Lost");
+
     const std::string description = std::string("Caf\xE9\r\nsecond line") + SAVE_SIGNATURE;
     EXPECT_EQ(dump_["description"], std::string("Caf\xC3\xA9\r\nsecond line") + SAVE_SIGNATURE);
     // Every byte of the field, the one after the terminator included.
@@ -157,7 +170,8 @@ TEST_F(DumpCommandTest, HasOneKeyPerFieldInTableOrderAndEverySection) {
     EXPECT_EQ(dump_["header"]["iffNames[0]"], "");
     EXPECT_EQ(dump_["header"]["reserved@103"].get<std::string>().size(), 2u * 61);
     EXPECT_EQ(dump_["globalBlocks"].get<std::string>().size(), 2u * 1280);
-    EXPECT_EQ(dump_["teamBlocks"].get<std::string>().size(), 2u * 4870);
+    ASSERT_EQ(dump_["teams"].size(), 10u);
+    EXPECT_EQ(dump_["teams"][9].size(), TeamFields().size());
     EXPECT_EQ(dump_["briefings"].size(), 8u);
     EXPECT_EQ(dump_["globalGoalStrings"].get<std::string>().size(), 2u * 53760);
     EXPECT_EQ(dump_["trailing"], "");

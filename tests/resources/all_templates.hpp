@@ -22,6 +22,7 @@ inline constexpr int ALL_TEMPLATES[] = {
     ABOUT_BOX,
     CHECK_MISSION_WINDOW,
     MISSION_SETTINGS_WINDOW,
+    TEAMS_WINDOW,
 };
 
 } // namespace sortiecraft::resources

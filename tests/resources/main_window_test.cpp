@@ -66,6 +66,7 @@ TEST(MainWindow, MenuHasEveryItemInOrderWithItsIdAndState) {
           SEPARATOR,
           {ID_CHECK_MISSION, "C&heck Mission", true, "F7"},
           {ID_MISSION_SETTINGS, "Mission &Settings...", true, ""},
+          {ID_TEAMS, "T&eams...", true, ""},
           SEPARATOR,
           {ID_OPTIONS, "&Options...", false, ""}}},
         {"&Help",

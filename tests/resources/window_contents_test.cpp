@@ -65,6 +65,8 @@ TEST(WindowTemplates, WindowsHaveTheirCaptionPlaceFontAndStartState) {
          false, false},
         {CHECK_MISSION_WINDOW, "Check Mission", 0, 0, 380, 177, "MS Sans Serif", 8,
          WindowKind::TopLevel, false, false},
+        {TEAMS_WINDOW, "Teams", 0, 0, 290, 231, "MS Sans Serif", 8, WindowKind::TopLevel, false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

@@ -58,6 +58,7 @@ TEST_F(HeldEditTest, AChangeNotStoredYetShowsAsTheStepUndoTakesBackUntilItIsUndo
     };
     headless::HeadlessWindow& general = desktop.window(GENERAL_PAGE);
     headless::HeadlessWindow& orders = desktop.window(ORDERS_PAGE);
+    headless::HeadlessWindow& teams = desktop.window(TEAMS_WINDOW);
     const Case cases[] = {
         {"typing a designation", "Edit Flight Group", [this] { editFlightGroup(0); },
          [&] { return general.edit(IDC_DESIGNATION).text(); },
@@ -82,6 +83,14 @@ TEST_F(HeldEditTest, AChangeNotStoredYetShowsAsTheStepUndoTakesBackUntilItIsUndo
          [this](const std::string& original) {
              messageEditor().userReplaceText(IDC_MESSAGE_TEXT, original);
          }},
+        {"typing a team name", "Edit Team", [this] { chooseMenu(ID_TEAMS); },
+         [&] { return teams.edit(IDC_TEAMS_NAME).text(); },
+         [&] { teams.userType(IDC_TEAMS_NAME, "x"); },
+         [&](const std::string& original) { teams.userReplaceText(IDC_TEAMS_NAME, original); }},
+        {"clicking an ally", "Edit Team", [this] { chooseMenu(ID_TEAMS); },
+         [&] { return Checked(teams.button(IDC_TEAMS_ALLIES[1])); },
+         [&] { teams.userClick(IDC_TEAMS_ALLIES[1]); },
+         [&](const std::string&) { teams.userClick(IDC_TEAMS_ALLIES[1]); }},
         {"typing the description", "Update Description", [] {},
          [this] { return descriptionPage().edit(IDC_DESCRIPTION_TEXT).text(); },
          [this] { descriptionPage().userType(IDC_DESCRIPTION_TEXT, "x"); },
