@@ -1,5 +1,6 @@
 #include "editors/flight_group_editor.hpp"
 #include "editors/radio_message_editor.hpp"
+#include "lists/team_names.hpp"
 #include "shell_fixture.hpp"
 
 #include <algorithm>
@@ -29,6 +30,13 @@ TEST_F(ShellTest, EscapeClosesAnEditorWhichStoresWhatItHolds) {
     messageEditor().userPressKey(IDC_MESSAGE_TEXT, Key::Escape);
     EXPECT_FALSE(messageEditor().isVisible());
     EXPECT_EQ(radioMessageRows(), KeyedRows{"Heard"});
+
+    chooseMenu(ID_TEAMS);
+    headless::HeadlessWindow& teams = desktop.window(TEAMS_WINDOW);
+    teams.userReplaceText(IDC_TEAMS_NAME, "Kept");
+    teams.userPressKey(IDC_TEAMS_NAME, Key::Escape);
+    EXPECT_FALSE(teams.isVisible());
+    EXPECT_EQ(TeamName(document(), 0), "Kept");
 }
 
 TEST_F(ShellTest, EscapeClosesAboutAndCheckMission) {

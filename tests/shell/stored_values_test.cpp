@@ -1,4 +1,5 @@
 #include "model/mission_file.hpp"
+#include "model/team_record.hpp"
 #include "model/text_field.hpp"
 #include "shell/message_texts.hpp"
 #include "shell_fixture.hpp"
@@ -169,6 +170,20 @@ TEST_F(StoredValuesTest, TextsTheMissionCannotHoldAreRefusedAndNamed) {
          },
          ID_SAVE_MISSION, [this] { return ReadText(document().sections.header.iffNames[0]); },
          "(U+2620)"},
+        {"characters beyond the code page in an end-of-mission message", TEAMS_WINDOW,
+         TEAMS_WINDOW, IDC_TEAMS_END_MESSAGES[2],
+         [this] {
+             chooseMenu(ID_TEAMS);
+             page(TEAMS_WINDOW).userReplaceText(IDC_TEAMS_END_MESSAGES[2], "Lost ");
+             page(TEAMS_WINDOW).userTypeForeign(IDC_TEAMS_END_MESSAGES[2], "\xE2\x9C\x93");
+         },
+         ID_SAVE_MISSION,
+         [this] {
+             const auto& team = *reinterpret_cast<const TeamRecord*>(
+                 TeamBytes(document().sections, 0).data());
+             return ReadText(team.endMessages[2]);
+         },
+         "(U+2713)"},
         {"characters beyond the code page in the description", MAIN_DIALOG, DESCRIPTION_PAGE,
          IDC_DESCRIPTION_TEXT,
          [this] {
