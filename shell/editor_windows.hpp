@@ -39,9 +39,9 @@ class EditorWindows {
     // Builds the windows unless they are built already.
     void build();
 
-    // The editors keep what their controls hold in their open records and the open settings in
-    // the header, the shown team in its record, before a change of the records, an undo, a save or anything that replaces the
-    // mission; false when a text was refused.
+    // Before a change of the records, an undo, a save or anything that replaces the mission, the
+    // editors keep what their controls hold in their open records, the Mission Settings window in
+    // the header and the Teams window in its shown team; false when a text was refused.
     bool storeOpenRecords();
     // Whether an editor holds what would change its open record or the header; one not built
     // yet holds nothing, and asking does not build it.
