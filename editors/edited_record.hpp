@@ -55,4 +55,10 @@ class EditedRecord {
     std::optional<int> slot_;
 };
 
+// The slot mapping after an undo or a redo left count records: a slot keeps its number while a
+// record is still there, and is gone otherwise.
+inline std::function<int(int)> SlotStillThere(int count) {
+    return [count](int slot) { return slot < count ? slot : -1; };
+}
+
 } // namespace sortiecraft::editors

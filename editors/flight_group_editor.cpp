@@ -161,6 +161,10 @@ void FlightGroupEditor::recordsMoved(const std::function<int(int)>& newSlot) {
     }
 }
 
+void FlightGroupEditor::missionRestored() {
+    recordsMoved(SlotStillThere(document_.flightGroupCount));
+}
+
 bool FlightGroupEditor::holdsChange() const {
     if (!record_) {
         return false;
@@ -230,7 +234,7 @@ void FlightGroupEditor::showEditorPage() {
     }
 }
 
-void FlightGroupEditor::teamsRenamed() {
+void FlightGroupEditor::namesChanged() {
     for (const auto& page : pages_) {
         if (page->behaviour.loaded != nullptr) {
             page->behaviour.loaded(*page->window, document_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/edited_record.hpp"
+#include "editors/editing_window.hpp"
 #include "model/flight_group_references.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
@@ -20,7 +21,7 @@ inline constexpr int FLIGHT_GROUP_PAGE_COUNT = 7;
 // for the whole run, shown on one flight group at a time. The pages' controls are the working
 // copy; the record is written on Done, on closing, on opening a slot selector's list, and, for
 // the slot being left, on every slot change.
-class FlightGroupEditor : public platform::WindowListener {
+class FlightGroupEditor : public platform::WindowListener, public EditingWindow {
   public:
     // Builds the frame, hidden, with its tabs and its seven pages, and fills the pages' fixed
     // selectors. stored is told after every store, so a new designation can show at once;
@@ -46,20 +47,22 @@ class FlightGroupEditor : public platform::WindowListener {
 
     // The editor must never write over a flight group other than the one it opened: when the
     // mission is replaced it closes without storing.
-    void missionReplaced();
+    void missionReplaced() override;
     // Around a change of the records (a delete or a move, which renumbers references), and
     // before a save or anything that replaces the mission: before it, storeOpenRecord keeps what
     // the controls hold in the open record, and gives false when a text was refused; after it,
     // recordsMoved follows the open record to newSlot of its slot and shows it afresh, or closes
     // without storing when newSlot gives -1.
-    bool storeOpenRecord();
+    bool storeOpenRecord() override;
     void recordsMoved(const std::function<int(int)>& newSlot);
+    // After an undo or a redo: the open record shows afresh, or the editor closes when the
+    // record is gone.
+    void missionRestored() override;
     // Whether storing now would change the open record: what the user typed, picked or clicked
     // since it was shown or stored, unless it comes to what the record holds.
-    bool holdsChange() const;
-    // The mission's teams were renamed: the pages that name them show the new names, whatever
-    // their controls hold.
-    void teamsRenamed();
+    bool holdsChange() const override;
+    // The pages that name teams or IFFs show the mission's names, whatever their controls hold.
+    void namesChanged() override;
 
     void onClicked(int controlId) override;
     void onTabChanged(int controlId) override;

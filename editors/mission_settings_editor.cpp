@@ -57,11 +57,11 @@ void MissionSettingsEditor::missionReplaced() {
     close();
 }
 
-bool MissionSettingsEditor::storeOpenSettings() {
+bool MissionSettingsEditor::storeOpenRecord() {
     return !open_ || store();
 }
 
-void MissionSettingsEditor::settingsRestored() {
+void MissionSettingsEditor::missionRestored() {
     if (open_) {
         load();
     }
@@ -108,7 +108,7 @@ bool MissionSettingsEditor::store() {
 // Done and the close box both keep what the user entered; a refused text keeps the window open
 // on it, so that the user can mend it rather than lose it.
 void MissionSettingsEditor::finish() {
-    if (storeOpenSettings()) {
+    if (storeOpenRecord()) {
         close();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/edited_record.hpp"
+#include "editors/editing_window.hpp"
 #include "editors/field_binding.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
@@ -14,7 +15,7 @@ namespace sortiecraft::editors {
 // header (mission type, time limit, goals unimportant, backdrop seed, the IFF names). Like the
 // record editors, its controls are the working copy; the header is written only on Done, on
 // closing, and before an undo, a save or anything that replaces the mission.
-class MissionSettingsEditor : public platform::WindowListener {
+class MissionSettingsEditor : public platform::WindowListener, public EditingWindow {
   public:
     // Builds the window, hidden, with its fixed lists. stored is told after every store,
     // refused whenever a store left a text out, edited whenever what the controls hold may have
@@ -29,15 +30,15 @@ class MissionSettingsEditor : public platform::WindowListener {
     bool isOpen() const { return open_; }
 
     // The mission was replaced: the window closes without storing.
-    void missionReplaced();
+    void missionReplaced() override;
     // Before a save, an undo or anything that replaces the mission: keeps what the controls hold
     // in the header, and gives false when a text was refused.
-    bool storeOpenSettings();
+    bool storeOpenRecord() override;
     // The header may have changed under the window (an undo or a redo): an open window shows it
     // afresh.
-    void settingsRestored();
+    void missionRestored() override;
     // Whether storing now would change the header.
-    bool holdsChange() const;
+    bool holdsChange() const override;
 
     void onClicked(int controlId) override;
     void onSelectionChanged(int controlId) override;

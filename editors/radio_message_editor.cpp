@@ -64,6 +64,10 @@ void RadioMessageEditor::recordsMoved(const std::function<int(int)>& newSlot) {
     }
 }
 
+void RadioMessageEditor::missionRestored() {
+    recordsMoved(SlotStillThere(document_.radioMessageCount));
+}
+
 bool RadioMessageEditor::holdsChange() const {
     return record_ && bindings_.holdsChange(
                           RecordBytes(document_.radioMessages[static_cast<std::size_t>(*record_)]));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/edited_record.hpp"
+#include "editors/editing_window.hpp"
 #include "editors/field_binding.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
@@ -15,7 +16,7 @@ namespace sortiecraft::editors {
 // The Radio Message Editor: one window for the whole run, shown on one message at a time. Its
 // controls are the working copy; the message is written only on Done, on closing, when the
 // Depend Type list is opened, and before a change of the records.
-class RadioMessageEditor : public platform::WindowListener {
+class RadioMessageEditor : public platform::WindowListener, public EditingWindow {
   public:
     // Builds the editor's window, hidden, with its fixed lists. stored is told after every
     // store, so a new name can show at once; refused, whenever a store left a text out; edited,
@@ -33,17 +34,20 @@ class RadioMessageEditor : public platform::WindowListener {
 
     // The editor must never write over a message other than the one it opened: when the
     // mission is replaced it closes without storing.
-    void missionReplaced();
+    void missionReplaced() override;
     // Around a change of the records (a delete or a move, which renumbers references), and
     // before a save or anything that replaces the mission: before it, storeOpenRecord keeps what
     // the controls hold in the open record, and gives false when a text was refused; after it,
     // recordsMoved follows the open record to newSlot of its slot and shows it afresh, or closes
     // without storing when newSlot gives -1.
-    bool storeOpenRecord();
+    bool storeOpenRecord() override;
     void recordsMoved(const std::function<int(int)>& newSlot);
+    // After an undo or a redo: the open record shows afresh, or the editor closes when the
+    // record is gone.
+    void missionRestored() override;
     // Whether storing now would change the open message: what the user typed or picked since it
     // was shown or stored, unless it comes to what the message holds.
-    bool holdsChange() const;
+    bool holdsChange() const override;
 
     void onClicked(int controlId) override;
     void onDropDown(int controlId) override;

@@ -63,7 +63,7 @@ void TeamsWindow::open() {
     window_->show();
 }
 
-bool TeamsWindow::storeShownTeam() {
+bool TeamsWindow::storeOpenRecord() {
     return !team_ || store();
 }
 
@@ -154,7 +154,7 @@ void TeamsWindow::showTeamNames() {
 }
 
 void TeamsWindow::finish() {
-    if (storeShownTeam()) {
+    if (storeOpenRecord()) {
         close();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/edited_record.hpp"
+#include "editors/editing_window.hpp"
 #include "editors/field_binding.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
@@ -15,7 +16,7 @@ namespace sortiecraft::editors {
 // it is allied with and its end-of-mission messages. Its controls are the working copy; the team
 // is written on Done, on closing, when another team is picked, and before anything that needs
 // the mission as the user left it.
-class TeamsWindow : public platform::WindowListener {
+class TeamsWindow : public platform::WindowListener, public EditingWindow {
   public:
     // Builds the window, hidden. stored is told after every store, so a new name can show
     // wherever teams are listed; refused, whenever a store left a text out; edited, whenever
@@ -32,13 +33,13 @@ class TeamsWindow : public platform::WindowListener {
     std::optional<int> shownTeam() const { return team_; }
 
     // Keeps what the controls hold in the shown team; false when a text was refused.
-    bool storeShownTeam();
+    bool storeOpenRecord() override;
     // The mission was replaced: the window closes without storing.
-    void missionReplaced();
+    void missionReplaced() override;
     // An undo or redo changed the mission under the window: it shows the team afresh.
-    void missionRestored();
+    void missionRestored() override;
     // Whether storing now would change the shown team.
-    bool holdsChange() const;
+    bool holdsChange() const override;
 
     void onClicked(int controlId) override;
     void onSelectionChanged(int controlId) override;

@@ -37,11 +37,6 @@ namespace {
 // The main window's pages in the order of their tabs; each tab shows its page's caption.
 constexpr std::array MAIN_PAGES = {FLIGHT_GROUPS_PAGE, RADIO_MESSAGES_PAGE, DESCRIPTION_PAGE};
 
-constexpr std::string_view EDIT_FLIGHT_GROUP_STEP = "Edit Flight Group";
-constexpr std::string_view EDIT_RADIO_MESSAGE_STEP = "Edit Radio Message";
-constexpr std::string_view EDIT_MISSION_SETTINGS_STEP = "Edit Mission Settings";
-constexpr std::string_view EDIT_TEAM_STEP = "Edit Team";
-
 } // namespace
 
 // The main window and its pages are built here, once, in a fixed order, and the main window is
@@ -68,22 +63,13 @@ Application::Application(platform::Desktop& desktop)
         std::make_unique<EditHistory>(*mainWindow_, *document_, [this] { return heldStep(); });
     recentFiles_ = std::make_unique<RecentFiles>(desktop_, *mainWindow_);
 
-    // Each store of an editor is a step, and a new designation or message name shows in its list
-    // at once.
+    // Each store of an editing window is a step, and a new designation or message name shows in
+    // its list at once.
     editorWindows_ = std::make_unique<EditorWindows>(
         desktop_, *document_,
-        [this] {
-            recordStep(EDIT_FLIGHT_GROUP_STEP, nullptr);
-            RefreshFlightGroupList(*flightGroupsWindow_, *document_);
-        },
-        [this] {
-            recordStep(EDIT_RADIO_MESSAGE_STEP, nullptr);
-            RefreshRadioMessageList(*radioMessagesWindow_, *document_);
-        },
-        [this] { recordStep(EDIT_MISSION_SETTINGS_STEP, nullptr); },
-        [this] {
-            recordStep(EDIT_TEAM_STEP, nullptr);
-            flightGroupEditor().teamsRenamed();
+        [this](std::string_view step) {
+            recordStep(step, nullptr);
+            refreshLists();
         },
         [this](std::string_view message) { ShowError(desktop_, message); },
         [this] { history_->heldChanged(); });
@@ -341,10 +327,7 @@ void Application::clearMission() {
     ClearFlightGroupList(*flightGroupsWindow_);
     ClearRadioMessageList(*radioMessagesWindow_);
     ResetMission(*document_);
-    flightGroupEditor().missionReplaced();
-    radioMessageEditor().missionReplaced();
-    missionSettings().missionReplaced();
-    editorWindows_->teamsWindow().missionReplaced();
+    editorWindows_->missionReplaced();
     refreshLists();
     descriptionPage_->showDescription();
 }
@@ -374,28 +357,15 @@ void Application::recordStep(std::string_view step, StepShown shown) {
     checkAgainIfShown();
 }
 
-// takeOpenEdits takes the flight group, then the message, then the settings, then the team, then
-// the description, each a step, so the last of them that holds a change is the step Undo then
-// takes back.
+// takeOpenEdits takes the editing windows' edits, then the description, each a step, so the last
+// of them that holds a change is the step Undo then takes back.
 std::optional<std::string_view> Application::heldStep() const {
     if (descriptionPage_) {
         if (const std::optional<std::string_view> step = descriptionPage_->heldStep()) {
             return step;
         }
     }
-    if (editorWindows_ && editorWindows_->teamHeld()) {
-        return EDIT_TEAM_STEP;
-    }
-    if (editorWindows_ && editorWindows_->settingsHeld()) {
-        return EDIT_MISSION_SETTINGS_STEP;
-    }
-    if (editorWindows_ && editorWindows_->radioMessageHeld()) {
-        return EDIT_RADIO_MESSAGE_STEP;
-    }
-    if (editorWindows_ && editorWindows_->flightGroupHeld()) {
-        return EDIT_FLIGHT_GROUP_STEP;
-    }
-    return std::nullopt;
+    return editorWindows_ ? editorWindows_->heldStep() : std::nullopt;
 }
 
 // An open Check Mission window keeps showing the mission as it is.
@@ -405,16 +375,10 @@ void Application::checkAgainIfShown() {
     }
 }
 
-// The lists, the description, the open editors and the settings show the document as the step
-// left it; an editor whose record the step took away closes.
+// The lists, the description and the editing windows show the document as the step left it; an
+// editor whose record the step took away closes.
 void Application::showRestoredDocument(const StepShown& shown, bool undone) {
-    const auto stillThere = [](int count) {
-        return [count](int slot) { return slot < count ? slot : -1; };
-    };
-    flightGroupEditor().recordsMoved(stillThere(document_->flightGroupCount));
-    radioMessageEditor().recordsMoved(stillThere(document_->radioMessageCount));
-    missionSettings().settingsRestored();
-    editorWindows_->teamsWindow().missionRestored();
+    editorWindows_->missionRestored();
     refreshLists();
     if (shown) {
         shown(undone);

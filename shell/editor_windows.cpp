@@ -6,59 +6,90 @@
 #include "editors/teams_window.hpp"
 #include "shell/about_box.hpp"
 
+#include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace sortiecraft::shell {
 
+namespace {
+
+constexpr std::string_view EDIT_FLIGHT_GROUP_STEP = "Edit Flight Group";
+constexpr std::string_view EDIT_RADIO_MESSAGE_STEP = "Edit Radio Message";
+constexpr std::string_view EDIT_MISSION_SETTINGS_STEP = "Edit Mission Settings";
+constexpr std::string_view EDIT_TEAM_STEP = "Edit Team";
+
+} // namespace
+
 EditorWindows::EditorWindows(platform::Desktop& desktop, MissionDocument& document,
-                             editors::RecordStored flightGroupStored,
-                             editors::RecordStored messageStored,
-                             editors::RecordStored settingsStored,
-                             editors::RecordStored teamStored, editors::TextsRefused refused,
+                             StepStored stored, editors::TextsRefused refused,
                              editors::EditsChanged edited)
-    : desktop_(desktop), document_(document), flightGroupStored_(std::move(flightGroupStored)),
-      messageStored_(std::move(messageStored)), settingsStored_(std::move(settingsStored)),
-      teamStored_(std::move(teamStored)), refused_(std::move(refused)), edited_(std::move(edited)) {}
+    : desktop_(desktop), document_(document), stored_(std::move(stored)),
+      refused_(std::move(refused)), edited_(std::move(edited)) {}
 
 EditorWindows::~EditorWindows() = default;
 
 void EditorWindows::build() {
-    if (flightGroupEditor_) {
+    if (aboutBox_) {
         return;
     }
+    const auto storedAs = [this](std::string_view step) {
+        return [this, step] { stored(step); };
+    };
     flightGroupEditor_ = std::make_unique<editors::FlightGroupEditor>(
-        desktop_, document_, flightGroupStored_, refused_, edited_);
+        desktop_, document_, storedAs(EDIT_FLIGHT_GROUP_STEP), refused_, edited_);
     radioMessageEditor_ = std::make_unique<editors::RadioMessageEditor>(
-        desktop_, document_, messageStored_, refused_, edited_);
+        desktop_, document_, storedAs(EDIT_RADIO_MESSAGE_STEP), refused_, edited_);
     missionSettings_ = std::make_unique<editors::MissionSettingsEditor>(
-        desktop_, document_, settingsStored_, refused_, edited_);
-    teamsWindow_ = std::make_unique<editors::TeamsWindow>(desktop_, document_, teamStored_,
-                                                          refused_, edited_);
+        desktop_, document_, storedAs(EDIT_MISSION_SETTINGS_STEP), refused_, edited_);
+    teamsWindow_ = std::make_unique<editors::TeamsWindow>(
+        desktop_, document_, storedAs(EDIT_TEAM_STEP), refused_, edited_);
+    editing_ = {
+        {flightGroupEditor_.get(), EDIT_FLIGHT_GROUP_STEP},
+        {radioMessageEditor_.get(), EDIT_RADIO_MESSAGE_STEP},
+        {missionSettings_.get(), EDIT_MISSION_SETTINGS_STEP},
+        {teamsWindow_.get(), EDIT_TEAM_STEP},
+    };
     aboutBox_ = std::make_unique<AboutBox>(desktop_);
 }
 
-bool EditorWindows::storeOpenRecords() {
-    // Editors not built yet have nothing open.
-    if (!flightGroupEditor_) {
-        return true;
+void EditorWindows::stored(std::string_view step) {
+    stored_(step);
+    for (const Editing& editing : editing_) {
+        if (editing.step != step) {
+            editing.window->namesChanged();
+        }
     }
+}
+
+bool EditorWindows::storeOpenRecords() {
     // All store, whatever an earlier one refused.
-    const bool flightGroupStored = flightGroupEditor().storeOpenRecord();
-    const bool messageStored = radioMessageEditor().storeOpenRecord();
-    const bool settingsStored = missionSettings().storeOpenSettings();
-    return teamsWindow().storeShownTeam() && flightGroupStored && messageStored && settingsStored;
+    bool allStored = true;
+    for (const Editing& editing : editing_) {
+        allStored = editing.window->storeOpenRecord() && allStored;
+    }
+    return allStored;
 }
 
-bool EditorWindows::flightGroupHeld() const {
-    return flightGroupEditor_ && flightGroupEditor_->holdsChange();
+std::optional<std::string_view> EditorWindows::heldStep() const {
+    const auto holds = [](const Editing& editing) { return editing.window->holdsChange(); };
+    const auto last = std::ranges::find_if(editing_ | std::views::reverse, holds);
+    if (last == std::ranges::end(editing_ | std::views::reverse)) {
+        return std::nullopt;
+    }
+    return last->step;
 }
 
-bool EditorWindows::radioMessageHeld() const {
-    return radioMessageEditor_ && radioMessageEditor_->holdsChange();
+void EditorWindows::missionReplaced() {
+    for (const Editing& editing : editing_) {
+        editing.window->missionReplaced();
+    }
 }
 
-bool EditorWindows::settingsHeld() const {
-    return missionSettings_ && missionSettings_->holdsChange();
+void EditorWindows::missionRestored() {
+    for (const Editing& editing : editing_) {
+        editing.window->missionRestored();
+    }
 }
 
 editors::FlightGroupEditor& EditorWindows::flightGroupEditor() {
@@ -71,18 +102,14 @@ editors::RadioMessageEditor& EditorWindows::radioMessageEditor() {
     return *radioMessageEditor_;
 }
 
-bool EditorWindows::teamHeld() const {
-    return teamsWindow_ && teamsWindow_->holdsChange();
+editors::MissionSettingsEditor& EditorWindows::missionSettings() {
+    build();
+    return *missionSettings_;
 }
 
 editors::TeamsWindow& EditorWindows::teamsWindow() {
     build();
     return *teamsWindow_;
-}
-
-editors::MissionSettingsEditor& EditorWindows::missionSettings() {
-    build();
-    return *missionSettings_;
 }
 
 AboutBox& EditorWindows::aboutBox() {

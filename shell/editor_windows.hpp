@@ -1,11 +1,16 @@
 #pragma once
 
 #include "editors/edited_record.hpp"
+#include "editors/editing_window.hpp"
 #include "model/mission_document.hpp"
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace sortiecraft::editors {
 class FlightGroupEditor;
@@ -18,19 +23,21 @@ namespace sortiecraft::shell {
 
 class AboutBox;
 
-// The windows that start hidden and open on request: the Flight Group Editor, the Radio Message
-// Editor, the Mission Settings window, the Teams window and the About box. Together they hold most
-// of the program's controls, so building them before the main window shows would keep the user
-// waiting for windows nobody sees yet; they are built after the main window is first drawn, or the
-// moment one is asked for, if that is sooner. Either way they are built once, with their fixed
-// lists, and live until the program ends.
+// Told after an editing window stored what it holds, with the name of the undo step the store is.
+using StepStored = std::function<void(std::string_view step)>;
+
+// The windows that start hidden and open on request: the editing windows (the Flight Group
+// Editor, the Radio Message Editor, the Mission Settings window, the Teams window) and the About
+// box. Together they hold most of the program's controls, so building them before the main window
+// shows would keep the user waiting for windows nobody sees yet; they are built after the main
+// window is first drawn, or the moment one is asked for, if that is sooner. Either way they are
+// built once, with their fixed lists, and live until the program ends.
 class EditorWindows {
   public:
-    // Each editor tells its own listener when Done or closing stored what it holds, and all tell
-    // refused of the texts a store refused and edited of a change in what they hold.
-    EditorWindows(platform::Desktop& desktop, MissionDocument& document,
-                  editors::RecordStored flightGroupStored, editors::RecordStored messageStored,
-                  editors::RecordStored settingsStored, editors::RecordStored teamStored,
+    // stored is told of every store an editing window made on Done, on closing or on a change of
+    // what it shows; refused, of the texts a store refused; edited, of a change in what a window
+    // holds.
+    EditorWindows(platform::Desktop& desktop, MissionDocument& document, StepStored stored,
                   editors::TextsRefused refused, editors::EditsChanged edited);
     ~EditorWindows();
     EditorWindows(const EditorWindows&) = delete;
@@ -39,16 +46,17 @@ class EditorWindows {
     // Builds the windows unless they are built already.
     void build();
 
-    // Before a change of the records, an undo, a save or anything that replaces the mission, the
-    // editors keep what their controls hold in their open records, the Mission Settings window in
-    // the header and the Teams window in its shown team; false when a text was refused.
+    // Before a change of the records, an undo, a save or anything that replaces the mission, every
+    // editing window keeps what its controls hold, each as a step of its own; false when a text
+    // was refused. Windows not built yet hold nothing.
     bool storeOpenRecords();
-    // Whether an editor holds what would change its open record or the header; one not built
-    // yet holds nothing, and asking does not build it.
-    bool flightGroupHeld() const;
-    bool radioMessageHeld() const;
-    bool settingsHeld() const;
-    bool teamHeld() const;
+    // The step Undo would take first if the open windows stored now: the last of them, in the
+    // order storeOpenRecords stores, that holds a change. Asking builds nothing.
+    std::optional<std::string_view> heldStep() const;
+    // The mission was replaced (New, Open): every editing window closes without storing.
+    void missionReplaced();
+    // An undo or a redo changed the mission: every editing window shows it afresh.
+    void missionRestored();
 
     editors::FlightGroupEditor& flightGroupEditor();
     editors::RadioMessageEditor& radioMessageEditor();
@@ -57,12 +65,18 @@ class EditorWindows {
     AboutBox& aboutBox();
 
   private:
+    // An editing window and the undo step its stores are.
+    struct Editing {
+        editors::EditingWindow* window;
+        std::string_view step;
+    };
+
+    // Each store is a step, and the other windows show the names it may have changed.
+    void stored(std::string_view step);
+
     platform::Desktop& desktop_;
     MissionDocument& document_;
-    editors::RecordStored flightGroupStored_;
-    editors::RecordStored messageStored_;
-    editors::RecordStored settingsStored_;
-    editors::RecordStored teamStored_;
+    StepStored stored_;
     editors::TextsRefused refused_;
     editors::EditsChanged edited_;
 
@@ -71,6 +85,8 @@ class EditorWindows {
     std::unique_ptr<editors::MissionSettingsEditor> missionSettings_;
     std::unique_ptr<editors::TeamsWindow> teamsWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
+    // In the order they store: the flight group, the message, the settings, the team.
+    std::vector<Editing> editing_;
 };
 
 } // namespace sortiecraft::shell

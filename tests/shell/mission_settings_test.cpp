@@ -191,21 +191,23 @@ TEST_F(MissionSettingsTest, NewClosesTheWindowWithoutStoring) {
     EXPECT_EQ(header().timeLimitMinutes, 0);
 }
 
-// An IFF named in the settings is called so in the Flight Group Editor's IFF list, which still
-// shows the group's own IFF and, untouched, writes nothing.
+// An IFF named in the settings is called so in the Flight Group Editor's IFF list at once, even
+// while the editor is open; the list still shows the group's own IFF and, untouched, writes
+// nothing.
 TEST_F(MissionSettingsTest, NamedIffsShowInTheFlightGroupEditor) {
     addFlightGroups(1);
     document().flightGroups[0].iff = 2;
-    open();
-    settings().userReplaceText(IDC_SETTINGS_IFF_NAME_FIRST, "Smugglers");
-    done();
     const auto record = RecordBytes(document().flightGroups[0]);
     const Bytes before(record.begin(), record.end());
     editFlightGroup(0);
+    open();
+    settings().userReplaceText(IDC_SETTINGS_IFF_NAME_FIRST, "Smugglers");
+    done();
     platform::ComboBox& iff = desktop.window(GENERAL_PAGE).comboBox(IDC_GENERAL_IFF);
     EXPECT_EQ(iff.rowText(2), "Smugglers");
     EXPECT_EQ(iff.rowText(3), "Neutral 1");
     EXPECT_EQ(iff.selection(), 2);
+    EXPECT_EQ(mainWindow().menuItemText(ID_UNDO), "&Undo Edit Mission Settings");
     flightGroupEditor().userClick(IDC_EDITOR_DONE);
     EXPECT_EQ(Differences(before, Bytes(record.begin(), record.end())), "");
 }
