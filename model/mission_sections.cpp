@@ -30,8 +30,11 @@ MissionSections NewMissionSections() {
     for (std::size_t block = 0; block < TEAM_BLOCK_COUNT; ++block) {
         sections.teamBlocks[block * TEAM_BLOCK_SIZE] = 1;
     }
-    for (auto& briefing : sections.briefings) {
-        briefing = EmptyBriefing();
+    // Briefing k is team k's, as in the game's own missions: with no team flag set, no team would
+    // see the briefing the user writes.
+    for (std::size_t team = 0; team < BRIEFING_COUNT; ++team) {
+        sections.briefings[team] = EmptyBriefing();
+        sections.briefings[team][BRIEFING_TEAM_FLAGS_AT + team] = 1;
     }
     return sections;
 }

@@ -15,6 +15,8 @@ inline constexpr std::size_t TEAM_BLOCK_SIZE = 487;
 inline constexpr std::size_t TEAM_BLOCK_COUNT = 10;
 inline constexpr std::size_t BRIEFING_COUNT = 8;
 inline constexpr std::size_t BRIEFING_FIXED_SIZE = 820;
+// Ten flags in a briefing's fixed part: team t sees the briefing when flag t is set.
+inline constexpr std::size_t BRIEFING_TEAM_FLAGS_AT = 810;
 inline constexpr std::size_t BRIEFING_ENTRY_COUNT = 64;             // 32 tags, then 32 strings
 inline constexpr std::size_t FLIGHT_GROUP_GOAL_STRINGS_SIZE = 1536; // 8 goals x 3 strings x 64
 inline constexpr std::size_t GLOBAL_GOAL_STRINGS_SIZE = 53760;      // 10 teams x 5376

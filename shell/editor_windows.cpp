@@ -33,9 +33,7 @@ void EditorWindows::build() {
     if (aboutBox_) {
         return;
     }
-    const auto storedAs = [this](std::string_view step) {
-        return [this, step] { stored(step); };
-    };
+    const auto storedAs = [this](std::string_view step) { return [this, step] { stored(step); }; };
     flightGroupEditor_ = std::make_unique<editors::FlightGroupEditor>(
         desktop_, document_, storedAs(EDIT_FLIGHT_GROUP_STEP), refused_, edited_);
     radioMessageEditor_ = std::make_unique<editors::RadioMessageEditor>(

@@ -10,6 +10,7 @@ namespace {
 
 using namespace std::string_literals;
 
+// A new mission's briefing k is the default briefing shown to team k alone.
 TEST(EmptyBriefing, IsTheDefaultBriefingWithSixtyFourEmptyTexts) {
     EXPECT_EQ(EmptyBriefing().size(), 948u);
     EXPECT_TRUE(SameBytes(EmptyBriefing(), BriefingBytes(Briefing{})));
@@ -17,8 +18,10 @@ TEST(EmptyBriefing, IsTheDefaultBriefingWithSixtyFourEmptyTexts) {
     const auto document = NewDocument();
     const auto reopened = NewDocument();
     ASSERT_EQ(LoadMissionBytes(*reopened, BuildMissionBytes(*document)).status, LoadStatus::Loaded);
-    for (const auto& briefing : reopened->sections.briefings) {
-        EXPECT_EQ(briefing, EmptyBriefing());
+    for (std::size_t k = 0; k < BRIEFING_COUNT; ++k) {
+        std::vector<std::uint8_t> expected = EmptyBriefing();
+        expected[810 + k] = 1;
+        EXPECT_TRUE(SameBytes(reopened->sections.briefings[k], expected)) << "briefing " << k;
     }
 }
 

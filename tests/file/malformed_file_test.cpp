@@ -108,7 +108,8 @@ MissionContent ExpectedAfterCut(int cut, std::string_view description) {
     }
     for (int k = 0; k < 8; ++k) {
         if (cut <= FIRST_BRIEFING + k) {
-            content.briefings[static_cast<std::size_t>(k)] = Briefing{};
+            content.briefings[static_cast<std::size_t>(k)] =
+                fresh.briefings[static_cast<std::size_t>(k)];
         }
     }
     if (cut <= GOAL_STRINGS) {

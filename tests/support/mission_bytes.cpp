@@ -237,8 +237,11 @@ MissionContent NewMissionContent() {
     content.globalBlocks = NewGlobalBlocksBytes();
     content.teamBlocks = NewTeamBlocksBytes();
     // Every briefing of a new mission is the default one: running time 200, the end event, no
-    // texts.
+    // texts; briefing k is shown to team k.
     content.briefings.assign(8, Briefing{});
+    for (std::size_t k = 0; k < content.briefings.size(); ++k) {
+        content.briefings[k].teams[k] = 1;
+    }
     content.globalGoalStrings = Bytes(GLOBAL_GOAL_STRINGS_BYTES, 0);
     content.description = DescriptionField("");
     return content;
