@@ -124,6 +124,10 @@ HeadlessWindow& HeadlessDesktop::window(int templateId) {
     return registry_->window(templateId);
 }
 
+std::vector<HeadlessWindow*> HeadlessDesktop::windows() const {
+    return registry_->all();
+}
+
 void HeadlessDesktop::answerNextFileDialog(std::optional<std::string> path) {
     fileDialogAnswers_.push_back(std::move(path));
 }

@@ -68,6 +68,8 @@ class HeadlessDesktop : public platform::Desktop {
     HeadlessWindow& mainWindow();
     // The window built from that template; throws std::logic_error if there is none.
     HeadlessWindow& window(int templateId);
+    // Every window built, the main window first.
+    std::vector<HeadlessWindow*> windows() const;
 
     // A turn of the event loop that draws the screen: the windows on screen run the tasks that
     // wait for their drawing. The tasks are all taken before any runs, so a task that builds or

@@ -61,6 +61,8 @@ class HeadlessWindow : public platform::Window {
 
     // The template the window was built from; nullptr for the main window.
     const resources::WindowTemplate* layout() const { return layout_; }
+    // The window it lies in or belongs to; none for the main window and windows of their own.
+    const HeadlessWindow* parent() const { return parent_; }
     std::string title() const { return title_; }
     // Whether a person would see the window: it and every window it sits in are shown.
     bool isOnScreen() const;

@@ -1,0 +1,323 @@
+// Random missions through every editing window: looking at everything a window shows and closing
+// it changes no byte, and any sequence of edits taken back by Undo gives back the very file.
+//
+// A run tries SORTIECRAFT_RANDOM_MISSIONS missions (12 unless set) from the series
+// SORTIECRAFT_RANDOM_SEED (1 unless set); a failure names the mission's seed, which alone
+// repeats it.
+
+#include "model/field_table.hpp"
+#include "model/mission_file.hpp"
+#include "model/mission_header.hpp"
+#include "shell_fixture.hpp"
+#include "support/byte_differences.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sortiecraft::shell {
+namespace {
+
+using namespace resources;
+using fixture::Bytes;
+using headless::HeadlessWindow;
+
+// The windows the menus open; each shows what it edits as soon as it opens.
+constexpr int MENU_WINDOWS[] = {ID_MISSION_SETTINGS, ID_TEAMS};
+
+// Selectors that pick which part of a record or mission a window shows, rather than a value:
+// picking their rows is looking, not editing.
+struct ViewSelector {
+    int window;
+    int control;
+};
+constexpr ViewSelector VIEW_SELECTORS[] = {
+    {GOALS_PAGE, IDC_GOAL_SLOT},
+    {ORDERS_PAGE, IDC_ORDER_SLOT},
+    {TEAMS_WINDOW, IDC_TEAMS_TEAM},
+};
+
+constexpr int EDITS_PER_MISSION = 12;
+
+int NumberFromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? fallback : std::atoi(value);
+}
+
+void Scramble(std::span<std::uint8_t> bytes, std::mt19937& random) {
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (std::uint8_t& b : bytes) {
+        b = static_cast<std::uint8_t>(byte(random));
+    }
+}
+
+template <typename Object> void ScrambleObject(Object& object, std::mt19937& random) {
+    Scramble(std::span(reinterpret_cast<std::uint8_t*>(&object), sizeof object), random);
+}
+
+int Below(std::mt19937& random, int bound) {
+    return std::uniform_int_distribution<int>(0, bound - 1)(random);
+}
+
+// A mission of either game with every byte random that its layout leaves free: the file tag, the
+// record counts, the message slots, the goal counts and the teams' present words are what the
+// layout needs; briefings stay as in a new mission, as their length follows from their content.
+Bytes RandomMission(std::mt19937& random) {
+    const auto document = std::make_unique<MissionDocument>();
+    ResetMission(*document);
+    const bool expansion = Below(random, 2) == 1;
+    document->flightGroupCount = 1 + Below(random, 6);
+    document->radioMessageCount = Below(random, 5);
+
+    MissionHeader& header = document->sections.header;
+    const MissionHeader kept = header;
+    ScrambleObject(header, random);
+    header.fileTag = expansion ? EXPANSION_MISSION_FILE_TAG : MISSION_FILE_TAG;
+    header.reserved1 = kept.reserved1;
+    for (int k = 0; k < document->flightGroupCount; ++k) {
+        ScrambleObject(document->flightGroups[static_cast<std::size_t>(k)], random);
+        ScrambleObject(document->flightGroupGoalStrings[static_cast<std::size_t>(k)], random);
+    }
+    for (int k = 0; k < document->radioMessageCount; ++k) {
+        const std::span<std::uint8_t> message =
+            RecordBytes(document->radioMessages[static_cast<std::size_t>(k)]);
+        Scramble(message, random);
+        message[0] = static_cast<std::uint8_t>(k);
+        message[1] = 0;
+    }
+    MissionSections& sections = document->sections;
+    Scramble(sections.globalBlocks, random);
+    for (std::size_t block = 0; block < GLOBAL_BLOCK_COUNT; ++block) {
+        sections.globalBlocks[block * GLOBAL_BLOCK_SIZE] = 3;
+        sections.globalBlocks[block * GLOBAL_BLOCK_SIZE + 1] = 0;
+    }
+    Scramble(sections.teamBlocks, random);
+    for (std::size_t block = 0; block < TEAM_BLOCK_COUNT; ++block) {
+        sections.teamBlocks[block * TEAM_BLOCK_SIZE] |= 1;
+    }
+    Scramble(sections.globalGoalStrings, random);
+    if (expansion) {
+        sections.debriefings.assign(EXPANSION_DEBRIEFINGS_SIZE, 0);
+        Scramble(sections.debriefings, random);
+        document->description.assign(EXPANSION_TEXT_SIZE, 0);
+    }
+    std::vector<char>& description = document->description;
+    Scramble(std::span(reinterpret_cast<std::uint8_t*>(description.data()), description.size()),
+             random);
+    return BuildMissionBytes(*document);
+}
+
+class RandomMissionsTest : public ShellTest {
+  protected:
+    fixture::TemporaryFolder folder;
+
+    void open(const Bytes& bytes) {
+        const std::string path = folder.File("random.tie");
+        fixture::WriteFileBytes(path, bytes);
+        desktop.answerNextFileDialog(path);
+        chooseMenu(ID_OPEN_MISSION);
+    }
+
+    Bytes missionBytes() { return BuildMissionBytes(document()); }
+
+    // The window of its own on screen besides the main window.
+    HeadlessWindow& shownWindow() {
+        for (HeadlessWindow* window : desktop.windows()) {
+            if (window != &mainWindow() && window->parent() == nullptr && window->isVisible()) {
+                return *window;
+            }
+        }
+        throw std::logic_error("no window of its own is shown");
+    }
+
+    // The window and the pages shown in it, which hold the controls a person can reach.
+    std::vector<HeadlessWindow*> surfaces(HeadlessWindow& window) {
+        std::vector<HeadlessWindow*> shown{&window};
+        for (HeadlessWindow* page : desktop.windows()) {
+            if (page->parent() == &window && page->isOnScreen()) {
+                shown.push_back(page);
+            }
+        }
+        return shown;
+    }
+
+    static int tabsOf(const HeadlessWindow& window) {
+        for (const ControlTemplate& control : window.layout()->controls) {
+            if (control.kind == ControlKind::TabControl) {
+                return control.id;
+            }
+        }
+        return NO_ID;
+    }
+
+    static void done(HeadlessWindow& window) {
+        for (const ControlTemplate& control : window.layout()->controls) {
+            if (control.text == "Done") {
+                window.userClick(control.id);
+                ASSERT_FALSE(window.isVisible()) << window.layout()->caption << " stayed open";
+                return;
+            }
+        }
+        FAIL() << window.layout()->caption << " has no Done button";
+    }
+
+    // Every row of every view selector on the shown pages.
+    void lookThrough(HeadlessWindow& window) {
+        for (HeadlessWindow* surface : surfaces(window)) {
+            for (const auto [shownIn, selector] : VIEW_SELECTORS) {
+                if (surface->layout()->id != shownIn || !surface->isEnabled(selector)) {
+                    continue;
+                }
+                const int rows = surface->comboBox(selector).rowCount();
+                for (int row = 0; row < rows; ++row) {
+                    surface->userPickRow(selector, row);
+                }
+            }
+        }
+    }
+
+    void lookAtEveryPage(HeadlessWindow& window) {
+        const int tabs = tabsOf(window);
+        const int count = tabs == NO_ID ? 1 : window.tabControl(tabs).tabCount();
+        for (int tab = 0; tab < count; ++tab) {
+            if (tabs != NO_ID) {
+                window.userSwitchTab(tabs, tab);
+            }
+            lookThrough(window);
+        }
+        done(window);
+    }
+
+    void lookAtEverything() {
+        for (int k = 0; k < document().flightGroupCount; ++k) {
+            editFlightGroup(k);
+            lookAtEveryPage(flightGroupEditor());
+        }
+        for (int k = 0; k < document().radioMessageCount; ++k) {
+            editRadioMessage(k);
+            lookAtEveryPage(messageEditor());
+        }
+        for (const int command : MENU_WINDOWS) {
+            chooseMenu(command);
+            lookAtEveryPage(shownWindow());
+        }
+    }
+
+    // Opens a random window on a random record and page, changes one to three of the controls
+    // shown there as a person would, and presses Done.
+    void editSomething(std::mt19937& random) {
+        const int menuWindows = static_cast<int>(std::size(MENU_WINDOWS));
+        const int choice = Below(random, 2 + menuWindows);
+        HeadlessWindow* window = nullptr;
+        if (choice == 0) {
+            editFlightGroup(Below(random, document().flightGroupCount));
+            window = &flightGroupEditor();
+        } else if (choice == 1 && document().radioMessageCount > 0) {
+            editRadioMessage(Below(random, document().radioMessageCount));
+            window = &messageEditor();
+        } else {
+            chooseMenu(MENU_WINDOWS[Below(random, menuWindows)]);
+            window = &shownWindow();
+        }
+        if (const int tabs = tabsOf(*window); tabs != NO_ID) {
+            window->userSwitchTab(tabs, Below(random, window->tabControl(tabs).tabCount()));
+        }
+        for (int changes = 1 + Below(random, 3); changes > 0; --changes) {
+            changeOneControl(*window, random);
+        }
+        done(*window);
+    }
+
+    void changeOneControl(HeadlessWindow& window, std::mt19937& random) {
+        struct Reachable {
+            HeadlessWindow* surface;
+            const ControlTemplate* control;
+        };
+        std::vector<Reachable> reachable;
+        for (HeadlessWindow* surface : surfaces(window)) {
+            for (const ControlTemplate& control : surface->layout()->controls) {
+                const bool changes = control.kind == ControlKind::Edit ||
+                                     control.kind == ControlKind::DropDownList ||
+                                     control.kind == ControlKind::DropDownCombo ||
+                                     control.kind == ControlKind::CheckBox ||
+                                     control.kind == ControlKind::RadioButton;
+                if (changes && surface->isEnabled(control.id)) {
+                    reachable.push_back({surface, &control});
+                }
+            }
+        }
+        if (reachable.empty()) {
+            return;
+        }
+        const Reachable picked =
+            reachable[static_cast<std::size_t>(Below(random, static_cast<int>(reachable.size())))];
+        HeadlessWindow& surface = *picked.surface;
+        const int id = picked.control->id;
+        switch (picked.control->kind) {
+        case ControlKind::Edit:
+            surface.userReplaceText(id, randomText(random));
+            break;
+        case ControlKind::DropDownList:
+        case ControlKind::DropDownCombo:
+            if (const int rows = surface.comboBox(id).rowCount(); rows > 0) {
+                surface.userPickRow(id, Below(random, rows));
+            }
+            break;
+        default:
+            surface.userClick(id);
+            break;
+        }
+    }
+
+    static std::string randomText(std::mt19937& random) {
+        static constexpr std::string_view CHARACTERS = "0123456789 -abcXYZ\xe9";
+        std::string text;
+        for (int length = Below(random, 7); length > 0; --length) {
+            text += CHARACTERS[static_cast<std::size_t>(
+                Below(random, static_cast<int>(CHARACTERS.size())))];
+        }
+        return text;
+    }
+
+    void undoEverything() {
+        while (mainWindow().isMenuItemEnabled(ID_UNDO)) {
+            chooseMenu(ID_UNDO);
+        }
+    }
+};
+
+TEST_F(RandomMissionsTest, LookingChangesNoByteAndUndoTakesEveryEditBack) {
+    const int missions = NumberFromEnvironment("SORTIECRAFT_RANDOM_MISSIONS", 12);
+    const int series = NumberFromEnvironment("SORTIECRAFT_RANDOM_SEED", 1);
+    int changedByEdits = 0;
+    for (int k = 0; k < missions; ++k) {
+        const auto seed = static_cast<std::uint32_t>(series * 100003 + k);
+        SCOPED_TRACE("mission seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        open(RandomMission(random));
+        ASSERT_TRUE(desktop.shownMessages().empty()) << desktop.shownMessages().back().text;
+        const Bytes opened = missionBytes();
+
+        lookAtEverything();
+        ASSERT_EQ(fixture::Differences(opened, missionBytes()), "") << "after looking";
+        ASSERT_FALSE(mainWindow().isMenuItemEnabled(ID_UNDO)) << "looking made a step";
+
+        for (int edit = 0; edit < EDITS_PER_MISSION; ++edit) {
+            editSomething(random);
+        }
+        changedByEdits += missionBytes() != opened ? 1 : 0;
+        undoEverything();
+        ASSERT_EQ(fixture::Differences(opened, missionBytes()), "") << "after undoing the edits";
+    }
+    // The edits must have reached the mission, or undoing them proves nothing.
+    EXPECT_GT(changedByEdits, missions / 2);
+}
+
+} // namespace
+} // namespace sortiecraft::shell
