@@ -140,9 +140,10 @@ ordered_json MissionJson(const MissionDocument& document) {
     json["briefings"] = std::move(briefings);
     json["globalGoalStrings"] = HexBytes(sections.globalGoalStrings);
     if (!sections.debriefings.empty()) {
-        const auto debriefings = std::span<const std::uint8_t>(sections.debriefings);
-        PutText(json, "successfulDebriefing", debriefings.first(EXPANSION_TEXT_SIZE));
-        PutText(json, "failedDebriefing", debriefings.subspan(EXPANSION_TEXT_SIZE));
+        ordered_json debriefings = RecordJson(document, sections.debriefings, DebriefingFields());
+        for (auto& [name, text] : debriefings.get_ref<ordered_json::object_t&>()) {
+            Append(json, name, std::move(text));
+        }
     }
     PutText(json, "description", Bytes(document.description));
     json["trailing"] = HexBytes(sections.trailing);

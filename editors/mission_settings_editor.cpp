@@ -33,6 +33,18 @@ std::vector<Binding> MissionSettingsBindings() {
     return bindings;
 }
 
+// Each debriefing keeps as many characters as its field holds with a terminator.
+std::vector<Binding> DebriefingBindings() {
+    constexpr int LENGTH = static_cast<int>(EXPANSION_TEXT_SIZE) - 1;
+    return {
+        TextEdit(IDC_SETTINGS_SUCCESSFUL_DEBRIEFING, "successfulDebriefing", LENGTH),
+        TextEdit(IDC_SETTINGS_FAILED_DEBRIEFING, "failedDebriefing", LENGTH),
+    };
+}
+
+constexpr int DEBRIEFING_CONTROLS[] = {IDC_SETTINGS_SUCCESSFUL_DEBRIEFING,
+                                       IDC_SETTINGS_FAILED_DEBRIEFING};
+
 } // namespace
 
 MissionSettingsEditor::MissionSettingsEditor(platform::Desktop& desktop, MissionDocument& document,
@@ -41,7 +53,8 @@ MissionSettingsEditor::MissionSettingsEditor(platform::Desktop& desktop, Mission
     : document_(document), stored_(std::move(stored)), refused_(std::move(refused)),
       edited_(std::move(edited)),
       window_(desktop.createWindow(WindowTemplateById(MISSION_SETTINGS_WINDOW), nullptr, NO_ID)),
-      bindings_(*window_, document, MissionHeaderFields(), MissionSettingsBindings()) {
+      bindings_(*window_, document, MissionHeaderFields(), MissionSettingsBindings()),
+      debriefingBindings_(*window_, document, DebriefingFields(), DebriefingBindings()) {
     window_->setListener(this);
 }
 
@@ -68,7 +81,9 @@ void MissionSettingsEditor::missionRestored() {
 }
 
 bool MissionSettingsEditor::holdsChange() const {
-    return open_ && bindings_.holdsChange(RecordBytes(document_.sections.header));
+    return open_ &&
+           (bindings_.holdsChange(RecordBytes(document_.sections.header)) ||
+            (hasDebriefings() && debriefingBindings_.holdsChange(document_.sections.debriefings)));
 }
 
 void MissionSettingsEditor::onClicked(int controlId) {
@@ -97,8 +112,13 @@ void MissionSettingsEditor::onCloseRequested() {
 
 bool MissionSettingsEditor::store() {
     bindings_.store(RecordBytes(document_.sections.header));
+    if (hasDebriefings()) {
+        debriefingBindings_.store(document_.sections.debriefings);
+    }
     stored_();
-    if (const std::string refusals = bindings_.takeRefusals(); !refusals.empty()) {
+    std::string refusals = bindings_.takeRefusals();
+    refusals += debriefingBindings_.takeRefusals();
+    if (!refusals.empty()) {
         refused_(refusals);
         return false;
     }
@@ -115,6 +135,17 @@ void MissionSettingsEditor::finish() {
 
 void MissionSettingsEditor::load() {
     bindings_.load(RecordBytes(document_.sections.header));
+    const bool debriefings = hasDebriefings();
+    for (const int control : DEBRIEFING_CONTROLS) {
+        window_->setEnabled(control, debriefings);
+    }
+    if (debriefings) {
+        debriefingBindings_.load(document_.sections.debriefings);
+    } else {
+        for (const int control : DEBRIEFING_CONTROLS) {
+            window_->edit(control).setText({});
+        }
+    }
     edited_();
 }
 

@@ -49,6 +49,7 @@ class MissionSettingsEditor : public platform::WindowListener, public EditingWin
     // Gives false when a text was refused.
     bool store();
     void load();
+    bool hasDebriefings() const { return !document_.sections.debriefings.empty(); }
     void finish();
     void close();
 
@@ -59,6 +60,8 @@ class MissionSettingsEditor : public platform::WindowListener, public EditingWin
     bool open_ = false;
     std::unique_ptr<platform::Window> window_;
     PageBindings bindings_;
+    // The expansion's debriefings, which only its missions have.
+    PageBindings debriefingBindings_;
 };
 
 } // namespace sortiecraft::editors

@@ -65,6 +65,8 @@ const std::vector<FieldInfo>& FlightGroupFields();
 const std::vector<FieldInfo>& RadioMessageFields();
 const std::vector<FieldInfo>& MissionHeaderFields();
 const std::vector<FieldInfo>& TeamFields();
+// The expansion's two debriefing texts, over the bytes MissionSections::debriefings keeps.
+const std::vector<FieldInfo>& DebriefingFields();
 
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name);
 

@@ -58,6 +58,8 @@ class Window {
     virtual void hide() = 0;
     virtual bool isVisible() const = 0;
     virtual void setFocus(int controlId) = 0;
+    // A disabled control is greyed and takes no input; the template says how each starts.
+    virtual void setEnabled(int controlId, bool enabled) = 0;
     // The id of the control with the keyboard focus in this window, or -1.
     virtual int focusedControl() const = 0;
 

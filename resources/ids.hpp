@@ -231,6 +231,9 @@ inline constexpr int IDC_SETTINGS_BACKDROP_SEED = 1223;
 // The names of IFF 2 to 5, one id each from here.
 inline constexpr int IDC_SETTINGS_IFF_NAME_FIRST = 1224;
 inline constexpr int IDC_SETTINGS_DONE = 1228;
+// The expansion's debriefings, shown only for its missions.
+inline constexpr int IDC_SETTINGS_SUCCESSFUL_DEBRIEFING = 1229;
+inline constexpr int IDC_SETTINGS_FAILED_DEBRIEFING = 1230;
 
 // Teams window.
 inline constexpr int TEAMS_ALLY_COUNT = 10;

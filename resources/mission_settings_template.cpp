@@ -7,6 +7,8 @@ namespace sortiecraft::resources {
 const WindowTemplate& MissionSettingsTemplate() {
     constexpr unsigned TEXT_BOX = STYLE_BORDER | STYLE_AUTO_HSCROLL | STYLE_TAB_STOP;
     constexpr unsigned SELECTOR = STYLE_VSCROLL | STYLE_TAB_STOP;
+    constexpr unsigned TEXT_AREA =
+        STYLE_VSCROLL | STYLE_AUTO_VSCROLL | STYLE_BORDER | STYLE_TAB_STOP;
     // The IFF names rename the IFFs after the first two, so each is labelled with the name it
     // replaces.
     static constexpr ControlTemplate controls[] = {
@@ -29,12 +31,20 @@ const WindowTemplate& MissionSettingsTemplate() {
         Field(IDC_SETTINGS_IFF_NAME_FIRST + 2, ControlKind::Edit, {60, 126, 100, 12}, TEXT_BOX),
         Label("Neutral &3:", {12, 144, 45, 10}, IDC_SETTINGS_IFF_NAME_FIRST + 3),
         Field(IDC_SETTINGS_IFF_NAME_FIRST + 3, ControlKind::Edit, {60, 142, 100, 12}, TEXT_BOX),
-        Button(IDC_SETTINGS_DONE, "Done", {136, 165, 34, 13}, STYLE_TAB_STOP),
+        // Only the expansion's missions carry debriefings; for others both texts are greyed.
+        GroupBox("Debriefings (Balance of Power)", {178, 5, 222, 153}),
+        Label("&Successful:", {185, 17, 100, 8}, IDC_SETTINGS_SUCCESSFUL_DEBRIEFING),
+        Field(IDC_SETTINGS_SUCCESSFUL_DEBRIEFING, ControlKind::MultiLineEdit, {185, 27, 208, 56},
+              TEXT_AREA),
+        Label("&Failed:", {185, 88, 100, 8}, IDC_SETTINGS_FAILED_DEBRIEFING),
+        Field(IDC_SETTINGS_FAILED_DEBRIEFING, ControlKind::MultiLineEdit, {185, 98, 208, 53},
+              TEXT_AREA),
+        Button(IDC_SETTINGS_DONE, "Done", {366, 165, 34, 13}, STYLE_TAB_STOP),
     };
     static constexpr WindowTemplate layout = {
         .id = MISSION_SETTINGS_WINDOW,
         .caption = "Mission Settings",
-        .rect = {0, 0, 175, 184},
+        .rect = {0, 0, 405, 184},
         .font = {"MS Sans Serif", 8},
         .kind = WindowKind::TopLevel,
         .visible = false,

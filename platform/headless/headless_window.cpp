@@ -192,6 +192,18 @@ void HeadlessWindow::setFocus(int controlId) {
     focused_ = controlId;
 }
 
+void HeadlessWindow::setEnabled(int controlId, bool enabled) {
+    if (!controls_.contains(controlId)) {
+        throw std::logic_error(name() + " has no control with id " + std::to_string(controlId) +
+                               " to enable");
+    }
+    if (enabled) {
+        disabled_.erase(controlId);
+    } else {
+        disabled_.insert(controlId);
+    }
+}
+
 bool HeadlessWindow::isOnScreen() const {
     return visible_ && (parent_ == nullptr || parent_->isOnScreen());
 }

@@ -51,6 +51,7 @@ class HeadlessWindow : public platform::Window {
     void hide() override { visible_ = false; }
     bool isVisible() const override { return visible_; }
     void setFocus(int controlId) override;
+    void setEnabled(int controlId, bool enabled) override;
     int focusedControl() const override { return focused_; }
 
     void setTitle(std::string_view title) override { title_ = title; }

@@ -101,6 +101,10 @@ void QtWindow::setFocus(int controlId) {
     control(controlId).widget()->setFocus(Qt::OtherFocusReason);
 }
 
+void QtWindow::setEnabled(int controlId, bool enabled) {
+    control(controlId).widget()->setEnabled(enabled);
+}
+
 int QtWindow::focusedControl() const {
     const QWidget* focus = root_->window()->focusWidget();
     if (focus == nullptr) {

@@ -180,6 +180,10 @@ void Win32Window::setFocus(int controlId) {
     }
 }
 
+void Win32Window::setEnabled(int controlId, bool enabled) {
+    EnableWindow(control(controlId).handle(), enabled ? TRUE : FALSE);
+}
+
 int Win32Window::focusedControl() const {
     // The focus may sit in a part of a control, such as the edit field of a combo box.
     for (HWND part = GetFocus(); part != nullptr && part != handle_; part = GetParent(part)) {

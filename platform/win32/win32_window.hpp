@@ -50,6 +50,7 @@ class Win32Window final : public platform::Window {
     void hide() override;
     bool isVisible() const override;
     void setFocus(int controlId) override;
+    void setEnabled(int controlId, bool enabled) override;
     int focusedControl() const override;
     void setTitle(std::string_view title) override;
     void setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) override;

@@ -43,6 +43,9 @@ class HeadlessDriver : public BackendDriver {
                                           headless::Key::Delete};
         user(window).userPressKey(controlId, KEYS[static_cast<int>(key)]);
     }
+    bool isEnabled(platform::Window& window, int controlId) override {
+        return user(window).isEnabled(controlId);
+    }
     platform::Announcement announcedWindow(platform::Window& window) override {
         return headless::AnnouncedWindow(*user(window).layout());
     }

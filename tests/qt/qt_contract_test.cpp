@@ -59,6 +59,9 @@ class QtDriver : public BackendDriver {
         qt_test::PressKey(ControlOf<QWidget>(WidgetOf(window), controlId),
                           KEYS[static_cast<int>(key)]);
     }
+    bool isEnabled(platform::Window& window, int controlId) override {
+        return ControlOf<QWidget>(WidgetOf(window), controlId)->isEnabled();
+    }
     platform::Announcement announcedWindow(platform::Window& window) override {
         return qt_test::Announced(WidgetOf(window));
     }

@@ -3,6 +3,7 @@
 #include "model/mission_file.hpp"
 #include "model/text_field.hpp"
 #include "shell_fixture.hpp"
+#include "support/realistic_mission.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <cstddef>
@@ -210,6 +211,45 @@ TEST_F(MissionSettingsTest, NamedIffsShowInTheFlightGroupEditor) {
     EXPECT_EQ(mainWindow().menuItemText(ID_UNDO), "&Undo Edit Mission Settings");
     flightGroupEditor().userClick(IDC_EDITOR_DONE);
     EXPECT_EQ(Differences(before, Bytes(record.begin(), record.end())), "");
+}
+
+// An expansion mission's two debriefings are edited beside the settings: each text writes only
+// its own field up to its terminator, and the store is undone with the rest. An XvT mission has
+// none, so both texts are greyed and empty.
+TEST_F(MissionSettingsTest, TheExpansionsDebriefingsAreEditedHere) {
+    const fixture::Bytes file = fixture::Assemble(fixture::ExpansionMission()).bytes;
+    ASSERT_EQ(LoadMissionBytes(document(), file).status, LoadStatus::Loaded);
+    std::vector<std::uint8_t> expected = document().sections.debriefings;
+    // Bytes after the failure text's terminator, which its store must keep.
+    expected[EXPANSION_TEXT_SIZE + 40] = 'x';
+    document().sections.debriefings = expected;
+
+    open();
+    EXPECT_EQ(settings().edit(IDC_SETTINGS_SUCCESSFUL_DEBRIEFING).text(),
+              fixture::EXPANSION_SUCCESS);
+    EXPECT_EQ(settings().edit(IDC_SETTINGS_FAILED_DEBRIEFING).text(), fixture::EXPANSION_FAILURE);
+    done();
+    EXPECT_EQ(document().sections.debriefings, expected) << "opened and closed unchanged";
+
+    open();
+    settings().userReplaceText(IDC_SETTINGS_FAILED_DEBRIEFING, "Lost.");
+    done();
+    std::vector<std::uint8_t> edited = expected;
+    const std::string_view lost("Lost.", 6);
+    std::copy(lost.begin(), lost.end(), edited.begin() + EXPANSION_TEXT_SIZE);
+    EXPECT_EQ(document().sections.debriefings, edited);
+    chooseMenu(ID_UNDO);
+    EXPECT_EQ(document().sections.debriefings, expected);
+
+    desktop.answerNextQuestion(1); // Discard
+    chooseMenu(ID_NEW_MISSION);
+    open();
+    for (const int text : {IDC_SETTINGS_SUCCESSFUL_DEBRIEFING, IDC_SETTINGS_FAILED_DEBRIEFING}) {
+        EXPECT_FALSE(settings().isEnabled(text));
+        EXPECT_EQ(settings().edit(text).text(), "");
+    }
+    done();
+    EXPECT_TRUE(document().sections.debriefings.empty());
 }
 
 } // namespace

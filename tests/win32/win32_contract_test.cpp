@@ -57,6 +57,9 @@ class Win32Driver : public BackendDriver {
         win32_test::PressKey(desktop_, ControlOf(window, controlId), KEYS[static_cast<int>(key)],
                              0);
     }
+    bool isEnabled(platform::Window& window, int controlId) override {
+        return IsWindowEnabled(ControlOf(window, controlId)) != FALSE;
+    }
     // Wine's accessibility layer makes no accessible objects for windows, so there is nothing to
     // ask what a screen reader would hear; the program registers these tests as left out.
     platform::Announcement announcedWindow(platform::Window& /*window*/) override {

@@ -43,6 +43,9 @@ class BackendDriver {
     // Gives the control the focus and presses the key there, with no modifier held.
     virtual void pressKey(platform::Window& window, int controlId, Key key) = 0;
 
+    // Whether the control takes input, as the user sees it.
+    virtual bool isEnabled(platform::Window& window, int controlId) = 0;
+
     // What a screen reader says on reaching the window, or one of its controls.
     virtual platform::Announcement announcedWindow(platform::Window& window) = 0;
     virtual platform::Announcement announcedControl(platform::Window& window, int controlId) = 0;

@@ -63,5 +63,17 @@ TEST_P(PlatformContract, ClickingACheckBoxTogglesItAndAPushButtonOnlyNotifies) {
                                {Heard::Clicked, IDC_DEFAULT_BUTTON, NO_STATE}}));
 }
 
+// The program greys controls and gives them back, whatever their kind.
+TEST_P(PlatformContract, ControlsAreGreyedAndGivenBackByTheProgram) {
+    for (const int id : {IDC_NOTES_EDIT, IDC_SELECTOR, IDC_CHECK_BOX, IDC_PUSH_BUTTON}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(driver().isEnabled(form(), id));
+        form().setEnabled(id, false);
+        EXPECT_FALSE(driver().isEnabled(form(), id));
+        form().setEnabled(id, true);
+        EXPECT_TRUE(driver().isEnabled(form(), id));
+    }
+}
+
 } // namespace
 } // namespace sortiecraft::contract
