@@ -1,8 +1,11 @@
 #include "app/screenshot.hpp"
 
 #include "editors/flight_group_editor.hpp"
+#include "editors/radio_message_editor.hpp"
 #include "platform/qt/qt_window.hpp"
 #include "resources/ids.hpp"
+#include "resources/menu_windows.hpp"
+#include "resources/templates.hpp"
 #include "shell/application.hpp"
 
 #include <QApplication>
@@ -51,6 +54,34 @@ bool SaveEditorPages(shell::Application& editor, const QString& folder) {
     return saved;
 }
 
+// The Radio Message Editor on the first message, and each window the menus open, each saved as
+// folder/<caption>.png ("mission-settings.png").
+bool SaveOtherWindows(shell::Application& editor, const QString& folder) {
+    const auto save = [&folder](int templateId) {
+        QApplication::processEvents();
+        const QString caption =
+            QString::fromLatin1(resources::WindowTemplateById(templateId).caption);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QStringLiteral("window_%1").arg(templateId)) {
+                return SavePicture(window, QDir(folder).filePath(FileNamePart(caption) + ".png"));
+            }
+        }
+        std::cerr << "sortiecraft: no window " << caption.toStdString()
+                  << " to take a picture of\n";
+        return false;
+    };
+    bool saved = true;
+    if (editor.document().radioMessageCount > 0) {
+        editor.radioMessageEditor().open(0);
+        saved = save(resources::RADIO_MESSAGE_EDITOR) && saved;
+    }
+    for (const resources::MenuWindow& window : resources::MENU_WINDOWS) {
+        editor.onMenuCommand(window.command);
+        saved = save(window.templateId) && saved;
+    }
+    return saved;
+}
+
 } // namespace
 
 void SaveScreenshotWhenShown(const QString& path) {
@@ -68,7 +99,8 @@ void SaveScreenshotWhenShown(const QString& path) {
 
 void SaveEditorPagesWhenShown(shell::Application& editor, const QString& folder) {
     QTimer::singleShot(0, qApp, [&editor, folder] {
-        QApplication::exit(SaveEditorPages(editor, folder) ? 0 : 1);
+        const bool pages = SaveEditorPages(editor, folder);
+        QApplication::exit(SaveOtherWindows(editor, folder) && pages ? 0 : 1);
     });
 }
 

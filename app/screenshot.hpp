@@ -18,7 +18,9 @@ void SaveScreenshotWhenShown(const QString& path);
 // SORTIECRAFT_OPEN_FLIGHT_GROUP), saving a picture of the editor window as
 // folder/flight-group-editor-<tab>.png ("arrival-conditions" for "Arrival Conditions"). Then
 // ends the program: 0 when every picture was written, 1 when no flight group was open or a file
-// could not be written. Lets anyone see each page's layout.
+// could not be written. Lets anyone see each page's layout. Then the Radio Message Editor on the
+// first message and each window the menus open are saved as folder/<caption>.png
+// ("mission-settings.png").
 void SaveEditorPagesWhenShown(shell::Application& editor, const QString& folder);
 
 } // namespace sortiecraft::app

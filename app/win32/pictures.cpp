@@ -2,9 +2,12 @@
 
 #include "app/win32/window_picture.hpp"
 #include "editors/flight_group_editor.hpp"
-#include "platform/win32/window_builder.hpp"
+#include "editors/radio_message_editor.hpp"
 #include "platform/win32/wide_1252.hpp"
+#include "platform/win32/window_builder.hpp"
 #include "resources/ids.hpp"
+#include "resources/menu_windows.hpp"
+#include "resources/templates.hpp"
 #include "shell/application.hpp"
 
 #include <commctrl.h>
@@ -91,6 +94,31 @@ bool SaveEditorPages(shell::Application& editor, const std::wstring& folder) {
     return saved;
 }
 
+// The Radio Message Editor on the first message, and each window the menus open, each saved as
+// folder\<caption>.png ("mission-settings.png").
+bool SaveOtherWindows(shell::Application& editor, const std::wstring& folder) {
+    const auto save = [&folder](int templateId) {
+        LetWindowsDraw();
+        const std::string_view caption = resources::WindowTemplateById(templateId).caption;
+        HWND window = FindWindowW(nullptr, win32::WideFrom1252(caption).c_str());
+        if (window == nullptr) {
+            std::cerr << "sortiecraft: no window " << caption << " to take a picture of\n";
+            return false;
+        }
+        return SavePicture(window, folder + L"\\" + FileNamePart(std::string(caption)) + L".png");
+    };
+    bool saved = true;
+    if (editor.document().radioMessageCount > 0) {
+        editor.radioMessageEditor().open(0);
+        saved = save(resources::RADIO_MESSAGE_EDITOR) && saved;
+    }
+    for (const resources::MenuWindow& window : resources::MENU_WINDOWS) {
+        editor.onMenuCommand(window.command);
+        saved = save(window.templateId) && saved;
+    }
+    return saved;
+}
+
 } // namespace
 
 void SaveScreenshotWhenShown(const std::wstring& path) {
@@ -106,8 +134,10 @@ void SaveScreenshotWhenShown(const std::wstring& path) {
 }
 
 void SaveEditorPagesWhenShown(shell::Application& editor, const std::wstring& folder) {
-    RunAfterDrawing(
-        [&editor, folder] { PostQuitMessage(SaveEditorPages(editor, folder) ? 0 : 1); });
+    RunAfterDrawing([&editor, folder] {
+        const bool pages = SaveEditorPages(editor, folder);
+        PostQuitMessage(SaveOtherWindows(editor, folder) && pages ? 0 : 1);
+    });
 }
 
 } // namespace sortiecraft::app

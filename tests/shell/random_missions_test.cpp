@@ -8,6 +8,7 @@
 #include "model/field_table.hpp"
 #include "model/mission_file.hpp"
 #include "model/mission_header.hpp"
+#include "resources/menu_windows.hpp"
 #include "shell_fixture.hpp"
 #include "support/byte_differences.hpp"
 #include "support/temporary_folder.hpp"
@@ -27,9 +28,6 @@ namespace {
 using namespace resources;
 using fixture::Bytes;
 using headless::HeadlessWindow;
-
-// The windows the menus open; each shows what it edits as soon as it opens.
-constexpr int MENU_WINDOWS[] = {ID_MISSION_SETTINGS, ID_TEAMS};
 
 // Selectors that pick which part of a record or mission a window shows, rather than a value:
 // picking their rows is looking, not editing.
@@ -203,8 +201,8 @@ class RandomMissionsTest : public ShellTest {
             editRadioMessage(k);
             lookAtEveryPage(messageEditor());
         }
-        for (const int command : MENU_WINDOWS) {
-            chooseMenu(command);
+        for (const MenuWindow& menuWindow : MENU_WINDOWS) {
+            chooseMenu(menuWindow.command);
             lookAtEveryPage(shownWindow());
         }
     }
@@ -222,7 +220,7 @@ class RandomMissionsTest : public ShellTest {
             editRadioMessage(Below(random, document().radioMessageCount));
             window = &messageEditor();
         } else {
-            chooseMenu(MENU_WINDOWS[Below(random, menuWindows)]);
+            chooseMenu(MENU_WINDOWS[Below(random, menuWindows)].command);
             window = &shownWindow();
         }
         if (const int tabs = tabsOf(*window); tabs != NO_ID) {
