@@ -5,6 +5,7 @@
 #include "platform/qt/desktop_dialogs.hpp"
 #include "platform/qt/qt_desktop.hpp"
 #include "resources/ids.hpp"
+#include "resources/menu_windows.hpp"
 #include "resources/templates.hpp"
 #include "resources/window_template.hpp"
 #include "shell/application.hpp"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -129,6 +131,34 @@ void BM_QtRefreshFlightGroupList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QtRefreshFlightGroupList)->Unit(benchmark::kMillisecond);
+
+// Each window the menus open, opened on the largest mission (timed) and closed with Done (not
+// timed); the argument is its place in the menu's list.
+void BM_QtOpenMenuWindow(benchmark::State& state) {
+    OpenedMission mission;
+    const resources::MenuWindow& opened = MENU_WINDOWS[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(WindowTemplateById(opened.templateId).caption));
+    const QString name = QStringLiteral("window_%1").arg(opened.templateId);
+    for (auto _ : state) {
+        mission.app.onMenuCommand(opened.command);
+        QApplication::processEvents();
+        state.PauseTiming();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == name) {
+                for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                    if (button->text() == QStringLiteral("Done")) {
+                        button->click();
+                    }
+                }
+            }
+        }
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_QtOpenMenuWindow)
+    ->DenseRange(0, static_cast<int>(std::size(MENU_WINDOWS)) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sortiecraft::bench
