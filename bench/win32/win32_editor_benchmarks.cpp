@@ -3,7 +3,10 @@
 // table.
 #include "editors/flight_group_editor.hpp"
 #include "largest_mission_file.hpp"
+#include "platform/win32/wide_1252.hpp"
 #include "platform/win32/win32_desktop.hpp"
+#include "resources/menu_windows.hpp"
+#include "resources/templates.hpp"
 #include "shell/application.hpp"
 
 #include <windows.h>
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,7 +29,9 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
            static_cast<double>(frequency.QuadPart);
 }
 
-double MedianMilliseconds(const std::function<void()>& work) {
+// The work is timed; what follows it, to set up the next run, is not.
+double MedianMilliseconds(const std::function<void()>& work,
+                          const std::function<void()>& untimedAfter = {}) {
     std::vector<double> times;
     for (int run = 0; run < REPETITIONS; ++run) {
         LARGE_INTEGER start{};
@@ -34,6 +40,9 @@ double MedianMilliseconds(const std::function<void()>& work) {
         work();
         QueryPerformanceCounter(&end);
         times.push_back(Milliseconds(start, end));
+        if (untimedAfter) {
+            untimedAfter();
+        }
     }
     std::nth_element(times.begin(), times.begin() + REPETITIONS / 2, times.end());
     return times[REPETITIONS / 2];
@@ -69,5 +78,21 @@ int main() {
     std::printf("open Flight Group Editor on flight groups 126 and 127 in turn, Win32 (median of "
                 "%d) | %.3f ms\n",
                 REPETITIONS, alternating);
+    // Each window the menus open, opened (timed) and closed by its close box (not timed).
+    for (const resources::MenuWindow& window : resources::MENU_WINDOWS) {
+        const std::string_view caption = resources::WindowTemplateById(window.templateId).caption;
+        const double menuWindow = MedianMilliseconds(
+            [&application, &desktop, &window] {
+                application.onMenuCommand(window.command);
+                desktop.processWaitingMessages();
+            },
+            [&desktop, caption] {
+                SendMessageW(FindWindowW(nullptr, win32::WideFrom1252(caption).c_str()), WM_CLOSE,
+                             0, 0);
+                desktop.processWaitingMessages();
+            });
+        std::printf("open %.*s, Win32 (median of %d) | %.3f ms\n", static_cast<int>(caption.size()),
+                    caption.data(), REPETITIONS, menuWindow);
+    }
     return 0;
 }
