@@ -4,7 +4,9 @@
 #include "lists/choice_lists.hpp"
 #include "lists/iff_names.hpp"
 #include "lists/target_rows.hpp"
+#include "common/little_endian.hpp"
 #include "model/field_table.hpp"
+#include "model/global_goal_record.hpp"
 #include "model/team_record.hpp"
 #include "model/text_field.hpp"
 
@@ -100,6 +102,34 @@ ordered_json RecordJson(const MissionDocument& document, std::span<const std::ui
     return json;
 }
 
+// A team's global goals: the count of goals its block says it holds, then the goals the game
+// plays, each with its texts; the texts kept for the goals the game never plays stay bytes.
+ordered_json GlobalGoalsJson(const MissionDocument& document, int team) {
+    const MissionSections& sections = document.sections;
+    ordered_json json = ordered_json::object();
+    Append(json, "count",
+           ReadLeUint16(sections.globalBlocks.data() +
+                        static_cast<std::size_t>(team) * GLOBAL_BLOCK_SIZE));
+    ordered_json goals = ordered_json::array();
+    for (int goal = 0; goal < GLOBAL_GOALS_PLAYED; ++goal) {
+        ordered_json fields =
+            RecordJson(document, GlobalGoalBytes(sections, team, goal), GlobalGoalFields());
+        ordered_json texts = RecordJson(document, GlobalGoalTextBytes(sections, team, goal),
+                                        GlobalGoalTextFields());
+        for (auto& [key, value] : texts.get_ref<ordered_json::object_t&>()) {
+            Append(fields, key, std::move(value));
+        }
+        goals.push_back(std::move(fields));
+    }
+    Append(json, "goals", std::move(goals));
+    const auto firstUnplayed = GlobalGoalTextBytes(sections, team, GLOBAL_GOALS_PLAYED);
+    Append(json, "unplayedGoalTexts",
+           HexBytes(std::span<const std::uint8_t>(
+               firstUnplayed.data(), (GLOBAL_GOAL_TEXT_GOALS - GLOBAL_GOALS_PLAYED) *
+                                         sizeof(GlobalGoalTexts))));
+    return json;
+}
+
 } // namespace
 
 ordered_json MissionJson(const MissionDocument& document) {
@@ -127,7 +157,11 @@ ordered_json MissionJson(const MissionDocument& document) {
     }
     json["radioMessages"] = std::move(radioMessages);
 
-    json["globalBlocks"] = HexBytes(sections.globalBlocks);
+    ordered_json globalGoals = ordered_json::array();
+    for (int team = 0; team < static_cast<int>(GLOBAL_BLOCK_COUNT); ++team) {
+        globalGoals.push_back(GlobalGoalsJson(document, team));
+    }
+    json["globalGoals"] = std::move(globalGoals);
     ordered_json teams = ordered_json::array();
     for (int team = 0; team < static_cast<int>(TEAM_BLOCK_COUNT); ++team) {
         teams.push_back(RecordJson(document, TeamBytes(sections, team), TeamFields()));
@@ -138,7 +172,6 @@ ordered_json MissionJson(const MissionDocument& document) {
         briefings.push_back(HexBytes(briefing));
     }
     json["briefings"] = std::move(briefings);
-    json["globalGoalStrings"] = HexBytes(sections.globalGoalStrings);
     if (!sections.debriefings.empty()) {
         ordered_json debriefings = RecordJson(document, sections.debriefings, DebriefingFields());
         for (auto& [name, text] : debriefings.get_ref<ordered_json::object_t&>()) {

@@ -277,6 +277,31 @@ void PageBindings::selectionChanged(int control, std::span<std::uint8_t> record)
     }
 }
 
+void PageBindings::showNames() {
+    for (const Bound& bound : bound_) {
+        const Binding& binding = bound.binding;
+        platform::ComboBox* combo = nullptr;
+        std::vector<std::string> rows;
+        if (binding.kind == BindingKind::FlightGroupSelector) {
+            combo = &page_.comboBox(binding.control);
+            rows = FlightGroupNameRows(document_);
+        } else if (binding.kind == BindingKind::TargetSelector) {
+            // A Depend Type with no row leaves the rows its byte gave.
+            const int dependType = page_.comboBox(binding.partner).selection();
+            if (dependType < 0) {
+                continue;
+            }
+            combo = &page_.comboBox(binding.control);
+            rows = TargetRows(document_, dependType, binding.plainNames);
+        } else {
+            continue;
+        }
+        const int row = combo->selection();
+        platform::ReplaceRows(*combo, rows);
+        combo->setSelection(row);
+    }
+}
+
 std::string PageBindings::takeRefusals() {
     return std::exchange(refusals_, {});
 }

@@ -157,6 +157,11 @@ class PageBindings {
     // selector rebuilds its target selector. Other controls need nothing.
     void selectionChanged(int control, std::span<std::uint8_t> record);
 
+    // Builds afresh the rows that come from the document (target and flight group selectors),
+    // each selector keeping the row it shows, so that renamed flight groups and teams show
+    // without changing what a store would write.
+    void showNames();
+
     bool isSlotSelector(int control) const;
 
     // The messages of the texts that stores and slot changes since the last call refused, one a

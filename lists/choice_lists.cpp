@@ -413,6 +413,13 @@ constexpr std::array<std::string_view, 3> ConditionSlotListRows{
     "Depart",
 };
 
+// Global goals: a team's goals in the order its block holds them.
+constexpr std::array<std::string_view, 3> GlobalGoalListRows{
+    "Primary",
+    "Prevent",
+    "Bonus",
+};
+
 } // namespace
 
 const ChoiceList ShipTypeList{"ShipTypeList", ShipTypeListRows};
@@ -434,6 +441,8 @@ const ChoiceList TeamList{"TeamList", TeamListRows};
 const ChoiceList NoYesList{"NoYesList", NoYesListRows};
 const ChoiceList MissionTypeList{"MissionTypeList", MissionTypeListRows};
 const ChoiceList ConditionSlotList{"ConditionSlotList", ConditionSlotListRows};
+// Global goals.
+const ChoiceList GlobalGoalList{"GlobalGoalList", GlobalGoalListRows};
 
 } // namespace sortiecraft
 

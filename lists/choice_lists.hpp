@@ -59,6 +59,8 @@ extern const ChoiceList TeamList;
 extern const ChoiceList NoYesList;
 extern const ChoiceList MissionTypeList;
 extern const ChoiceList ConditionSlotList;
+// Global goals: a team's primary, prevent and bonus goal.
+extern const ChoiceList GlobalGoalList;
 
 // The fixed list behind a field's ValueList; nullptr for the lists built from the document.
 const ChoiceList* FixedChoiceList(ValueList list);

@@ -67,6 +67,9 @@ const std::vector<FieldInfo>& MissionHeaderFields();
 const std::vector<FieldInfo>& TeamFields();
 // The expansion's two debriefing texts, over the bytes MissionSections::debriefings keeps.
 const std::vector<FieldInfo>& DebriefingFields();
+// One goal of a team's global goals, and its texts.
+const std::vector<FieldInfo>& GlobalGoalFields();
+const std::vector<FieldInfo>& GlobalGoalTextFields();
 
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name);
 

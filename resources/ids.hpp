@@ -24,6 +24,7 @@ inline constexpr int ABOUT_BOX = 127;
 inline constexpr int CHECK_MISSION_WINDOW = 128;
 inline constexpr int MISSION_SETTINGS_WINDOW = 129;
 inline constexpr int TEAMS_WINDOW = 131;
+inline constexpr int GLOBAL_GOALS_WINDOW = 150;
 
 // Menu commands.
 inline constexpr int ID_NEW_MISSION = 40001;
@@ -48,6 +49,7 @@ inline constexpr int ID_MISSION_SETTINGS = 40018;
 inline constexpr int ID_RECENT_FILE_FIRST = 40020;
 inline constexpr int RECENT_FILE_COUNT = 8;
 inline constexpr int ID_TEAMS = 40030;
+inline constexpr int ID_GLOBAL_GOALS = 40040;
 
 // Main dialog.
 inline constexpr int IDC_MAIN_TABS = 1000;
@@ -245,5 +247,34 @@ inline constexpr int TEAM_END_MESSAGES_SHOWN = 6;
 inline constexpr int IDC_TEAMS_END_MESSAGES[TEAM_END_MESSAGES_SHOWN] = {1320, 1321, 1322,
                                                                         1323, 1324, 1325};
 inline constexpr int IDC_TEAMS_DONE = 1330;
+
+// Global Goals window: the goal of the team that the two selectors pick. Condition k is the
+// goal's k-th condition (the first pair's two, then the second pair's); join 0 joins the first
+// pair, join 1 the second, join 2 the two pairs.
+inline constexpr int GLOBAL_GOAL_CONDITIONS_SHOWN = 4;
+inline constexpr int GLOBAL_GOAL_JOINS = 3;
+inline constexpr int GLOBAL_GOAL_TEXT_STATES_SHOWN = 3;
+inline constexpr int IDC_GLOBAL_GOAL_TEAM = 1701;
+inline constexpr int IDC_GLOBAL_GOAL_GOAL = 1702;
+inline constexpr int IDC_GLOBAL_GOAL_POINTS = 1703;
+inline constexpr int IDC_GLOBAL_GOAL_AMOUNTS[GLOBAL_GOAL_CONDITIONS_SHOWN] = {1710, 1711, 1712,
+                                                                              1713};
+inline constexpr int IDC_GLOBAL_GOAL_TARGETS[GLOBAL_GOAL_CONDITIONS_SHOWN] = {1720, 1721, 1722,
+                                                                              1723};
+inline constexpr int IDC_GLOBAL_GOAL_TRIGGERS[GLOBAL_GOAL_CONDITIONS_SHOWN] = {1730, 1731, 1732,
+                                                                               1733};
+inline constexpr int IDC_GLOBAL_GOAL_DEPEND_TYPES[GLOBAL_GOAL_CONDITIONS_SHOWN] = {1740, 1741,
+                                                                                   1742, 1743};
+inline constexpr int IDC_GLOBAL_GOAL_ANDS[GLOBAL_GOAL_JOINS] = {1750, 1752, 1754};
+inline constexpr int IDC_GLOBAL_GOAL_ORS[GLOBAL_GOAL_JOINS] = {1751, 1753, 1755};
+// The texts of condition k, while open, met and failed.
+inline constexpr int IDC_GLOBAL_GOAL_TEXTS[GLOBAL_GOAL_CONDITIONS_SHOWN]
+                                          [GLOBAL_GOAL_TEXT_STATES_SHOWN] = {
+                                              {1760, 1761, 1762},
+                                              {1763, 1764, 1765},
+                                              {1766, 1767, 1768},
+                                              {1769, 1770, 1771},
+                                          };
+inline constexpr int IDC_GLOBAL_GOAL_DONE = 1790;
 
 } // namespace sortiecraft::resources

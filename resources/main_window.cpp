@@ -45,6 +45,7 @@ constexpr MenuItem EDIT_ITEMS[] = {
     {ID_CHECK_MISSION, "C&heck Mission", true, "F7"},
     {ID_MISSION_SETTINGS, "Mission &Settings...", true, ""},
     {ID_TEAMS, "T&eams...", true, ""},
+    {ID_GLOBAL_GOALS, "&Global Goals...", true, ""},
     {NO_ID, "", true, ""},
     {ID_OPTIONS, "&Options...", false, ""},
 };

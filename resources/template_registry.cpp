@@ -43,6 +43,8 @@ const WindowTemplate& WindowTemplateById(int id) {
         return MissionSettingsTemplate();
     case TEAMS_WINDOW:
         return TeamsWindowTemplate();
+    case GLOBAL_GOALS_WINDOW:
+        return GlobalGoalsWindowTemplate();
     default:
         throw std::out_of_range("no window template has the id " + std::to_string(id));
     }

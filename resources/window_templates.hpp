@@ -31,5 +31,6 @@ const WindowTemplate& AboutBoxTemplate();
 const WindowTemplate& CheckMissionTemplate();
 const WindowTemplate& MissionSettingsTemplate();
 const WindowTemplate& TeamsWindowTemplate();
+const WindowTemplate& GlobalGoalsWindowTemplate();
 
 } // namespace sortiecraft::resources

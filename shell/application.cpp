@@ -2,6 +2,7 @@
 
 #include "common/utf8_path.hpp"
 #include "editors/flight_group_editor.hpp"
+#include "editors/global_goals_window.hpp"
 #include "editors/mission_settings_editor.hpp"
 #include "editors/radio_message_editor.hpp"
 #include "editors/teams_window.hpp"
@@ -147,6 +148,9 @@ void Application::onMenuCommand(int commandId) {
         break;
     case ID_TEAMS:
         editorWindows_->teamsWindow().open();
+        break;
+    case ID_GLOBAL_GOALS:
+        editorWindows_->globalGoalsWindow().open();
         break;
     default:
         if (const std::optional<std::string> path = recentFiles_->pathOf(commandId)) {

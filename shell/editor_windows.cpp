@@ -1,6 +1,7 @@
 #include "shell/editor_windows.hpp"
 
 #include "editors/flight_group_editor.hpp"
+#include "editors/global_goals_window.hpp"
 #include "editors/mission_settings_editor.hpp"
 #include "editors/radio_message_editor.hpp"
 #include "editors/teams_window.hpp"
@@ -18,6 +19,7 @@ constexpr std::string_view EDIT_FLIGHT_GROUP_STEP = "Edit Flight Group";
 constexpr std::string_view EDIT_RADIO_MESSAGE_STEP = "Edit Radio Message";
 constexpr std::string_view EDIT_MISSION_SETTINGS_STEP = "Edit Mission Settings";
 constexpr std::string_view EDIT_TEAM_STEP = "Edit Team";
+constexpr std::string_view EDIT_GLOBAL_GOAL_STEP = "Edit Global Goal";
 
 } // namespace
 
@@ -42,11 +44,14 @@ void EditorWindows::build() {
         desktop_, document_, storedAs(EDIT_MISSION_SETTINGS_STEP), refused_, edited_);
     teamsWindow_ = std::make_unique<editors::TeamsWindow>(
         desktop_, document_, storedAs(EDIT_TEAM_STEP), refused_, edited_);
+    globalGoalsWindow_ = std::make_unique<editors::GlobalGoalsWindow>(
+        desktop_, document_, storedAs(EDIT_GLOBAL_GOAL_STEP), refused_, edited_);
     editing_ = {
         {flightGroupEditor_.get(), EDIT_FLIGHT_GROUP_STEP},
         {radioMessageEditor_.get(), EDIT_RADIO_MESSAGE_STEP},
         {missionSettings_.get(), EDIT_MISSION_SETTINGS_STEP},
         {teamsWindow_.get(), EDIT_TEAM_STEP},
+        {globalGoalsWindow_.get(), EDIT_GLOBAL_GOAL_STEP},
     };
     aboutBox_ = std::make_unique<AboutBox>(desktop_);
 }
@@ -108,6 +113,11 @@ editors::MissionSettingsEditor& EditorWindows::missionSettings() {
 editors::TeamsWindow& EditorWindows::teamsWindow() {
     build();
     return *teamsWindow_;
+}
+
+editors::GlobalGoalsWindow& EditorWindows::globalGoalsWindow() {
+    build();
+    return *globalGoalsWindow_;
 }
 
 AboutBox& EditorWindows::aboutBox() {

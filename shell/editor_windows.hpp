@@ -14,6 +14,7 @@
 
 namespace sortiecraft::editors {
 class FlightGroupEditor;
+class GlobalGoalsWindow;
 class MissionSettingsEditor;
 class RadioMessageEditor;
 class TeamsWindow;
@@ -27,8 +28,8 @@ class AboutBox;
 using StepStored = std::function<void(std::string_view step)>;
 
 // The windows that start hidden and open on request: the editing windows (the Flight Group
-// Editor, the Radio Message Editor, the Mission Settings window, the Teams window) and the About
-// box. Together they hold most of the program's controls, so building them before the main window
+// Editor, the Radio Message Editor, the Mission Settings window, the Teams window, the Global
+// Goals window) and the About box. Together they hold most of the program's controls, so building them before the main window
 // shows would keep the user waiting for windows nobody sees yet; they are built after the main
 // window is first drawn, or the moment one is asked for, if that is sooner. Either way they are
 // built once, with their fixed lists, and live until the program ends.
@@ -62,6 +63,7 @@ class EditorWindows {
     editors::RadioMessageEditor& radioMessageEditor();
     editors::MissionSettingsEditor& missionSettings();
     editors::TeamsWindow& teamsWindow();
+    editors::GlobalGoalsWindow& globalGoalsWindow();
     AboutBox& aboutBox();
 
   private:
@@ -84,8 +86,10 @@ class EditorWindows {
     std::unique_ptr<editors::RadioMessageEditor> radioMessageEditor_;
     std::unique_ptr<editors::MissionSettingsEditor> missionSettings_;
     std::unique_ptr<editors::TeamsWindow> teamsWindow_;
+    std::unique_ptr<editors::GlobalGoalsWindow> globalGoalsWindow_;
     std::unique_ptr<AboutBox> aboutBox_;
-    // In the order they store: the flight group, the message, the settings, the team.
+    // In the order they store: the flight group, the message, the settings, the team, the global
+    // goal.
     std::vector<Editing> editing_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/windows_1252.hpp"
 #include "editors/flight_group_editor.hpp"
+#include "editors/global_goals_window.hpp"
 #include "editors/radio_message_editor.hpp"
 #include "model/flight_group_references.hpp"
 #include "model/text_field.hpp"
@@ -61,6 +62,8 @@ void FlightGroupsPage::onClicked(int controlId) {
             ShowError(desktop_, added.message);
         }
         changed_("Add Flight Group", nullptr);
+        // The new group shows among the targets of the open goal, which keeps what it holds.
+        editors_.globalGoalsWindow().namesChanged();
         RefreshFlightGroupList(page_, document_);
         break;
     case IDC_EDIT_FLIGHT_GROUP:
@@ -137,8 +140,9 @@ void FlightGroupsPage::changeRecords(const std::function<void()>& change,
     change();
     changed_(step, std::move(shown));
     editors_.flightGroupEditor().recordsMoved(newSlot);
-    // The message shown may name a flight group that moved.
+    // The message and the global goal shown may name a flight group that moved.
     editors_.radioMessageEditor().recordsMoved([](int slot) { return slot; });
+    editors_.globalGoalsWindow().missionRestored();
     RefreshFlightGroupList(page_, document_);
     SelectRowOrLast(page_.listBox(IDC_FLIGHT_GROUP_LIST), row);
 }

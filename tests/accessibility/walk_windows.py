@@ -8,7 +8,7 @@ on the realistic mission the tests use, with the Flight Group Editor open on its
 group; this script then opens, through what assistive technology offers (tab presses, a list
 item's toggle, button presses and menu items), every page of the main window and of the Flight
 Group Editor, the Radio Message Editor, the Check Mission window, the Mission Settings window, the
-Teams window and the About box, and walks every object that is shown. It fails, naming each
+Teams window, the Global Goals window and the About box, and walks every object that is shown. It fails, naming each
 problem by its path, on:
 
 - a control that takes the focus and has no name, neither its own nor that of a label tied to it;
@@ -234,6 +234,7 @@ def check(program):
 
         for item, window in (("Check Mission", "Check Mission"),
                              ("Mission Settings...", "Mission Settings"), ("Teams...", "Teams"),
+                             ("Global Goals...", "Global Goals"),
                              ("About", "About Sortiecraft")):
             act(find(main_window, pyatspi.ROLE_MENU_ITEM, item, shown=False))
             walk.window(window_named(application, window))

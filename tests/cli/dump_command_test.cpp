@@ -1,6 +1,7 @@
 #include "cli/text_encoding.hpp"
 #include "cli_fixture.hpp"
 #include "model/field_table.hpp"
+#include "model/global_goal_record.hpp"
 #include "model/mission_file.hpp"
 #include "model/team_record.hpp"
 #include "model/text_field.hpp"
@@ -63,6 +64,17 @@ class DumpCommandTest : public CliTest {
         StoreText(team.name, "Rebels");
         team.allies[0] = 1;
         StoreText(team.endMessages[2], "Lost");
+
+        auto& bonus =
+            *reinterpret_cast<GlobalGoal*>(GlobalGoalBytes(document->sections, 1, 2).data());
+        bonus.conditions.third.trigger = 2;     // "Destroyed"
+        bonus.conditions.third.dependType = 1; // flight groups
+        bonus.conditions.third.target = 1;
+        bonus.pairsAndOr = 1;
+        bonus.points = -2;
+        auto& bonusTexts = *reinterpret_cast<GlobalGoalTexts*>(
+            GlobalGoalTextBytes(document->sections, 1, 2).data());
+        StoreText(bonusTexts.texts[2][1], "Red is gone");
 
         SetDescriptionText(*document, "Caf\xE9\r\nsecond line");
         document->description[1000] = 'z'; // after the terminator, kept by a save
@@ -134,6 +146,17 @@ TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
     EXPECT_EQ(team["allies[1]"], 0);
     EXPECT_EQ(team["endMessages[2]"], "Lost");
 
+    const json& goals = dump_["globalGoals"][1];
+    EXPECT_EQ(goals["count"], 3);
+    const json& bonus = goals["goals"][2];
+    EXPECT_EQ(bonus["pair2A.trigger"]["value"], 2);
+    EXPECT_EQ(bonus["pair2A.dependType"]["value"], 1);
+    EXPECT_EQ(bonus["pair2A.target"]["text"], "Red");
+    EXPECT_EQ(bonus["pairsAndOr"], 1);
+    EXPECT_EQ(bonus["points"], -500);
+    EXPECT_EQ(bonus["pair2A.completeText"], "Red is gone");
+    EXPECT_EQ(bonus["pair2A.failedText"], "");
+
     const std::string description = std::string("Caf\xE9\r\nsecond line") + SAVE_SIGNATURE;
     EXPECT_EQ(dump_["description"], std::string("Caf\xC3\xA9\r\nsecond line") + SAVE_SIGNATURE);
     // Every byte of the field, the one after the terminator included.
@@ -169,11 +192,17 @@ TEST_F(DumpCommandTest, HasOneKeyPerFieldInTableOrderAndEverySection) {
     EXPECT_EQ(dump_["header"]["timeLimitMinutes"], 0);
     EXPECT_EQ(dump_["header"]["iffNames[0]"], "");
     EXPECT_EQ(dump_["header"]["reserved@103"].get<std::string>().size(), 2u * 61);
-    EXPECT_EQ(dump_["globalBlocks"].get<std::string>().size(), 2u * 1280);
+    // Each team's global goals by their fields, the texts of the goals the game never plays as
+    // bytes.
+    ASSERT_EQ(dump_["globalGoals"].size(), 10u);
+    ASSERT_EQ(dump_["globalGoals"][9]["goals"].size(), 3u);
+    EXPECT_EQ(dump_["globalGoals"][9]["goals"][0].size(),
+              GlobalGoalFields().size() + GlobalGoalTextFields().size());
+    EXPECT_EQ(dump_["globalGoals"][9]["unplayedGoalTexts"].get<std::string>().size(),
+              2u * 4 * 768);
     ASSERT_EQ(dump_["teams"].size(), 10u);
     EXPECT_EQ(dump_["teams"][9].size(), TeamFields().size());
     EXPECT_EQ(dump_["briefings"].size(), 8u);
-    EXPECT_EQ(dump_["globalGoalStrings"].get<std::string>().size(), 2u * 53760);
     EXPECT_EQ(dump_["trailing"], "");
 }
 

@@ -37,6 +37,7 @@ TEST(ChoiceLists, EachListHasItsRowsFromFirstToLast) {
         {NoYesList, 2, "No", "Yes"},
         {MissionTypeList, 5, "Training", "Combat"},
         {ConditionSlotList, 3, "Start 1", "Depart"},
+        {GlobalGoalList, 3, "Primary", "Bonus"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list.name);

@@ -26,7 +26,10 @@ TEST(FieldTable, CoversEveryByteOfARecordOnceAndInOrder) {
     const struct {
         FieldTable table;
         std::size_t recordSize;
-    } cases[] = {{FlightGroupFields, FLIGHT_GROUP_SIZE}, {RadioMessageFields, RADIO_MESSAGE_SIZE}};
+    } cases[] = {{FlightGroupFields, FLIGHT_GROUP_SIZE},
+                 {RadioMessageFields, RADIO_MESSAGE_SIZE},
+                 {GlobalGoalFields, 42},
+                 {GlobalGoalTextFields, 768}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recordSize);
         std::size_t next = 0;
@@ -103,6 +106,18 @@ TEST(FieldTable, FieldsSitAtTheOffsetsOfTheFileLayout) {
         {RadioMessageFields, "target", 78, 1, FieldKind::Choice},
         {RadioMessageFields, "shortDescription", 98, 14, FieldKind::Text},
         {RadioMessageFields, "delay", 114, 1, FieldKind::Number8},
+        {GlobalGoalFields, "pair1A.trigger", 0, 1, FieldKind::Choice},
+        {GlobalGoalFields, "pair1B.amount", 7, 1, FieldKind::Choice},
+        {GlobalGoalFields, "pair1AndOr", 10, 1, FieldKind::Number8},
+        {GlobalGoalFields, "pair2A.trigger", 11, 1, FieldKind::Choice},
+        {GlobalGoalFields, "pair2B.target", 17, 1, FieldKind::Choice},
+        {GlobalGoalFields, "pair2AndOr", 21, 1, FieldKind::Number8},
+        {GlobalGoalFields, "name", 22, 16, FieldKind::Text},
+        {GlobalGoalFields, "pairsAndOr", 39, 1, FieldKind::Number8},
+        {GlobalGoalFields, "points", 41, 1, FieldKind::Number8},
+        {GlobalGoalTextFields, "pair1A.incompleteText", 0, 64, FieldKind::Text},
+        {GlobalGoalTextFields, "pair1B.completeText", 4 * 64, 64, FieldKind::Text},
+        {GlobalGoalTextFields, "pair2B.failedText", 11 * 64, 64, FieldKind::Text},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +131,7 @@ TEST(FieldTable, FieldsSitAtTheOffsetsOfTheFileLayout) {
 // Each target byte is read through the Depend Type byte of its own condition or order row; the
 // orders list their targets without the "Any" prefix, conditions and radio messages with it.
 TEST(FieldTable, EveryTargetReadsTheDependTypeOfItsOwnRow) {
-    for (const FieldTable table : {FlightGroupFields, RadioMessageFields}) {
+    for (const FieldTable table : {FlightGroupFields, RadioMessageFields, GlobalGoalFields}) {
         for (const FieldInfo& field : table()) {
             if (field.list != ValueList::Target && field.list != ValueList::PlainTarget) {
                 continue;

@@ -23,6 +23,7 @@ inline constexpr int ALL_TEMPLATES[] = {
     CHECK_MISSION_WINDOW,
     MISSION_SETTINGS_WINDOW,
     TEAMS_WINDOW,
+    GLOBAL_GOALS_WINDOW,
 };
 
 } // namespace sortiecraft::resources

@@ -67,6 +67,7 @@ TEST(MainWindow, MenuHasEveryItemInOrderWithItsIdAndState) {
           {ID_CHECK_MISSION, "C&heck Mission", true, "F7"},
           {ID_MISSION_SETTINGS, "Mission &Settings...", true, ""},
           {ID_TEAMS, "T&eams...", true, ""},
+          {ID_GLOBAL_GOALS, "&Global Goals...", true, ""},
           SEPARATOR,
           {ID_OPTIONS, "&Options...", false, ""}}},
         {"&Help",

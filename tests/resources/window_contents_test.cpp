@@ -67,6 +67,8 @@ TEST(WindowTemplates, WindowsHaveTheirCaptionPlaceFontAndStartState) {
          WindowKind::TopLevel, false, false},
         {TEAMS_WINDOW, "Teams", 0, 0, 290, 231, "MS Sans Serif", 8, WindowKind::TopLevel, false,
          true},
+        {GLOBAL_GOALS_WINDOW, "Global Goals", 0, 0, 395, 270, "MS Sans Serif", 8,
+         WindowKind::TopLevel, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

@@ -59,6 +59,8 @@ TEST_F(HeldEditTest, AChangeNotStoredYetShowsAsTheStepUndoTakesBackUntilItIsUndo
     headless::HeadlessWindow& general = desktop.window(GENERAL_PAGE);
     headless::HeadlessWindow& orders = desktop.window(ORDERS_PAGE);
     headless::HeadlessWindow& teams = desktop.window(TEAMS_WINDOW);
+    headless::HeadlessWindow& goals = desktop.window(GLOBAL_GOALS_WINDOW);
+    platform::ComboBox& goalTrigger = goals.comboBox(IDC_GLOBAL_GOAL_TRIGGERS[2]);
     const Case cases[] = {
         {"typing a designation", "Edit Flight Group", [this] { editFlightGroup(0); },
          [&] { return general.edit(IDC_DESIGNATION).text(); },
@@ -91,6 +93,21 @@ TEST_F(HeldEditTest, AChangeNotStoredYetShowsAsTheStepUndoTakesBackUntilItIsUndo
          [&] { return Checked(teams.button(IDC_TEAMS_ALLIES[1])); },
          [&] { teams.userClick(IDC_TEAMS_ALLIES[1]); },
          [&](const std::string&) { teams.userClick(IDC_TEAMS_ALLIES[1]); }},
+        {"typing a global goal text", "Edit Global Goal", [this] { chooseMenu(ID_GLOBAL_GOALS); },
+         [&] { return goals.edit(IDC_GLOBAL_GOAL_TEXTS[0][0]).text(); },
+         [&] { goals.userType(IDC_GLOBAL_GOAL_TEXTS[0][0], "x"); },
+         [&](const std::string& original) {
+             goals.userReplaceText(IDC_GLOBAL_GOAL_TEXTS[0][0], original);
+         }},
+        {"picking a global goal trigger", "Edit Global Goal",
+         [this] { chooseMenu(ID_GLOBAL_GOALS); },
+         [&] { return std::to_string(goalTrigger.selection()); },
+         [&] {
+             goals.userPickRow(IDC_GLOBAL_GOAL_TRIGGERS[2], goalTrigger.selection() == 0 ? 1 : 0);
+         },
+         [&](const std::string& original) {
+             goals.userPickRow(IDC_GLOBAL_GOAL_TRIGGERS[2], std::stoi(original));
+         }},
         {"typing the description", "Update Description", [] {},
          [this] { return descriptionPage().edit(IDC_DESCRIPTION_TEXT).text(); },
          [this] { descriptionPage().userType(IDC_DESCRIPTION_TEXT, "x"); },

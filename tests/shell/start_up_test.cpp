@@ -35,7 +35,7 @@ TEST_F(ShellTest, StartUpBuildsEveryWindowOnceWithOnlyTheFirstPageShown) {
     } windows[] = {
         {MAIN_DIALOG, true},       {FLIGHT_GROUPS_PAGE, true},   {RADIO_MESSAGES_PAGE, false},
         {DESCRIPTION_PAGE, false}, {FLIGHT_GROUP_EDITOR, false}, {RADIO_MESSAGE_EDITOR, false},
-        {ABOUT_BOX, false},        {TEAMS_WINDOW, false},
+        {ABOUT_BOX, false},        {TEAMS_WINDOW, false},        {GLOBAL_GOALS_WINDOW, false},
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.templateId);
@@ -47,7 +47,8 @@ TEST_F(ShellTest, StartUpBuildsEveryWindowOnceWithOnlyTheFirstPageShown) {
 // The main window shows without waiting for the windows that start hidden: they are built once it
 // has been drawn.
 TEST(StartUpOrder, TheHiddenWindowsAreBuiltOnceTheMainWindowHasBeenDrawn) {
-    const int hidden[] = {FLIGHT_GROUP_EDITOR, RADIO_MESSAGE_EDITOR, ABOUT_BOX, TEAMS_WINDOW};
+    const int hidden[] = {FLIGHT_GROUP_EDITOR, RADIO_MESSAGE_EDITOR, ABOUT_BOX, TEAMS_WINDOW,
+                          GLOBAL_GOALS_WINDOW};
     headless::HeadlessDesktop desktop;
     Application app(desktop);
     EXPECT_TRUE(desktop.mainWindow().isVisible());
