@@ -1,5 +1,6 @@
 #include "found_widgets.hpp"
 #include "lists/choice_lists.hpp"
+#include "model/global_goal_record.hpp"
 #include "model/mission_document.hpp"
 #include "model/mission_file.hpp"
 #include "model/text_field.hpp"
@@ -103,6 +104,8 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
     constexpr int TRIGGER_ROW = 2;
     constexpr int FLIGHT_GROUP_DEPENDENCY = 1;
     const QString flightGroup = QStringLiteral("New Flightgroup 1");
+    const QString goalText = QStringLiteral("The freighter is gone");
+    constexpr int BONUS = 2;
     ASSERT_EQ(RowText(DependTypeList, FLIGHT_GROUP_DEPENDENCY), QStringLiteral("Flight Group"));
 
     Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
@@ -120,6 +123,19 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
     Click(ControlOf<QAbstractButton>(messageEditor_, IDC_MESSAGE_DONE));
     EXPECT_FALSE(messageEditor_->isVisible());
     EXPECT_EQ(Rows(messageList()), QStringList{shortDescription});
+
+    // The first team's bonus goal waits for the flight group, with a text of its own once met.
+    choose(ID_GLOBAL_GOALS);
+    QWidget* goals = TopLevel(QStringLiteral("window_%1").arg(GLOBAL_GOALS_WINDOW));
+    ASSERT_TRUE(goals->isVisible());
+    PickRow(ControlOf<QComboBox>(goals, IDC_GLOBAL_GOAL_GOAL), BONUS);
+    PickRow(ControlOf<QComboBox>(goals, IDC_GLOBAL_GOAL_DEPEND_TYPES[0]), FLIGHT_GROUP_DEPENDENCY);
+    EXPECT_EQ(Rows(ControlOf<QComboBox>(goals, IDC_GLOBAL_GOAL_TARGETS[0])),
+              QStringList{flightGroup});
+    PickRow(ControlOf<QComboBox>(goals, IDC_GLOBAL_GOAL_TRIGGERS[0]), TRIGGER_ROW);
+    TypeOver(ControlOf<QLineEdit>(goals, IDC_GLOBAL_GOAL_TEXTS[0][1]), goalText);
+    Click(ControlOf<QAbstractButton>(goals, IDC_GLOBAL_GOAL_DONE));
+    EXPECT_FALSE(goals->isVisible());
 
     showPage(2);
     TypeAtEnd(descriptionEdit(), description);
@@ -156,6 +172,14 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
     ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
     EXPECT_EQ(DescriptionText(reread),
               std::string("Escort the convoy.\r\nWatch for mines.") + SAVE_SIGNATURE);
+    const auto& bonus =
+        *reinterpret_cast<const GlobalGoal*>(GlobalGoalBytes(reread.sections, 0, BONUS).data());
+    EXPECT_EQ(bonus.conditions.first.trigger, TRIGGER_ROW);
+    EXPECT_EQ(bonus.conditions.first.dependType, FLIGHT_GROUP_DEPENDENCY);
+    EXPECT_EQ(bonus.conditions.first.target, 0);
+    const auto& bonusTexts = *reinterpret_cast<const GlobalGoalTexts*>(
+        GlobalGoalTextBytes(reread.sections, 0, BONUS).data());
+    EXPECT_EQ(ReadText(bonusTexts.texts[0][1]), goalText.toStdString());
     // Save started from no name, and so did Open after New.
     EXPECT_EQ(dialogs_->proposedPaths(), (std::vector<std::string>{"", ""}));
     // The only message box was Update's confirmation; nothing failed on the way.
