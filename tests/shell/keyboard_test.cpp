@@ -1,6 +1,7 @@
 #include "editors/flight_group_editor.hpp"
 #include "editors/radio_message_editor.hpp"
 #include "lists/team_names.hpp"
+#include "model/global_goal_record.hpp"
 #include "shell_fixture.hpp"
 
 #include <algorithm>
@@ -37,6 +38,13 @@ TEST_F(ShellTest, EscapeClosesAnEditorWhichStoresWhatItHolds) {
     teams.userPressKey(IDC_TEAMS_NAME, Key::Escape);
     EXPECT_FALSE(teams.isVisible());
     EXPECT_EQ(TeamName(document(), 0), "Kept");
+
+    chooseMenu(ID_GLOBAL_GOALS);
+    headless::HeadlessWindow& goals = desktop.window(GLOBAL_GOALS_WINDOW);
+    goals.userReplaceText(IDC_GLOBAL_GOAL_POINTS, "750");
+    goals.userPressKey(IDC_GLOBAL_GOAL_POINTS, Key::Escape);
+    EXPECT_FALSE(goals.isVisible());
+    EXPECT_EQ(GlobalGoalBytes(document().sections, 0, 0)[41], 3);
 }
 
 TEST_F(ShellTest, EscapeClosesAboutAndCheckMission) {

@@ -1,3 +1,4 @@
+#include "model/global_goal_record.hpp"
 #include "model/mission_file.hpp"
 #include "model/team_record.hpp"
 #include "model/text_field.hpp"
@@ -184,6 +185,21 @@ TEST_F(StoredValuesTest, TextsTheMissionCannotHoldAreRefusedAndNamed) {
              return ReadText(team.endMessages[2]);
          },
          "(U+2713)"},
+        {"characters beyond the code page in a global goal text", GLOBAL_GOALS_WINDOW,
+         GLOBAL_GOALS_WINDOW, IDC_GLOBAL_GOAL_TEXTS[1][2],
+         [this] {
+             chooseMenu(ID_GLOBAL_GOALS);
+             page(GLOBAL_GOALS_WINDOW).userReplaceText(IDC_GLOBAL_GOAL_TEXTS[1][2], "Gone ");
+             page(GLOBAL_GOALS_WINDOW)
+                 .userTypeForeign(IDC_GLOBAL_GOAL_TEXTS[1][2], "\xE2\x9C\x97");
+         },
+         ID_SAVE_MISSION,
+         [this] {
+             const auto& goalTexts = *reinterpret_cast<const GlobalGoalTexts*>(
+                 GlobalGoalTextBytes(document().sections, 0, 0).data());
+             return ReadText(goalTexts.texts[1][2]);
+         },
+         "(U+2717)"},
         {"characters beyond the code page in the description", MAIN_DIALOG, DESCRIPTION_PAGE,
          IDC_DESCRIPTION_TEXT,
          [this] {
