@@ -2,25 +2,21 @@
 
 #include "common/little_endian.hpp"
 #include "lists/team_names.hpp"
-#include "model/condition_block.hpp"
+#include "model/global_goal_record.hpp"
 
 namespace sortiecraft::check {
 
 namespace {
 
-// A team's block: a 16-bit count of goals, then the primary, prevent and bonus goals of 42 bytes,
-// each its conditions, then at +39 the byte that joins their pairs.
-constexpr std::size_t GOAL_SIZE = 42;
-constexpr std::size_t PAIRS_JOIN = 39;
-constexpr int GOALS_IN_FILE = 3;
+// A team's block: a 16-bit count of goals, then the primary, prevent and bonus goals.
+constexpr int GOALS_IN_FILE = GLOBAL_GOALS_PLAYED;
 // The game keeps 7 places of goals per team.
 constexpr int GOAL_PLACES = 7;
 constexpr const char* GOAL_NAMES[] = {"primary", "prevent", "bonus"};
 
-const std::uint8_t* GoalBytes(const MissionDocument& document, int team, int goal) {
-    return document.sections.globalBlocks.data() +
-           static_cast<std::size_t>(team) * GLOBAL_BLOCK_SIZE + 2 +
-           static_cast<std::size_t>(goal) * GOAL_SIZE;
+const GlobalGoal& GoalOf(const MissionDocument& document, int team, int goal) {
+    return *reinterpret_cast<const GlobalGoal*>(
+        GlobalGoalBytes(document.sections, team, goal).data());
 }
 
 bool AsksForNothing(const TriggerCondition& condition) {
@@ -29,11 +25,11 @@ bool AsksForNothing(const TriggerCondition& condition) {
 
 // As the game loads a goal: when its first condition is not "None", the "None" conditions at its
 // end become "Always", so that they do not block it.
-Expression GoalExpression(const std::uint8_t* bytes) {
-    const ConditionBlock& block = ConditionBlockAt(bytes);
+Expression GoalExpression(const GlobalGoal& record) {
+    const ConditionBlock& block = record.conditions;
     Expression goal{{block.first, block.second, block.third, block.fourth},
                     {block.firstAndOr, block.secondAndOr},
-                    bytes[PAIRS_JOIN],
+                    record.pairsAndOr,
                     2};
     if (goal.conditions[0].trigger != TRIGGER_NONE) {
         for (std::size_t at = 3; at > 0 && goal.conditions[at].trigger == TRIGGER_NONE; --at) {
@@ -57,7 +53,7 @@ struct GoalWhere {
 } // namespace
 
 bool GlobalGoalIsUsed(const MissionDocument& document, int team, int goal) {
-    const ConditionBlock& block = ConditionBlockAt(GoalBytes(document, team, goal));
+    const ConditionBlock& block = GoalOf(document, team, goal).conditions;
     return !(AsksForNothing(block.first) && AsksForNothing(block.second) &&
              AsksForNothing(block.third) && AsksForNothing(block.fourth));
 }
@@ -85,7 +81,7 @@ void CheckGlobalGoals(const MissionDocument& document, const MissionState& state
         if (!GlobalGoalIsUsed(document, team, goal)) {
             continue;
         }
-        const Expression expression = GoalExpression(GoalBytes(document, team, goal));
+        const Expression expression = GoalExpression(GoalOf(document, team, goal));
         Reading reading;
         Read(expression, state, reading);
         const GoalWhere where{document, team, goal};

@@ -3,6 +3,7 @@
 #include "model/briefing_events.hpp"
 #include "model/condition_block.hpp"
 #include "model/flight_group_references.hpp"
+#include "model/global_goal_record.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -156,21 +157,15 @@ void MessageReferences(Document& document, int slot, const Visit& visit) {
                     ReferencePlace{Holder::RadioMessage, slot, 0, "", 0, "", 0, spot}, visit);
 }
 
-// Each team's block of global goals holds, after a 16-bit value, three goals of 42 bytes, each
-// starting with its conditions.
+// Each goal of a team's global goals starts with its conditions.
 template <typename Document, typename Visit>
 void GlobalGoalReferences(Document& document, const Visit& visit) {
-    constexpr std::size_t GOAL_SIZE = 42;
-    constexpr int GOALS_PER_TEAM = 3;
-    auto* blocks = document.sections.globalBlocks.data();
-    for (std::size_t team = 0; team < GLOBAL_BLOCK_COUNT; ++team) {
-        for (int goal = 0; goal < GOALS_PER_TEAM; ++goal) {
-            const std::size_t start =
-                team * GLOBAL_BLOCK_SIZE + 2 + static_cast<std::size_t>(goal) * GOAL_SIZE;
-            BlockReferences(ConditionBlockAt(blocks + start),
-                            ReferencePlace{Holder::GlobalGoal, static_cast<int>(team), goal + 1, "",
-                                           0, "", 0, RecordSpot{}},
-                            visit);
+    for (int team = 0; team < static_cast<int>(GLOBAL_BLOCK_COUNT); ++team) {
+        for (int goal = 0; goal < GLOBAL_GOALS_PLAYED; ++goal) {
+            BlockReferences(
+                ConditionBlockAt(GlobalGoalBytes(document.sections, team, goal).data()),
+                ReferencePlace{Holder::GlobalGoal, team, goal + 1, "", 0, "", 0, RecordSpot{}},
+                visit);
         }
     }
 }
