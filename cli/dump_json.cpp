@@ -1,10 +1,10 @@
 #include "cli/dump_json.hpp"
 
 #include "cli/text_encoding.hpp"
+#include "common/little_endian.hpp"
 #include "lists/choice_lists.hpp"
 #include "lists/iff_names.hpp"
 #include "lists/target_rows.hpp"
-#include "common/little_endian.hpp"
 #include "model/field_table.hpp"
 #include "model/global_goal_record.hpp"
 #include "model/team_record.hpp"
@@ -114,8 +114,8 @@ ordered_json GlobalGoalsJson(const MissionDocument& document, int team) {
     for (int goal = 0; goal < GLOBAL_GOALS_PLAYED; ++goal) {
         ordered_json fields =
             RecordJson(document, GlobalGoalBytes(sections, team, goal), GlobalGoalFields());
-        ordered_json texts = RecordJson(document, GlobalGoalTextBytes(sections, team, goal),
-                                        GlobalGoalTextFields());
+        ordered_json texts =
+            RecordJson(document, GlobalGoalTextBytes(sections, team, goal), GlobalGoalTextFields());
         for (auto& [key, value] : texts.get_ref<ordered_json::object_t&>()) {
             Append(fields, key, std::move(value));
         }
@@ -124,9 +124,9 @@ ordered_json GlobalGoalsJson(const MissionDocument& document, int team) {
     Append(json, "goals", std::move(goals));
     const auto firstUnplayed = GlobalGoalTextBytes(sections, team, GLOBAL_GOALS_PLAYED);
     Append(json, "unplayedGoalTexts",
-           HexBytes(std::span<const std::uint8_t>(
-               firstUnplayed.data(), (GLOBAL_GOAL_TEXT_GOALS - GLOBAL_GOALS_PLAYED) *
-                                         sizeof(GlobalGoalTexts))));
+           HexBytes(std::span<const std::uint8_t>(firstUnplayed.data(),
+                                                  (GLOBAL_GOAL_TEXT_GOALS - GLOBAL_GOALS_PLAYED) *
+                                                      sizeof(GlobalGoalTexts))));
     return json;
 }
 

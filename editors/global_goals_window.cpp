@@ -70,8 +70,7 @@ std::vector<Binding> TextBindings() {
 } // namespace
 
 GlobalGoalsWindow::GlobalGoalsWindow(platform::Desktop& desktop, MissionDocument& document,
-                                     RecordStored stored, TextsRefused refused,
-                                     EditsChanged edited)
+                                     RecordStored stored, TextsRefused refused, EditsChanged edited)
     : document_(document), stored_(std::move(stored)), refused_(std::move(refused)),
       edited_(std::move(edited)),
       window_(desktop.createWindow(WindowTemplateById(GLOBAL_GOALS_WINDOW), nullptr, NO_ID)),
@@ -101,11 +100,10 @@ void GlobalGoalsWindow::missionRestored() {
 }
 
 bool GlobalGoalsWindow::holdsChange() const {
-    return shown_ &&
-           (goalBindings_.holdsChange(
-                GlobalGoalBytes(document_.sections, shown_->team, shown_->goal)) ||
-            textBindings_.holdsChange(
-                GlobalGoalTextBytes(document_.sections, shown_->team, shown_->goal)));
+    return shown_ && (goalBindings_.holdsChange(
+                          GlobalGoalBytes(document_.sections, shown_->team, shown_->goal)) ||
+                      textBindings_.holdsChange(
+                          GlobalGoalTextBytes(document_.sections, shown_->team, shown_->goal)));
 }
 
 void GlobalGoalsWindow::namesChanged() {

@@ -38,11 +38,10 @@ std::vector<FieldInfo> BuildGlobalGoalTextFields() {
     TableBuilder table(sizeof(GlobalGoalTexts));
     for (int condition = 0; condition < GLOBAL_GOAL_CONDITIONS; ++condition) {
         for (int state = 0; state < GOAL_TEXT_STATES; ++state) {
-            table.add(std::string(GLOBAL_GOAL_CONDITION_NAMES[condition]) + "." +
-                          GOAL_TEXT_NAMES[state],
-                      static_cast<std::size_t>(condition * GOAL_TEXT_STATES + state) *
-                          GOAL_TEXT_SIZE,
-                      GOAL_TEXT_SIZE, FieldKind::Text);
+            table.add(
+                std::string(GLOBAL_GOAL_CONDITION_NAMES[condition]) + "." + GOAL_TEXT_NAMES[state],
+                static_cast<std::size_t>(condition * GOAL_TEXT_STATES + state) * GOAL_TEXT_SIZE,
+                GOAL_TEXT_SIZE, FieldKind::Text);
         }
     }
     return table.finish();

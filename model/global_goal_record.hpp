@@ -45,7 +45,8 @@ static_assert(sizeof(GlobalGoal) == 42 && alignof(GlobalGoal) == 1);
 static_assert(offsetof(GlobalGoal, name) == 22);
 static_assert(offsetof(GlobalGoal, pairsAndOr) == 39);
 static_assert(offsetof(GlobalGoal, points) == 41);
-static_assert(GLOBAL_GOAL_COUNT_SIZE + GLOBAL_GOALS_PLAYED * sizeof(GlobalGoal) == GLOBAL_BLOCK_SIZE);
+static_assert(GLOBAL_GOAL_COUNT_SIZE + GLOBAL_GOALS_PLAYED * sizeof(GlobalGoal) ==
+              GLOBAL_BLOCK_SIZE);
 
 // The texts of one global goal: for each of its four conditions, what the goals page shows in
 // its place while the condition is open, once it is met and once it has failed.

@@ -28,14 +28,10 @@ struct ConditionNames {
 };
 
 constexpr ConditionNames CONDITION_NAMES[GLOBAL_GOAL_CONDITIONS_SHOWN] = {
-    {"Condition 1 amount", "Condition 1 target", "Condition 1 trigger",
-     "Condition 1 depend type"},
-    {"Condition 2 amount", "Condition 2 target", "Condition 2 trigger",
-     "Condition 2 depend type"},
-    {"Condition 3 amount", "Condition 3 target", "Condition 3 trigger",
-     "Condition 3 depend type"},
-    {"Condition 4 amount", "Condition 4 target", "Condition 4 trigger",
-     "Condition 4 depend type"},
+    {"Condition 1 amount", "Condition 1 target", "Condition 1 trigger", "Condition 1 depend type"},
+    {"Condition 2 amount", "Condition 2 target", "Condition 2 trigger", "Condition 2 depend type"},
+    {"Condition 3 amount", "Condition 3 target", "Condition 3 trigger", "Condition 3 depend type"},
+    {"Condition 4 amount", "Condition 4 target", "Condition 4 trigger", "Condition 4 depend type"},
 };
 
 // The group style ends the AND/OR pair before the line for keyboard navigation.
@@ -69,12 +65,12 @@ constexpr ControlTemplate DependType(int condition) {
 // The AND/OR of the first pair, of the second pair and of the two pairs.
 constexpr int JOIN_X[GLOBAL_GOAL_JOINS] = {12, 12, 110};
 constexpr int JOIN_Y[GLOBAL_GOAL_JOINS] = {58, 129, 91};
-constexpr std::string_view AND_NAMES[GLOBAL_GOAL_JOINS] = {
-    "Conditions 1 and 2 joined by AND", "Conditions 3 and 4 joined by AND",
-    "The two pairs joined by AND"};
-constexpr std::string_view OR_NAMES[GLOBAL_GOAL_JOINS] = {
-    "Conditions 1 and 2 joined by OR", "Conditions 3 and 4 joined by OR",
-    "The two pairs joined by OR"};
+constexpr std::string_view AND_NAMES[GLOBAL_GOAL_JOINS] = {"Conditions 1 and 2 joined by AND",
+                                                           "Conditions 3 and 4 joined by AND",
+                                                           "The two pairs joined by AND"};
+constexpr std::string_view OR_NAMES[GLOBAL_GOAL_JOINS] = {"Conditions 1 and 2 joined by OR",
+                                                          "Conditions 3 and 4 joined by OR",
+                                                          "The two pairs joined by OR"};
 
 constexpr ControlTemplate And(int join) {
     return Button(IDC_GLOBAL_GOAL_ANDS[join], "AND", {JOIN_X[join], JOIN_Y[join], 35, 10},
@@ -91,24 +87,21 @@ constexpr int TEXT_ROW = 15;
 constexpr int TEXT_X[GLOBAL_GOAL_TEXT_STATES_SHOWN] = {55, 163, 271};
 constexpr std::string_view CONDITION_ROWS[GLOBAL_GOAL_CONDITIONS_SHOWN] = {
     "Condition 1", "Condition 2", "Condition 3", "Condition 4"};
-constexpr std::string_view TEXT_NAMES[GLOBAL_GOAL_CONDITIONS_SHOWN]
-                                     [GLOBAL_GOAL_TEXT_STATES_SHOWN] = {
-                                         {"Condition 1 text while open",
-                                          "Condition 1 text once met",
-                                          "Condition 1 text once failed"},
-                                         {"Condition 2 text while open",
-                                          "Condition 2 text once met",
-                                          "Condition 2 text once failed"},
-                                         {"Condition 3 text while open",
-                                          "Condition 3 text once met",
-                                          "Condition 3 text once failed"},
-                                         {"Condition 4 text while open",
-                                          "Condition 4 text once met",
-                                          "Condition 4 text once failed"},
-                                     };
+constexpr std::string_view TEXT_NAMES[GLOBAL_GOAL_CONDITIONS_SHOWN][GLOBAL_GOAL_TEXT_STATES_SHOWN] =
+    {
+        {"Condition 1 text while open", "Condition 1 text once met",
+         "Condition 1 text once failed"},
+        {"Condition 2 text while open", "Condition 2 text once met",
+         "Condition 2 text once failed"},
+        {"Condition 3 text while open", "Condition 3 text once met",
+         "Condition 3 text once failed"},
+        {"Condition 4 text while open", "Condition 4 text once met",
+         "Condition 4 text once failed"},
+};
 
 constexpr ControlTemplate TextRow(int condition) {
-    return Text(NO_ID, CONDITION_ROWS[condition], {12, TEXTS_TOP + TEXT_ROW * condition + 2, 40, 8});
+    return Text(NO_ID, CONDITION_ROWS[condition],
+                {12, TEXTS_TOP + TEXT_ROW * condition + 2, 40, 8});
 }
 constexpr ControlTemplate GoalText(int condition, int state) {
     return Field(IDC_GLOBAL_GOAL_TEXTS[condition][state], ControlKind::Edit,

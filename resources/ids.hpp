@@ -263,8 +263,8 @@ inline constexpr int IDC_GLOBAL_GOAL_TARGETS[GLOBAL_GOAL_CONDITIONS_SHOWN] = {17
                                                                               1723};
 inline constexpr int IDC_GLOBAL_GOAL_TRIGGERS[GLOBAL_GOAL_CONDITIONS_SHOWN] = {1730, 1731, 1732,
                                                                                1733};
-inline constexpr int IDC_GLOBAL_GOAL_DEPEND_TYPES[GLOBAL_GOAL_CONDITIONS_SHOWN] = {1740, 1741,
-                                                                                   1742, 1743};
+inline constexpr int IDC_GLOBAL_GOAL_DEPEND_TYPES[GLOBAL_GOAL_CONDITIONS_SHOWN] = {1740, 1741, 1742,
+                                                                                   1743};
 inline constexpr int IDC_GLOBAL_GOAL_ANDS[GLOBAL_GOAL_JOINS] = {1750, 1752, 1754};
 inline constexpr int IDC_GLOBAL_GOAL_ORS[GLOBAL_GOAL_JOINS] = {1751, 1753, 1755};
 // The texts of condition k, while open, met and failed.
@@ -274,7 +274,7 @@ inline constexpr int IDC_GLOBAL_GOAL_TEXTS[GLOBAL_GOAL_CONDITIONS_SHOWN]
                                               {1763, 1764, 1765},
                                               {1766, 1767, 1768},
                                               {1769, 1770, 1771},
-                                          };
+};
 inline constexpr int IDC_GLOBAL_GOAL_DONE = 1790;
 
 } // namespace sortiecraft::resources

@@ -29,10 +29,10 @@ using StepStored = std::function<void(std::string_view step)>;
 
 // The windows that start hidden and open on request: the editing windows (the Flight Group
 // Editor, the Radio Message Editor, the Mission Settings window, the Teams window, the Global
-// Goals window) and the About box. Together they hold most of the program's controls, so building them before the main window
-// shows would keep the user waiting for windows nobody sees yet; they are built after the main
-// window is first drawn, or the moment one is asked for, if that is sooner. Either way they are
-// built once, with their fixed lists, and live until the program ends.
+// Goals window) and the About box. Together they hold most of the program's controls, so building
+// them before the main window shows would keep the user waiting for windows nobody sees yet; they
+// are built after the main window is first drawn, or the moment one is asked for, if that is
+// sooner. Either way they are built once, with their fixed lists, and live until the program ends.
 class EditorWindows {
   public:
     // stored is told of every store an editing window made on Done, on closing or on a change of

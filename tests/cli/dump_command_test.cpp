@@ -67,7 +67,7 @@ class DumpCommandTest : public CliTest {
 
         auto& bonus =
             *reinterpret_cast<GlobalGoal*>(GlobalGoalBytes(document->sections, 1, 2).data());
-        bonus.conditions.third.trigger = 2;     // "Destroyed"
+        bonus.conditions.third.trigger = 2;    // "Destroyed"
         bonus.conditions.third.dependType = 1; // flight groups
         bonus.conditions.third.target = 1;
         bonus.pairsAndOr = 1;
@@ -198,8 +198,7 @@ TEST_F(DumpCommandTest, HasOneKeyPerFieldInTableOrderAndEverySection) {
     ASSERT_EQ(dump_["globalGoals"][9]["goals"].size(), 3u);
     EXPECT_EQ(dump_["globalGoals"][9]["goals"][0].size(),
               GlobalGoalFields().size() + GlobalGoalTextFields().size());
-    EXPECT_EQ(dump_["globalGoals"][9]["unplayedGoalTexts"].get<std::string>().size(),
-              2u * 4 * 768);
+    EXPECT_EQ(dump_["globalGoals"][9]["unplayedGoalTexts"].get<std::string>().size(), 2u * 4 * 768);
     ASSERT_EQ(dump_["teams"].size(), 10u);
     EXPECT_EQ(dump_["teams"][9].size(), TeamFields().size());
     EXPECT_EQ(dump_["briefings"].size(), 8u);
