@@ -14,6 +14,7 @@ struct MenuWindow {
 inline constexpr MenuWindow MENU_WINDOWS[] = {
     {ID_MISSION_SETTINGS, MISSION_SETTINGS_WINDOW},
     {ID_TEAMS, TEAMS_WINDOW},
+    {ID_GLOBAL_GOALS, GLOBAL_GOALS_WINDOW},
 };
 
 } // namespace sortiecraft::resources
