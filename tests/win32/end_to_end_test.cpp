@@ -1,6 +1,7 @@
 #include "editor_session.hpp"
 #include "found_windows.hpp"
 #include "lists/choice_lists.hpp"
+#include "model/global_goal_record.hpp"
 #include "model/mission_document.hpp"
 #include "model/mission_file.hpp"
 #include "model/text_field.hpp"
@@ -70,6 +71,8 @@ TEST_F(EditingSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdit
     constexpr int TRIGGER_ROW = 2;
     constexpr int FLIGHT_GROUP_DEPENDENCY = 1;
     const std::string flightGroup = "New Flightgroup 1";
+    const std::string goalText = "The freighter is gone";
+    constexpr int BONUS = 2;
     ASSERT_EQ(RowText(DependTypeList, FLIGHT_GROUP_DEPENDENCY), "Flight Group");
 
     Click(flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP));
@@ -87,6 +90,18 @@ TEST_F(EditingSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdit
     Click(editorControl(IDC_MESSAGE_DONE));
     EXPECT_FALSE(IsShown(messageEditor_));
     EXPECT_EQ(ListRows(messageList()), Texts{shortDescription});
+
+    // The first team's bonus goal waits for the flight group, with a text of its own once met.
+    choose(ID_GLOBAL_GOALS);
+    const win32::Win32Window& goals = TopLevelOnceDrawn(GLOBAL_GOALS_WINDOW);
+    ASSERT_TRUE(IsShown(goals));
+    PickRow(goals.controlHandle(IDC_GLOBAL_GOAL_GOAL), BONUS);
+    PickRow(goals.controlHandle(IDC_GLOBAL_GOAL_DEPEND_TYPES[0]), FLIGHT_GROUP_DEPENDENCY);
+    EXPECT_EQ(SelectorRows(goals.controlHandle(IDC_GLOBAL_GOAL_TARGETS[0])), Texts{flightGroup});
+    PickRow(goals.controlHandle(IDC_GLOBAL_GOAL_TRIGGERS[0]), TRIGGER_ROW);
+    TypeOver(goals.controlHandle(IDC_GLOBAL_GOAL_TEXTS[0][1]), goalText);
+    Click(goals.controlHandle(IDC_GLOBAL_GOAL_DONE));
+    EXPECT_FALSE(IsShown(goals));
 
     // A line break is typed as the Return key, and the edit holds it as CR LF.
     showPage(2);
@@ -123,6 +138,14 @@ TEST_F(EditingSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdit
     MissionDocument reread;
     ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
     EXPECT_EQ(DescriptionText(reread), description + SAVE_SIGNATURE);
+    const auto& bonus =
+        *reinterpret_cast<const GlobalGoal*>(GlobalGoalBytes(reread.sections, 0, BONUS).data());
+    EXPECT_EQ(bonus.conditions.first.trigger, TRIGGER_ROW);
+    EXPECT_EQ(bonus.conditions.first.dependType, FLIGHT_GROUP_DEPENDENCY);
+    EXPECT_EQ(bonus.conditions.first.target, 0);
+    const auto& bonusTexts = *reinterpret_cast<const GlobalGoalTexts*>(
+        GlobalGoalTextBytes(reread.sections, 0, BONUS).data());
+    EXPECT_EQ(ReadText(bonusTexts.texts[0][1]), goalText);
     // Save started from no name, and so did Open after New.
     EXPECT_EQ(dialogs_.proposedPaths(), (Texts{"", ""}));
     // The only message box was Update's confirmation; nothing failed on the way.
