@@ -1,8 +1,11 @@
 #include "editors/radio_message_editor.hpp"
 
+#include "lists/team_names.hpp"
+#include "model/radio_message.hpp"
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -14,20 +17,51 @@ namespace {
 
 using namespace resources;
 
+static_assert(MESSAGE_TEAM_FLAG_COUNT == RADIO_MESSAGE_TEAM_COUNT &&
+              MESSAGE_TEAM_FLAG_COUNT == TEAM_COUNT);
+
 // The characters a store keeps of each text, one fewer than the field's terminated width.
 constexpr int SHORT_DESCRIPTION_LENGTH = 13;
 constexpr int TEXT_LENGTH = 62;
 constexpr int DELAY_LIMIT = 2;
 
+// The four conditions, pair 1 A first, are named by their pair but for the first, which keeps
+// the names it has always had.
+constexpr const char* CONDITION_PREFIXES[MESSAGE_CONDITION_COUNT] = {"", "pair1B.", "pair2A.",
+                                                                     "pair2B."};
+
 std::vector<Binding> RadioMessageBindings() {
-    return {
+    std::vector<Binding> bindings = {
         TextEdit(IDC_MESSAGE_SHORT_DESCRIPTION, "shortDescription", SHORT_DESCRIPTION_LENGTH),
         TextEdit(IDC_MESSAGE_TEXT, "text", TEXT_LENGTH),
         NumberEdit(IDC_MESSAGE_DELAY, "delay", DELAY_LIMIT),
-        Selector(IDC_MESSAGE_TRIGGER, "trigger"),
-        Selector(IDC_MESSAGE_DEPEND_TYPE, "dependType"),
-        TargetSelector(IDC_MESSAGE_TARGET, "target", IDC_MESSAGE_DEPEND_TYPE, false),
     };
+    for (int team = 0; team < MESSAGE_TEAM_FLAG_COUNT; ++team) {
+        bindings.push_back(
+            CheckBox(IDC_MESSAGE_TEAMS[team], ElementName("teams", team), CheckRule::NonZero));
+    }
+    for (int condition = 0; condition < MESSAGE_CONDITION_COUNT; ++condition) {
+        const ConditionIds& ids = IDC_MESSAGE_CONDITIONS[condition];
+        const std::string prefix = CONDITION_PREFIXES[condition];
+        bindings.push_back(Selector(ids.amount, prefix + "amount"));
+        bindings.push_back(TargetSelector(ids.target, prefix + "target", ids.dependType, false));
+        bindings.push_back(Selector(ids.dependType, prefix + "dependType"));
+        bindings.push_back(Selector(ids.trigger, prefix + "trigger"));
+    }
+    // The game joins with OR only for 1; any other byte means AND.
+    bindings.push_back(
+        RadioPair(IDC_MESSAGE_PAIR1_AND, IDC_MESSAGE_PAIR1_OR, "pair1AndOr", CheckRule::ExactlyOne));
+    bindings.push_back(
+        RadioPair(IDC_MESSAGE_PAIR2_AND, IDC_MESSAGE_PAIR2_OR, "pair2AndOr", CheckRule::ExactlyOne));
+    bindings.push_back(
+        RadioPair(IDC_MESSAGE_PAIRS_AND, IDC_MESSAGE_PAIRS_OR, "pairsAndOr", CheckRule::ExactlyOne));
+    return bindings;
+}
+
+bool IsDependTypeSelector(int controlId) {
+    return std::ranges::any_of(IDC_MESSAGE_CONDITIONS, [controlId](const ConditionIds& ids) {
+        return ids.dependType == controlId;
+    });
 }
 
 } // namespace
@@ -73,15 +107,22 @@ bool RadioMessageEditor::holdsChange() const {
                           RecordBytes(document_.radioMessages[static_cast<std::size_t>(*record_)]));
 }
 
+void RadioMessageEditor::namesChanged() {
+    nameTeamFlags();
+}
+
+// Check boxes and radio buttons are read at the next store; until then, they are an edit.
 void RadioMessageEditor::onClicked(int controlId) {
     if (controlId == IDC_MESSAGE_DONE) {
         finish();
+    } else if (record_) {
+        edited_();
     }
 }
 
 void RadioMessageEditor::onDropDown(int controlId) {
     // The list is about to offer another Depend Type; what the controls hold now is kept first.
-    if (controlId == IDC_MESSAGE_DEPEND_TYPE && record_) {
+    if (IsDependTypeSelector(controlId) && record_) {
         store();
     }
 }
@@ -124,8 +165,15 @@ void RadioMessageEditor::finish() {
 }
 
 void RadioMessageEditor::load() {
+    nameTeamFlags();
     bindings_.load(RecordBytes(openMessage()));
     edited_();
+}
+
+void RadioMessageEditor::nameTeamFlags() {
+    for (int team = 0; team < MESSAGE_TEAM_FLAG_COUNT; ++team) {
+        window_->button(IDC_MESSAGE_TEAMS[team]).setText(TeamName(document_, team));
+    }
 }
 
 void RadioMessageEditor::close() {

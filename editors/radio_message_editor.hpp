@@ -13,8 +13,9 @@
 
 namespace sortiecraft::editors {
 
-// The Radio Message Editor: one window for the whole run, shown on one message at a time. Its
-// controls are the working copy; the message is written only on Done, on closing, when the
+// The Radio Message Editor: one window for the whole run, shown on one message at a time: its
+// names and text, the teams that hear it, its delay and its two pairs of conditions. Its
+// controls are the working copy; the message is written only on Done, on closing, when a
 // Depend Type list is opened, and before a change of the records.
 class RadioMessageEditor : public platform::WindowListener, public EditingWindow {
   public:
@@ -48,6 +49,8 @@ class RadioMessageEditor : public platform::WindowListener, public EditingWindow
     // Whether storing now would change the open message: what the user typed or picked since it
     // was shown or stored, unless it comes to what the message holds.
     bool holdsChange() const override;
+    // The team flags show the mission's team names, whatever they hold.
+    void namesChanged() override;
 
     void onClicked(int controlId) override;
     void onDropDown(int controlId) override;
@@ -61,6 +64,7 @@ class RadioMessageEditor : public platform::WindowListener, public EditingWindow
     void load();
     void finish();
     void close();
+    void nameTeamFlags();
     RadioMessage& openMessage();
 
     MissionDocument& document_;

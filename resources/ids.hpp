@@ -216,6 +216,33 @@ inline constexpr int IDC_MESSAGE_DONE = 1078;
 inline constexpr int IDC_MESSAGE_TEXT = 1079;
 inline constexpr int IDC_MESSAGE_SHORT_DESCRIPTION = 1080;
 
+// Radio Message Editor: the teams that hear the message and its two pairs of conditions.
+inline constexpr int MESSAGE_TEAM_FLAG_COUNT = 10;
+inline constexpr int IDC_MESSAGE_TEAMS[MESSAGE_TEAM_FLAG_COUNT] = {1600, 1601, 1602, 1603, 1604,
+                                                                   1605, 1606, 1607, 1608, 1609};
+// The controls of one condition, "[amount] of [target] is [trigger]" with its Depend Type. The
+// first condition of the first pair keeps the ids the editor has always had for its one condition.
+struct ConditionIds {
+    int amount;
+    int target;
+    int trigger;
+    int dependType;
+};
+inline constexpr int MESSAGE_CONDITION_COUNT = 4;
+inline constexpr ConditionIds IDC_MESSAGE_CONDITIONS[MESSAGE_CONDITION_COUNT] = {
+    {1610, IDC_MESSAGE_TARGET, IDC_MESSAGE_TRIGGER, IDC_MESSAGE_DEPEND_TYPE}, // pair 1, A
+    {1611, 1612, 1613, 1614},                                                 // pair 1, B
+    {1615, 1616, 1617, 1618},                                                 // pair 2, A
+    {1619, 1620, 1621, 1622},                                                 // pair 2, B
+};
+// The AND and OR buttons that join each pair's two conditions, and the two pairs.
+inline constexpr int IDC_MESSAGE_PAIR1_AND = 1630;
+inline constexpr int IDC_MESSAGE_PAIR1_OR = 1631;
+inline constexpr int IDC_MESSAGE_PAIR2_AND = 1632;
+inline constexpr int IDC_MESSAGE_PAIR2_OR = 1633;
+inline constexpr int IDC_MESSAGE_PAIRS_AND = 1634;
+inline constexpr int IDC_MESSAGE_PAIRS_OR = 1635;
+
 // About box.
 inline constexpr int IDC_ABOUT_OK = 1083;
 

@@ -58,6 +58,9 @@ class DumpCommandTest : public CliTest {
         StoreText(message.text, "Go");
         message.dependType = 1;
         message.target = 0;
+        message.pair2B.dependType = 2;
+        message.pair2B.target = 3;
+        message.pairsAndOr = 1;
         message.delay = 0xFD;
 
         auto& team = *reinterpret_cast<TeamRecord*>(TeamBytes(document->sections, 1).data());
@@ -116,6 +119,7 @@ TEST_F(DumpCommandTest, ShowsChoicesByTheirListRows) {
     EXPECT_EQ(first["goals[0].amount"], Choice(11, nullptr));
     EXPECT_EQ(first["goals[0].goal"], Choice(10, "No Goal"));
     EXPECT_EQ(dump_["radioMessages"][0]["target"], Choice(0, "Escadrille \xC3\xA9"));
+    EXPECT_EQ(dump_["radioMessages"][0]["pair2B.target"], Choice(3, "Any B-Wing"));
 }
 
 TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
@@ -138,6 +142,9 @@ TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
     EXPECT_EQ(message["text"], "Go");
     EXPECT_EQ(message["delay"], -3);
     EXPECT_EQ(message["shortDescription"], "New Radio 1");
+    EXPECT_EQ(message["teams[0]"], 1);
+    EXPECT_EQ(message["teams[1]"], 0);
+    EXPECT_EQ(message["pairsAndOr"], 1);
 
     const json& team = dump_["teams"][1];
     EXPECT_EQ(team["present"], 1);

@@ -103,10 +103,12 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
     const QString description = QStringLiteral("Escort the convoy.\nWatch for mines.");
     constexpr int TRIGGER_ROW = 2;
     constexpr int FLIGHT_GROUP_DEPENDENCY = 1;
+    constexpr int AT_LEAST_ONE_ROW = 4;
     const QString flightGroup = QStringLiteral("New Flightgroup 1");
     const QString goalText = QStringLiteral("The freighter is gone");
     constexpr int BONUS = 2;
     ASSERT_EQ(RowText(DependTypeList, FLIGHT_GROUP_DEPENDENCY), QStringLiteral("Flight Group"));
+    ASSERT_EQ(RowText(AmountList, AT_LEAST_ONE_ROW), QStringLiteral("At Least 1"));
 
     Click(ControlOf<QAbstractButton>(flightGroups_, IDC_ADD_FLIGHT_GROUP));
     showPage(1);
@@ -120,6 +122,9 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
     PickRow(editorSelector(IDC_MESSAGE_DEPEND_TYPE), FLIGHT_GROUP_DEPENDENCY);
     EXPECT_EQ(Rows(editorSelector(IDC_MESSAGE_TARGET)), QStringList{flightGroup});
     PickRow(editorSelector(IDC_MESSAGE_TARGET), 0);
+    // Team 2 hears the message too, and its second pair waits for at least one of something.
+    Click(ControlOf<QAbstractButton>(messageEditor_, IDC_MESSAGE_TEAMS[1]));
+    PickRow(editorSelector(IDC_MESSAGE_CONDITIONS[2].amount), AT_LEAST_ONE_ROW);
     Click(ControlOf<QAbstractButton>(messageEditor_, IDC_MESSAGE_DONE));
     EXPECT_FALSE(messageEditor_->isVisible());
     EXPECT_EQ(Rows(messageList()), QStringList{shortDescription});
@@ -167,9 +172,14 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
     EXPECT_EQ(editorSelector(IDC_MESSAGE_DEPEND_TYPE)->currentText(),
               QStringLiteral("Flight Group"));
     EXPECT_EQ(editorSelector(IDC_MESSAGE_TARGET)->currentText(), flightGroup);
+    EXPECT_TRUE(ControlOf<QAbstractButton>(messageEditor_, IDC_MESSAGE_TEAMS[1])->isChecked());
+    EXPECT_EQ(editorSelector(IDC_MESSAGE_CONDITIONS[2].amount)->currentText(),
+              QStringLiteral("At Least 1"));
 
     MissionDocument reread;
     ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
+    EXPECT_EQ(reread.radioMessages[0].teams[1], 1);
+    EXPECT_EQ(reread.radioMessages[0].pair2A.amount, 4);
     EXPECT_EQ(DescriptionText(reread),
               std::string("Escort the convoy.\r\nWatch for mines.") + SAVE_SIGNATURE);
     const auto& bonus =

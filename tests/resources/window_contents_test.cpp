@@ -59,7 +59,7 @@ TEST(WindowTemplates, WindowsHaveTheirCaptionPlaceFontAndStartState) {
          false},
         {SELECTIONS_PAGE, "Selections", 10, 20, 299, 199, "MS Sans Serif", 8, WindowKind::Child,
          false, false},
-        {RADIO_MESSAGE_EDITOR, "Radio Message Editor", 0, 0, 269, 159, "MS Sans Serif", 8,
+        {RADIO_MESSAGE_EDITOR, "Radio Message Editor", 0, 0, 380, 266, "MS Sans Serif", 8,
          WindowKind::TopLevel, false, true},
         {ABOUT_BOX, "About Sortiecraft", 0, 0, 187, 97, "MS Sans Serif", 10, WindowKind::TopLevel,
          false, false},

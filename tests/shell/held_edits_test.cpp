@@ -85,6 +85,14 @@ TEST_F(HeldEditTest, AChangeNotStoredYetShowsAsTheStepUndoTakesBackUntilItIsUndo
          [this](const std::string& original) {
              messageEditor().userReplaceText(IDC_MESSAGE_TEXT, original);
          }},
+        {"clicking who hears a message", "Edit Radio Message", [this] { editRadioMessage(0); },
+         [this] { return Checked(messageEditor().button(IDC_MESSAGE_TEAMS[3])); },
+         [this] { messageEditor().userClick(IDC_MESSAGE_TEAMS[3]); },
+         [this](const std::string&) { messageEditor().userClick(IDC_MESSAGE_TEAMS[3]); }},
+        {"joining a message's pairs by OR", "Edit Radio Message", [this] { editRadioMessage(0); },
+         [this] { return Checked(messageEditor().button(IDC_MESSAGE_PAIRS_OR)); },
+         [this] { messageEditor().userClick(IDC_MESSAGE_PAIRS_OR); },
+         [this](const std::string&) { messageEditor().userClick(IDC_MESSAGE_PAIRS_AND); }},
         {"typing a team name", "Edit Team", [this] { chooseMenu(ID_TEAMS); },
          [&] { return teams.edit(IDC_TEAMS_NAME).text(); },
          [&] { teams.userType(IDC_TEAMS_NAME, "x"); },

@@ -70,10 +70,12 @@ TEST_F(EditingSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdit
     const std::string text = "Red Two, break left!";
     constexpr int TRIGGER_ROW = 2;
     constexpr int FLIGHT_GROUP_DEPENDENCY = 1;
+    constexpr int AT_LEAST_ONE_ROW = 4;
     const std::string flightGroup = "New Flightgroup 1";
     const std::string goalText = "The freighter is gone";
     constexpr int BONUS = 2;
     ASSERT_EQ(RowText(DependTypeList, FLIGHT_GROUP_DEPENDENCY), "Flight Group");
+    ASSERT_EQ(RowText(AmountList, AT_LEAST_ONE_ROW), "At Least 1");
 
     Click(flightGroups_.controlHandle(IDC_ADD_FLIGHT_GROUP));
     showPage(1);
@@ -87,6 +89,9 @@ TEST_F(EditingSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdit
     PickRow(editorControl(IDC_MESSAGE_DEPEND_TYPE), FLIGHT_GROUP_DEPENDENCY);
     EXPECT_EQ(SelectorRows(editorControl(IDC_MESSAGE_TARGET)), Texts{flightGroup});
     PickRow(editorControl(IDC_MESSAGE_TARGET), 0);
+    // Team 2 hears the message too, and its second pair waits for at least one of something.
+    Click(editorControl(IDC_MESSAGE_TEAMS[1]));
+    PickRow(editorControl(IDC_MESSAGE_CONDITIONS[2].amount), AT_LEAST_ONE_ROW);
     Click(editorControl(IDC_MESSAGE_DONE));
     EXPECT_FALSE(IsShown(messageEditor_));
     EXPECT_EQ(ListRows(messageList()), Texts{shortDescription});
@@ -134,9 +139,12 @@ TEST_F(EditingSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdit
     EXPECT_EQ(editorText(IDC_MESSAGE_TRIGGER), RowText(TriggerList, TRIGGER_ROW));
     EXPECT_EQ(editorText(IDC_MESSAGE_DEPEND_TYPE), "Flight Group");
     EXPECT_EQ(editorText(IDC_MESSAGE_TARGET), flightGroup);
+    EXPECT_EQ(editorText(IDC_MESSAGE_CONDITIONS[2].amount), "At Least 1");
 
     MissionDocument reread;
     ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
+    EXPECT_EQ(reread.radioMessages[0].teams[1], 1);
+    EXPECT_EQ(reread.radioMessages[0].pair2A.amount, 4);
     EXPECT_EQ(DescriptionText(reread), description + SAVE_SIGNATURE);
     const auto& bonus =
         *reinterpret_cast<const GlobalGoal*>(GlobalGoalBytes(reread.sections, 0, BONUS).data());
