@@ -43,6 +43,10 @@ const WindowTemplate& WindowTemplateById(int id) {
         return MissionSettingsTemplate();
     case TEAMS_WINDOW:
         return TeamsWindowTemplate();
+    case CRAFT_PAGE:
+        return CraftPageTemplate();
+    case OPTIONS_PAGE:
+        return OptionsPageTemplate();
     default:
         throw std::out_of_range("no window template has the id " + std::to_string(id));
     }

@@ -31,5 +31,7 @@ const WindowTemplate& AboutBoxTemplate();
 const WindowTemplate& CheckMissionTemplate();
 const WindowTemplate& MissionSettingsTemplate();
 const WindowTemplate& TeamsWindowTemplate();
+const WindowTemplate& CraftPageTemplate();
+const WindowTemplate& OptionsPageTemplate();
 
 } // namespace sortiecraft::resources
