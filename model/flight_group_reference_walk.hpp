@@ -81,8 +81,7 @@ void FlightGroupReferences(Document& document, int slot, const Visit& visit) {
         VisitCondition(
             condition,
             [&] {
-                ReferencePlace at =
-                    place(FlightGroupPart::Orders, FLIGHT_ORDER_COUNT - 1, "skip to order 4");
+                ReferencePlace at = place(FlightGroupPart::Options, 0, "skip to order 4");
                 at.detail = CONDITION_NAMES[second];
                 return at;
             },

@@ -1,8 +1,11 @@
 #include "editor_pages_fixture.hpp"
+#include "editors/flight_group_editor.hpp"
 #include "model/text_field.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // The Craft and Options pages and the player number: which bytes a change of each control
 // writes, what the pages show of bytes their lists lack, and that a store is one step Undo takes
@@ -172,6 +175,23 @@ TEST_F(EditorPagesTest, AStoreOfTheNewPagesIsOneStepUndoTakesBack) {
     EXPECT_EQ(mainWindow().menuItemText(ID_UNDO), "&Undo Edit Flight Group");
     chooseMenu(ID_UNDO);
     EXPECT_EQ(Differences(before, bytes(EDITED)), "");
+}
+
+// A finding on the skip-to-order-4 pair opens the page that shows it.
+TEST_F(EditorPagesTest, AFindingOnTheSkipPairOpensTheOptionsPage) {
+    flightGroup(EDITED).skipA = {11, 1, 0, 0}; // a condition the game never meets
+    chooseMenu(ID_CHECK_MISSION);
+    headless::HeadlessWindow& check = desktop.window(CHECK_MISSION_WINDOW);
+    const std::vector<std::string> rows = Rows(check.listBox(IDC_FINDING_LIST));
+    const auto skip = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
+        return row.find("skip to order 4") != std::string::npos;
+    });
+    ASSERT_NE(skip, rows.end());
+    check.userSelectListRow(IDC_FINDING_LIST, static_cast<int>(skip - rows.begin()));
+    check.userPressKey(IDC_FINDING_LIST, headless::Key::Enter);
+    EXPECT_EQ(app.flightGroupEditor().openRecord(), EDITED);
+    EXPECT_EQ(flightGroupEditor().tabControl(IDC_EDITOR_TABS).currentTab(), OPTIONS_TAB);
+    EXPECT_TRUE(page(OPTIONS_TAB).isOnScreen());
 }
 
 } // namespace
