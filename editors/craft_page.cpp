@@ -1,8 +1,11 @@
 #include "editors/flight_group_pages.hpp"
 #include "lists/choice_lists.hpp"
+#include "lists/team_names.hpp"
+#include "platform/row_operations.hpp"
 #include "resources/ids.hpp"
 
 #include <string>
+#include <vector>
 
 namespace sortiecraft::editors {
 
@@ -10,6 +13,30 @@ namespace {
 
 // Every number of the page is a byte the game reads from 0 to 255.
 constexpr int BYTE_LIMIT = 3;
+
+// The rows of a list whose rows from first on name teams 1 to count, those rows named after the
+// mission's teams; the row shown stays as it was.
+void NameTeamRows(platform::ComboBox& combo, const ChoiceList& list, int first, int count,
+                  const MissionDocument& document) {
+    std::vector<std::string> rows(list.rows.begin(), list.rows.end());
+    for (int team = 0; team < count; ++team) {
+        rows[static_cast<std::size_t>(first + team)] = TeamName(document, team);
+    }
+    const int shown = combo.selection();
+    platform::ReplaceRows(combo, rows);
+    combo.setSelection(shown);
+}
+
+// A role's team selector names teams 1 to 9, the radio teams 1 to 8, each from its second row.
+void NameTeams(platform::Window& page, const MissionDocument& document) {
+    using namespace resources;
+    constexpr int ROLE_TEAMS = 9;
+    constexpr int RADIO_TEAMS = 8;
+    for (const int control : IDC_ROLE_TEAMS) {
+        NameTeamRows(page.comboBox(control), RoleTeamList, 1, ROLE_TEAMS, document);
+    }
+    NameTeamRows(page.comboBox(IDC_RADIO), RadioList, 1, RADIO_TEAMS, document);
+}
 
 } // namespace
 
@@ -39,6 +66,10 @@ std::vector<Binding> CraftPageBindings() {
     };
     bindings.insert(bindings.end(), std::begin(rest), std::end(rest));
     return bindings;
+}
+
+PageBehaviour CraftPageBehaviour() {
+    return {NameTeams, nullptr};
 }
 
 } // namespace sortiecraft::editors

@@ -35,4 +35,7 @@ PageBehaviour GeneralPageBehaviour();
 // while it counts for no team counts for player 1's.
 PageBehaviour GoalsPageBehaviour();
 
+// The Craft page names the teams its roles and radio offer after the mission's teams.
+PageBehaviour CraftPageBehaviour();
+
 } // namespace sortiecraft::editors
