@@ -141,7 +141,7 @@ Skip CheckSkip(const MissionDocument& document, const MissionState& state, int s
     }
     Reading reading;
     Read(skip, state, reading);
-    const RecordSpot spot = FlightGroupSpot(slot, FlightGroupPart::Orders, LAST_ORDER);
+    const RecordSpot spot = FlightGroupSpot(slot, FlightGroupPart::Options);
     const bool atOnce = reading.whole == Verdict::Met;
     ReportConditions(skip, reading, ExpressionPlace{{"skip to order 4", ""}, {spot, spot}},
                      FlightGroupWhere{document, slot}, document, !atOnce, findings);

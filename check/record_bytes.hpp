@@ -17,9 +17,12 @@ inline constexpr std::size_t DEPARTURE_CLOCK_MINUTES = 1313;
 inline constexpr std::size_t DEPARTURE_CLOCK_SECONDS = 1314;
 inline constexpr std::size_t GOALS_UNIMPORTANT = 101; // of the mission's header
 
-static_assert(offsetof(FlightGroup, reserved101) == ARRIVE_ONLY_IF_HUMAN);
-static_assert(offsetof(FlightGroup, reserved490) == SKIP_TO_ORDER_4);
-static_assert(offsetof(FlightGroup, reserved1302) + 11 == DEPARTURE_CLOCK_MINUTES);
+static_assert(offsetof(FlightGroup, arriveOnlyIfHuman) == ARRIVE_ONLY_IF_HUMAN);
+static_assert(offsetof(FlightGroup, playerCraft) == PLAYER_CRAFT);
+static_assert(offsetof(FlightGroup, arrivalDifficulty) == ARRIVAL_DIFFICULTY);
+static_assert(offsetof(FlightGroup, skipA) == SKIP_TO_ORDER_4);
+static_assert(offsetof(FlightGroup, departureClockMinutes) == DEPARTURE_CLOCK_MINUTES);
+static_assert(offsetof(FlightGroup, departureClockSeconds) == DEPARTURE_CLOCK_SECONDS);
 
 inline std::uint8_t ByteAt(const FlightGroup& group, std::size_t offset) {
     return reinterpret_cast<const std::uint8_t*>(&group)[offset];

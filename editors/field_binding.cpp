@@ -331,7 +331,9 @@ void PageBindings::show(Bound& bound, std::span<const std::uint8_t> bytes) {
                 binding.limit);
         break;
     case BindingKind::Selector:
-        page_.comboBox(binding.control).setSelection(FieldChoices(field).rowOf(byte));
+        page_.comboBox(binding.control)
+            .setSelection(field.kind == FieldKind::Text ? RoleCodeRow(ReadFieldText(bytes, field))
+                                                        : FieldChoices(field).rowOf(byte));
         break;
     case BindingKind::TargetSelector: {
         platform::ComboBox& combo = page_.comboBox(binding.control);
@@ -425,6 +427,14 @@ void PageBindings::put(const Bound& bound, std::span<std::uint8_t> bytes) const 
         break;
     case BindingKind::Selector: {
         const int row = page_.comboBox(binding.control).selection();
+        if (field.kind == FieldKind::Text) {
+            // A code fills its field, with no terminator, as the first letters of its row.
+            if (row >= 0) {
+                const std::string_view code = FieldChoices(field).rows[static_cast<std::size_t>(row)];
+                std::copy_n(code.begin(), field.size, bytes.begin() + static_cast<std::ptrdiff_t>(field.offset));
+            }
+            break;
+        }
         bytes[field.offset] = LowByte(row < 0 ? row : FieldChoices(field).valueOf(row));
         break;
     }

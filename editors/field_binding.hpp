@@ -114,6 +114,7 @@ Binding NumberEdit(int control, FieldRef field, int limit);
 Binding CoordinateEdit(int control, FieldRef field, Axis axis, double scale);
 // A choice byte of a fixed list: shows the row that stands for the byte, or none; stores the
 // byte the chosen row stands for, or 255 when no row is chosen.
+// Over a code text (a role's), a row stands for the code its first letters spell.
 Binding Selector(int control, FieldRef field);
 // A target byte whose rows come from the Depend Type the field table pairs with it. When the user
 // picks another Depend Type in dependTypeSelector, the rows are rebuilt and row 0 is selected.

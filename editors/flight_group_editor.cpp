@@ -43,6 +43,8 @@ const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
      GoalsPageBehaviour()},
     {ORDERS_PAGE, OrdersPageBindings, NO_ID, FlightGroupPart::Orders, IDC_ORDER_SLOT},
     {SELECTIONS_PAGE, SelectionsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
+    {CRAFT_PAGE, CraftPageBindings, NO_ID, FlightGroupPart::General, NO_ID, CraftPageBehaviour()},
+    {OPTIONS_PAGE, OptionsPageBindings, NO_ID, FlightGroupPart::Options, NO_ID},
 };
 
 } // namespace

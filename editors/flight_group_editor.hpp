@@ -14,8 +14,9 @@
 
 namespace sortiecraft::editors {
 
-// General, Arrival Conditions, Arrival/Departure, Waypoints, Goals, Orders, Selections.
-inline constexpr int FLIGHT_GROUP_PAGE_COUNT = 7;
+// General, Arrival Conditions, Arrival/Departure, Waypoints, Goals, Orders, Selections, Craft,
+// Options.
+inline constexpr int FLIGHT_GROUP_PAGE_COUNT = 9;
 
 // The frame of the Flight Group Editor: a tab strip with one page per tab, and Done. One window
 // for the whole run, shown on one flight group at a time. The pages' controls are the working
@@ -23,7 +24,7 @@ inline constexpr int FLIGHT_GROUP_PAGE_COUNT = 7;
 // the slot being left, on every slot change.
 class FlightGroupEditor : public platform::WindowListener, public EditingWindow {
   public:
-    // Builds the frame, hidden, with its tabs and its seven pages, and fills the pages' fixed
+    // Builds the frame, hidden, with its tabs and its nine pages, and fills the pages' fixed
     // selectors. stored is told after every store, so a new designation can show at once;
     // refused, whenever a store left a text out; edited, whenever what the pages hold may have
     // come to differ from the record or ceased to.

@@ -8,7 +8,7 @@
 
 namespace sortiecraft::editors {
 
-// The tables of the Flight Group Editor's seven pages, in tab order. The frame builds one
+// The tables of the Flight Group Editor's nine pages, in tab order. The frame builds one
 // PageBindings from each.
 std::vector<Binding> GeneralPageBindings();
 std::vector<Binding> ArrivalConditionsPageBindings();
@@ -17,6 +17,8 @@ std::vector<Binding> WaypointsPageBindings();
 std::vector<Binding> GoalsPageBindings();
 std::vector<Binding> OrdersPageBindings();
 std::vector<Binding> SelectionsPageBindings();
+std::vector<Binding> CraftPageBindings();
+std::vector<Binding> OptionsPageBindings();
 
 // What a page does beyond moving its fields: after each load (and when the names it shows may have
 // changed), and after the user picked a row in one of its selectors, once the bindings have done
@@ -32,5 +34,8 @@ PageBehaviour GeneralPageBehaviour();
 // The Goals page names its team flags after the mission's teams, and a goal given a condition
 // while it counts for no team counts for player 1's.
 PageBehaviour GoalsPageBehaviour();
+
+// The Craft page names the teams its roles and radio offer after the mission's teams.
+PageBehaviour CraftPageBehaviour();
 
 } // namespace sortiecraft::editors

@@ -27,7 +27,6 @@ std::vector<Binding> GeneralPageBindings() {
         TextEdit(IDC_DESIGNATION, "designation", NAME_LENGTH),
         TextEdit(IDC_PRIMARY_CARGO, "primaryCargo", NAME_LENGTH),
         TextEdit(IDC_HIDDEN_CARGO, "hiddenCargo", NAME_LENGTH),
-        TextEdit(IDC_TARGET_TYPE_TEXT, "targetTypeText", NAME_LENGTH),
         Selector(IDC_GENERAL_SHIP_TYPE, "shipType"),
         NumberEdit(IDC_GENERAL_SHIP_COUNT, "shipCount", 1),
         // Waves are shown as held in memory, one higher than in the file.

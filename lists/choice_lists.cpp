@@ -1,5 +1,6 @@
 #include "lists/choice_lists.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace sortiecraft {
@@ -420,6 +421,70 @@ constexpr std::array<std::string_view, 3> GlobalGoalListRows{
     "Bonus",
 };
 
+// The flight group's craft, command and timing options.
+
+// "None" ends the roles; the others are the characters the game reads.
+constexpr std::array<std::string_view, 14> RoleTeamListRows{
+    "None",   "Team 1",    "Team 2",       "Team 3",       "Team 4",
+    "Team 5", "Team 6",    "Team 7",       "Team 8",       "Team 9",
+    "All",    "Own Team",  "Allied Teams", "Hostile Teams",
+};
+constexpr std::array<std::uint8_t, RoleTeamListRows.size()> RoleTeamListValues{
+    0, '1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'O', 'F', 'H'};
+
+constexpr std::array<std::string_view, 12> RoleCodeListRows{
+    "COM Command Ship",
+    "BAS Base",
+    "STA Station",
+    "MIS Mission Critical",
+    "CON Convoy",
+    "STR Strike Craft",
+    "REL Reload Craft",
+    "PRI Primary Target",
+    "SEC Secondary Target",
+    "TER Tertiary Target",
+    "RES Resource Center",
+    "MAN Manufacturing",
+};
+
+constexpr std::array<std::string_view, 17> RadioListRows{
+    "None",     "Team 1",   "Team 2",   "Team 3",   "Team 4",   "Team 5",
+    "Team 6",   "Team 7",   "Team 8",   "Player 1", "Player 2", "Player 3",
+    "Player 4", "Player 5", "Player 6", "Player 7", "Player 8",
+};
+
+constexpr std::array<std::string_view, 4> StopArrivingListRows{
+    "Departure Only",
+    "One Has Left",
+    "Primary Complete",
+    "Primary Failed",
+};
+
+constexpr std::array<std::string_view, 9> PlayerNumberListRows{
+    "No",       "Player 1", "Player 2", "Player 3", "Player 4",
+    "Player 5", "Player 6", "Player 7", "Player 8",
+};
+
+constexpr std::array<std::string_view, 8> DifficultyListRows{
+    "All",           "Easy",          "Medium",    "Hard",
+    "Medium + Hard", "Easy + Medium", "Never (6)", "Never (7)",
+};
+
+constexpr std::array<std::string_view, 10> AbortTriggerListRows{
+    "Never",
+    "Shields Down",
+    "Cannons Down",
+    "Out of Warheads",
+    "50% Hull Damage",
+    "Attacked",
+    "Shields down to 50%",
+    "Shields down to 25%",
+    "25% Hull Damage",
+    "75% Hull Damage",
+};
+
+constexpr std::size_t ROLE_CODE_LENGTH = 3;
+
 } // namespace
 
 const ChoiceList ShipTypeList{"ShipTypeList", ShipTypeListRows};
@@ -443,6 +508,26 @@ const ChoiceList MissionTypeList{"MissionTypeList", MissionTypeListRows};
 const ChoiceList ConditionSlotList{"ConditionSlotList", ConditionSlotListRows};
 // Global goals.
 const ChoiceList GlobalGoalList{"GlobalGoalList", GlobalGoalListRows};
+const ChoiceList RoleTeamList{"RoleTeamList", RoleTeamListRows, RoleTeamListValues};
+const ChoiceList RoleCodeList{"RoleCodeList", RoleCodeListRows};
+const ChoiceList RadioList{"RadioList", RadioListRows};
+const ChoiceList StopArrivingList{"StopArrivingList", StopArrivingListRows};
+const ChoiceList PlayerNumberList{"PlayerNumberList", PlayerNumberListRows};
+const ChoiceList DifficultyList{"DifficultyList", DifficultyListRows};
+const ChoiceList AbortTriggerList{"AbortTriggerList", AbortTriggerListRows};
+
+int RoleCodeRow(std::string_view code) {
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    for (std::size_t row = 0; row < RoleCodeListRows.size(); ++row) {
+        const std::string_view rowCode = RoleCodeListRows[row].substr(0, ROLE_CODE_LENGTH);
+        if (code.size() == rowCode.size() &&
+            std::equal(code.begin(), code.end(), rowCode.begin(),
+                       [&upper](char a, char b) { return upper(a) == b; })) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
 
 } // namespace sortiecraft
 
@@ -486,6 +571,20 @@ const ChoiceList* FixedChoiceList(ValueList list) {
         return &NoYesList;
     case ValueList::MissionType:
         return &MissionTypeList;
+    case ValueList::RoleTeam:
+        return &RoleTeamList;
+    case ValueList::RoleCode:
+        return &RoleCodeList;
+    case ValueList::Radio:
+        return &RadioList;
+    case ValueList::StopArriving:
+        return &StopArrivingList;
+    case ValueList::PlayerNumber:
+        return &PlayerNumberList;
+    case ValueList::Difficulty:
+        return &DifficultyList;
+    case ValueList::AbortTrigger:
+        return &AbortTriggerList;
     case ValueList::None:
     case ValueList::FlightGroup:
     case ValueList::Target:

@@ -61,6 +61,18 @@ extern const ChoiceList MissionTypeList;
 extern const ChoiceList ConditionSlotList;
 // Global goals: a team's primary, prevent and bonus goal.
 extern const ChoiceList GlobalGoalList;
+// The flight group's craft, command and timing options.
+extern const ChoiceList RoleTeamList;
+extern const ChoiceList RoleCodeList;
+extern const ChoiceList RadioList;
+extern const ChoiceList StopArrivingList;
+extern const ChoiceList PlayerNumberList;
+extern const ChoiceList DifficultyList;
+extern const ChoiceList AbortTriggerList;
+
+// The row of RoleCodeList whose code is the text, compared without regard to case as the game
+// reads it; -1 when none is. A row's code is its first letters, as many as the field holds.
+int RoleCodeRow(std::string_view code);
 
 // The fixed list behind a field's ValueList; nullptr for the lists built from the document.
 const ChoiceList* FixedChoiceList(ValueList list);

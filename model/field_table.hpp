@@ -42,6 +42,14 @@ enum class ValueList {
     FlightGroup, // a flight group's slot
     Target,      // the rows the Depend Type at dependTypeOffset selects, with "Any" prefixes
     PlainTarget, // the same rows without prefixes, as the orders show them
+    // The flight group's craft, command and timing options.
+    RoleTeam, // a role's team selector character
+    RoleCode, // a text field holding a role's code: the first letters of its row
+    Radio,
+    StopArriving,
+    PlayerNumber,
+    Difficulty,
+    AbortTrigger,
 };
 
 // One named field of a record, found by name rather than by a hand-written offset, so a reader,

@@ -20,6 +20,8 @@ inline constexpr std::uint8_t GOAL_NONE = 10;
 // start pair start the group.
 inline constexpr std::uint8_t CONDITIONS_OR = 1;
 inline constexpr int SELECTION_SLOT_COUNT = 10;
+inline constexpr int ROLE_COUNT = 4;
+inline constexpr std::size_t ROLE_SIZE = 4; // a team selector and a three-letter code
 
 // "amount of target is trigger", with target read through dependType.
 struct TriggerCondition {
@@ -75,10 +77,16 @@ static_assert(sizeof(FlightGoal) == 78);
 // One flight group exactly as the mission file holds it, except that waves is one higher here.
 struct FlightGroup {
     char designation[20];
-    char targetTypeText[20];
+    // Up to four roles, each a team selector character and a three-letter code, then four bytes
+    // the game does not read.
+    char roles[ROLE_COUNT][ROLE_SIZE];
+    std::uint8_t reserved36[4];
     char primaryCargo[20];
     char hiddenCargo[20];
-    std::uint8_t reserved80[2];
+    // The craft of each wave that carries the hidden cargo, from 0; one the wave does not have
+    // means none. The random flag draws it at mission start instead.
+    std::uint8_t specialCraft;
+    std::uint8_t randomSpecialCraft;
     std::uint8_t shipType;
     std::uint8_t shipCount;
     std::uint8_t status;
@@ -88,13 +96,25 @@ struct FlightGroup {
     std::uint8_t team;
     std::uint8_t aiRank;
     std::uint8_t colour;
-    std::uint8_t reserved91[2];
+    std::uint8_t radio;
+    std::uint8_t reserved92;
     std::uint8_t formation;
-    std::uint8_t reserved94[3];
+    std::uint8_t formationSpacing;
+    std::uint8_t globalGroup;
+    std::uint8_t reserved96;
     std::uint8_t waves;
-    std::uint8_t reserved98[2];
+    std::uint8_t reserved98;
+    std::uint8_t stopArrivingWhen;
+    // 0: the computer flies it; 1 to 8: that player may.
     std::uint8_t playerFlyable;
-    std::uint8_t reserved101[9];
+    std::uint8_t arriveOnlyIfHuman;
+    std::uint8_t playerCraft;
+    // Static objects only; 256 is a full turn.
+    std::uint8_t yaw;
+    std::uint8_t pitch;
+    std::uint8_t roll;
+    std::uint8_t reserved106[3];
+    std::uint8_t arrivalDifficulty;
     TriggerCondition start1A;
     TriggerCondition start1B;
     std::uint8_t reserved118[2];
@@ -106,14 +126,19 @@ struct FlightGroup {
     std::uint8_t start2AndOr;
     // 0: both start pairs must hold; 1: either pair starts the group.
     std::uint8_t useBothStarts;
-    std::uint8_t reserved133;
+    // At most this much is added at random to the start delay; its seconds lie at 150.
+    std::uint8_t randomDelayMinutes;
     std::uint8_t startDelayMinutes;
     std::uint8_t startDelaySeconds;
     TriggerCondition departA;
     TriggerCondition departB;
     std::uint8_t reserved144[2];
     std::uint8_t departAndOr;
-    std::uint8_t reserved147[7];
+    std::uint8_t departureDelayMinutes;
+    std::uint8_t departureDelaySeconds;
+    std::uint8_t abortTrigger;
+    std::uint8_t randomDelaySeconds;
+    std::uint8_t reserved151[3];
     std::uint8_t arrivalMothership;
     std::uint8_t arrivalMethod;
     std::uint8_t departureMothership;
@@ -123,17 +148,28 @@ struct FlightGroup {
     std::uint8_t altDepartureMothership;
     std::uint8_t altDepartureMethod;
     FlightOrder orders[FLIGHT_ORDER_COUNT];
-    std::uint8_t reserved490[11];
+    // When this pair holds, the group goes on with its fourth order.
+    TriggerCondition skipA;
+    TriggerCondition skipB;
+    std::uint8_t reserved498[2];
+    std::uint8_t skipAndOr;
     FlightGoal goals[FLIGHT_GOAL_COUNT];
     std::uint8_t reserved1125;
     LeInt16 waypointX[WAYPOINT_COUNT];
     LeInt16 waypointY[WAYPOINT_COUNT];
     LeInt16 waypointZ[WAYPOINT_COUNT];
     LeInt16 waypointEnabled[WAYPOINT_COUNT];
-    // Byte 1314 is the departure clock: non-zero withdraws the group after that much time.
-    std::uint8_t reserved1302[13];
+    std::uint8_t reserved1302[10];
+    std::uint8_t noWaveNumbers;
+    // The mission time at which the group departs; 0:00 is none.
+    std::uint8_t departureClockMinutes;
+    std::uint8_t departureClockSeconds;
     std::uint8_t countermeasure;
-    std::uint8_t reserved1316[12];
+    // A destroyed craft breaks up for about five seconds a unit; 0 is a random time.
+    std::uint8_t explosionTime;
+    std::uint8_t status2;
+    std::uint8_t globalUnit;
+    std::uint8_t reserved1319[9];
     std::uint8_t selectionMissiles[8];
     std::uint8_t selectionBeams[4];
     std::uint8_t reserved1340[2];
@@ -173,6 +209,11 @@ static_assert(offsetof(FlightGroup, waypointY) == 1170);
 static_assert(offsetof(FlightGroup, waypointZ) == 1214);
 static_assert(offsetof(FlightGroup, waypointEnabled) == 1258);
 static_assert(offsetof(FlightGroup, countermeasure) == 1315);
+static_assert(offsetof(FlightGroup, arrivalDifficulty) == 109);
+static_assert(offsetof(FlightGroup, departureDelayMinutes) == 147);
+static_assert(offsetof(FlightGroup, skipA) == 490 && offsetof(FlightGroup, skipAndOr) == 500);
+static_assert(offsetof(FlightGroup, noWaveNumbers) == 1312);
+static_assert(offsetof(FlightGroup, globalUnit) == 1318);
 static_assert(offsetof(FlightGroup, selectionMissiles) == 1328);
 static_assert(offsetof(FlightGroup, selectionBeams) == 1336);
 static_assert(offsetof(FlightGroup, selectionCounters) == 1342);

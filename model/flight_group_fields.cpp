@@ -72,14 +72,29 @@ void AddGoal(TableBuilder& table, int index) {
     table.reserved(base, &Goal::reserved14);
 }
 
+// Each role is its team selector character and its three-letter code, named "roles[1].team" and
+// "roles[1].code"; the code is a text that fills its field.
+void AddRoles(TableBuilder& table) {
+    using Group = FlightGroup;
+    for (int role = 0; role < ROLE_COUNT; ++role) {
+        const std::string prefix = ElementName("roles", role) + ".";
+        const std::size_t base =
+            OffsetOf(&Group::roles) + ROLE_SIZE * static_cast<std::size_t>(role);
+        table.add(prefix + "team", base, 1, FieldKind::Choice, ValueList::RoleTeam);
+        table.add(prefix + "code", base + 1, ROLE_SIZE - 1, FieldKind::Text, ValueList::RoleCode);
+    }
+    table.reserved(0, &Group::reserved36);
+}
+
 std::vector<FieldInfo> BuildFlightGroupFields() {
     using Group = FlightGroup;
     TableBuilder table(sizeof(Group));
     table.text("designation", 0, &Group::designation);
-    table.text("targetTypeText", 0, &Group::targetTypeText);
+    AddRoles(table);
     table.text("primaryCargo", 0, &Group::primaryCargo);
     table.text("hiddenCargo", 0, &Group::hiddenCargo);
-    table.reserved(0, &Group::reserved80);
+    table.unsignedNumber("specialCraft", 0, &Group::specialCraft);
+    table.number("randomSpecialCraft", 0, &Group::randomSpecialCraft);
     table.choice("shipType", 0, &Group::shipType, ValueList::ShipType);
     table.number("shipCount", 0, &Group::shipCount);
     table.choice("status", 0, &Group::status, ValueList::Status);
@@ -89,13 +104,23 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
     table.choice("team", 0, &Group::team, ValueList::Team);
     table.choice("aiRank", 0, &Group::aiRank, ValueList::AiRank);
     table.choice("colour", 0, &Group::colour, ValueList::Colour);
-    table.reserved(0, &Group::reserved91);
+    table.choice("radio", 0, &Group::radio, ValueList::Radio);
+    table.reserved(0, &Group::reserved92);
     table.choice("formation", 0, &Group::formation, ValueList::Formation);
-    table.reserved(0, &Group::reserved94);
+    table.unsignedNumber("formationSpacing", 0, &Group::formationSpacing);
+    table.unsignedNumber("globalGroup", 0, &Group::globalGroup);
+    table.reserved(0, &Group::reserved96);
     table.number("waves", 0, &Group::waves);
     table.reserved(0, &Group::reserved98);
-    table.choice("playerFlyable", 0, &Group::playerFlyable, ValueList::NoYes);
-    table.reserved(0, &Group::reserved101);
+    table.choice("stopArrivingWhen", 0, &Group::stopArrivingWhen, ValueList::StopArriving);
+    table.choice("playerFlyable", 0, &Group::playerFlyable, ValueList::PlayerNumber);
+    table.number("arriveOnlyIfHuman", 0, &Group::arriveOnlyIfHuman);
+    table.unsignedNumber("playerCraft", 0, &Group::playerCraft);
+    table.unsignedNumber("yaw", 0, &Group::yaw);
+    table.unsignedNumber("pitch", 0, &Group::pitch);
+    table.unsignedNumber("roll", 0, &Group::roll);
+    table.reserved(0, &Group::reserved106);
+    table.choice("arrivalDifficulty", 0, &Group::arrivalDifficulty, ValueList::Difficulty);
     table.condition("start1A", OffsetOf(&Group::start1A));
     table.condition("start1B", OffsetOf(&Group::start1B));
     table.reserved(0, &Group::reserved118);
@@ -106,14 +131,18 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
     table.number("start2AndOr", 0, &Group::start2AndOr);
     table.choice("useBothStarts", 0, &Group::useBothStarts, ValueList::NoYes).rowValues =
         USE_BOTH_STARTS_VALUES;
-    table.reserved(0, &Group::reserved133);
+    table.unsignedNumber("randomDelayMinutes", 0, &Group::randomDelayMinutes);
     table.number("startDelayMinutes", 0, &Group::startDelayMinutes);
     table.number("startDelaySeconds", 0, &Group::startDelaySeconds);
     table.condition("departA", OffsetOf(&Group::departA));
     table.condition("departB", OffsetOf(&Group::departB));
     table.reserved(0, &Group::reserved144);
     table.number("departAndOr", 0, &Group::departAndOr);
-    table.reserved(0, &Group::reserved147);
+    table.unsignedNumber("departureDelayMinutes", 0, &Group::departureDelayMinutes);
+    table.unsignedNumber("departureDelaySeconds", 0, &Group::departureDelaySeconds);
+    table.choice("abortTrigger", 0, &Group::abortTrigger, ValueList::AbortTrigger);
+    table.unsignedNumber("randomDelaySeconds", 0, &Group::randomDelaySeconds);
+    table.reserved(0, &Group::reserved151);
     table.choice("arrivalMothership", 0, &Group::arrivalMothership, ValueList::FlightGroup);
     table.number("arrivalMethod", 0, &Group::arrivalMethod);
     table.choice("departureMothership", 0, &Group::departureMothership, ValueList::FlightGroup);
@@ -126,7 +155,10 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
     for (int order = 0; order < FLIGHT_ORDER_COUNT; ++order) {
         AddOrder(table, order);
     }
-    table.reserved(0, &Group::reserved490);
+    table.condition("skipA", OffsetOf(&Group::skipA));
+    table.condition("skipB", OffsetOf(&Group::skipB));
+    table.reserved(0, &Group::reserved498);
+    table.number("skipAndOr", 0, &Group::skipAndOr);
     for (int goal = 0; goal < FLIGHT_GOAL_COUNT; ++goal) {
         AddGoal(table, goal);
     }
@@ -138,8 +170,14 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
         table.numberAt("waypointEnabled", 0, &Group::waypointEnabled, k);
     }
     table.reserved(0, &Group::reserved1302);
+    table.number("noWaveNumbers", 0, &Group::noWaveNumbers);
+    table.unsignedNumber("departureClockMinutes", 0, &Group::departureClockMinutes);
+    table.unsignedNumber("departureClockSeconds", 0, &Group::departureClockSeconds);
     table.choice("countermeasure", 0, &Group::countermeasure, ValueList::Countermeasure);
-    table.reserved(0, &Group::reserved1316);
+    table.unsignedNumber("explosionTime", 0, &Group::explosionTime);
+    table.choice("status2", 0, &Group::status2, ValueList::Status);
+    table.unsignedNumber("globalUnit", 0, &Group::globalUnit);
+    table.reserved(0, &Group::reserved1319);
     for (int slot = 0; slot < 8; ++slot) {
         table.choiceAt("selectionMissiles", 0, &Group::selectionMissiles, slot, ValueList::Missile);
     }

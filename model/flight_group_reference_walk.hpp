@@ -77,14 +77,12 @@ void FlightGroupReferences(Document& document, int slot, const Visit& visit) {
             },
             visit);
     }
-    // The skip-to-order-4 conditions sit after the last order, as the same four bytes each.
     for (const std::size_t second : {0u, 1u}) {
-        auto& condition = *reinterpret_cast<Condition*>(group.reserved490 + 4 * second);
+        Condition& condition = second == 0 ? group.skipA : group.skipB;
         VisitCondition(
             condition,
             [&] {
-                ReferencePlace at =
-                    place(FlightGroupPart::Orders, FLIGHT_ORDER_COUNT - 1, "skip to order 4");
+                ReferencePlace at = place(FlightGroupPart::Options, 0, "skip to order 4");
                 at.detail = CONDITION_NAMES[second];
                 return at;
             },

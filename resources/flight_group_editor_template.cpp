@@ -5,17 +5,17 @@
 namespace sortiecraft::resources {
 
 const WindowTemplate& FlightGroupEditorTemplate() {
-    // The seven pages are windows of their own laid over the tab strip, not controls of the
+    // The nine pages are windows of their own laid over the tab strip, not controls of the
     // frame, so the frame holds only the strip and Done.
     static constexpr ControlTemplate controls[] = {
-        Field(IDC_EDITOR_TABS, ControlKind::TabControl, {0, 0, 310, 235}, STYLE_TAB_STOP,
+        Field(IDC_EDITOR_TABS, ControlKind::TabControl, {0, 0, 380, 235}, STYLE_TAB_STOP,
               "Flight Group Pages"),
-        Button(IDC_EDITOR_DONE, "Done", {273, 238, 34, 13}, STYLE_TAB_STOP),
+        Button(IDC_EDITOR_DONE, "Done", {343, 238, 34, 13}, STYLE_TAB_STOP),
     };
     static constexpr WindowTemplate layout = {
         .id = FLIGHT_GROUP_EDITOR,
         .caption = "Flight Group Editor",
-        .rect = {0, 0, 310, 254},
+        .rect = {0, 0, 380, 254},
         .font = {"MS Sans Serif", 8},
         .kind = WindowKind::TopLevel,
         .visible = false,

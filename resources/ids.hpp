@@ -25,6 +25,9 @@ inline constexpr int CHECK_MISSION_WINDOW = 128;
 inline constexpr int MISSION_SETTINGS_WINDOW = 129;
 inline constexpr int TEAMS_WINDOW = 131;
 inline constexpr int GLOBAL_GOALS_WINDOW = 150;
+// The Flight Group Editor's Craft and Options pages.
+inline constexpr int CRAFT_PAGE = 140;
+inline constexpr int OPTIONS_PAGE = 141;
 
 // Menu commands.
 inline constexpr int ID_NEW_MISSION = 40001;
@@ -94,7 +97,6 @@ inline constexpr int IDC_GENERAL_COUNTERMEASURE = 1049;
 inline constexpr int IDC_DESIGNATION = 1050;
 inline constexpr int IDC_PRIMARY_CARGO = 1051;
 inline constexpr int IDC_HIDDEN_CARGO = 1052;
-inline constexpr int IDC_TARGET_TYPE_TEXT = 1053;
 inline constexpr int IDC_GENERAL_WAVES = 1054;
 
 // Arrival Conditions page. The first and second condition are the two conditions of the pair
@@ -303,5 +305,43 @@ inline constexpr int IDC_GLOBAL_GOAL_TEXTS[GLOBAL_GOAL_CONDITIONS_SHOWN]
                                               {1769, 1770, 1771},
 };
 inline constexpr int IDC_GLOBAL_GOAL_DONE = 1790;
+// Craft page: the four roles, each a team selector and a code, then the craft and command options.
+inline constexpr int IDC_ROLE_TEAMS[4] = {1400, 1401, 1402, 1403};
+inline constexpr int IDC_ROLE_CODES[4] = {1404, 1405, 1406, 1407};
+inline constexpr int IDC_SPECIAL_CRAFT = 1410;
+inline constexpr int IDC_RANDOM_SPECIAL_CRAFT = 1411;
+inline constexpr int IDC_PLAYER_CRAFT = 1412;
+inline constexpr int IDC_STATUS_2 = 1413;
+inline constexpr int IDC_EXPLOSION_TIME = 1414;
+inline constexpr int IDC_YAW = 1415;
+inline constexpr int IDC_PITCH = 1416;
+inline constexpr int IDC_ROLL = 1417;
+inline constexpr int IDC_RADIO = 1418;
+inline constexpr int IDC_FORMATION_SPACING = 1419;
+inline constexpr int IDC_GLOBAL_GROUP = 1420;
+inline constexpr int IDC_GLOBAL_UNIT = 1421;
+inline constexpr int IDC_NO_WAVE_NUMBERS = 1422;
+
+// Options page: arrival and departure options, and the pair that skips to the fourth order.
+inline constexpr int IDC_ARRIVAL_DIFFICULTY = 1430;
+inline constexpr int IDC_RANDOM_DELAY_MINUTES = 1431;
+inline constexpr int IDC_RANDOM_DELAY_SECONDS = 1432;
+inline constexpr int IDC_ONLY_IF_HUMAN = 1433;
+inline constexpr int IDC_DEPARTURE_DELAY_MINUTES = 1434;
+inline constexpr int IDC_DEPARTURE_DELAY_SECONDS = 1435;
+inline constexpr int IDC_DEPARTURE_CLOCK_MINUTES = 1436;
+inline constexpr int IDC_DEPARTURE_CLOCK_SECONDS = 1437;
+inline constexpr int IDC_ABORT_TRIGGER = 1438;
+inline constexpr int IDC_STOP_ARRIVING = 1439;
+inline constexpr int IDC_SKIP_FIRST_AMOUNT = 1440;
+inline constexpr int IDC_SKIP_FIRST_TARGET = 1441;
+inline constexpr int IDC_SKIP_FIRST_TRIGGER = 1442;
+inline constexpr int IDC_SKIP_FIRST_DEPEND_TYPE = 1443;
+inline constexpr int IDC_SKIP_SECOND_AMOUNT = 1444;
+inline constexpr int IDC_SKIP_SECOND_TARGET = 1445;
+inline constexpr int IDC_SKIP_SECOND_TRIGGER = 1446;
+inline constexpr int IDC_SKIP_SECOND_DEPEND_TYPE = 1447;
+inline constexpr int IDC_SKIP_AND = 1448;
+inline constexpr int IDC_SKIP_OR = 1449;
 
 } // namespace sortiecraft::resources

@@ -45,6 +45,10 @@ const WindowTemplate& WindowTemplateById(int id) {
         return TeamsWindowTemplate();
     case GLOBAL_GOALS_WINDOW:
         return GlobalGoalsWindowTemplate();
+    case CRAFT_PAGE:
+        return CraftPageTemplate();
+    case OPTIONS_PAGE:
+        return OptionsPageTemplate();
     default:
         throw std::out_of_range("no window template has the id " + std::to_string(id));
     }

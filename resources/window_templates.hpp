@@ -32,5 +32,7 @@ const WindowTemplate& CheckMissionTemplate();
 const WindowTemplate& MissionSettingsTemplate();
 const WindowTemplate& TeamsWindowTemplate();
 const WindowTemplate& GlobalGoalsWindowTemplate();
+const WindowTemplate& CraftPageTemplate();
+const WindowTemplate& OptionsPageTemplate();
 
 } // namespace sortiecraft::resources

@@ -102,14 +102,14 @@ TEST(ConditionCheck, PairsMetAtTheirFirstCheck) {
          },
          {{Severity::Warning, G2 + ", skip to order 4",
            "It is met at its first check, so the group goes to order 4 at once",
-           GroupSpot(1, FlightGroupPart::Orders, 3)}}},
+           GroupSpot(1, FlightGroupPart::Options)}}},
         {"a skip-to-order-4 condition the game never meets",
          [](MissionDocument& d) {
              GroupByte(d, 1, SKIP_TO_ORDER_4) = 11;
              GroupByte(d, 1, SKIP_TO_ORDER_4 + 1) = FLIGHT_GROUP;
          },
          {{Severity::Warning, G2 + ", skip to order 4, first condition",
-           "the game never meets condition 11", GroupSpot(1, FlightGroupPart::Orders, 3)}}},
+           "the game never meets condition 11", GroupSpot(1, FlightGroupPart::Options)}}},
     });
 }
 

@@ -7,6 +7,7 @@
 #include "model/text_field.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -46,8 +47,15 @@ class DumpCommandTest : public CliTest {
         first.useBothStarts = 0;       // "Yes", as the field numbers its rows
         first.goals[0].amount = 11;    // a byte no row of AmountList stands for
         first.goals[0].bonusPoints = 2;
-        first.reserved80[0] = 0xAB;
-        first.reserved80[1] = 0x01;
+        first.reserved36[0] = 0xAB; // the four bytes after the roles
+        first.reserved36[1] = 0x01;
+        std::memcpy(first.roles, "Hcom2XYZ", 8);
+        first.specialCraft = 3;
+        first.radio = 9;
+        first.arrivalDifficulty = 10; // no row: outside the game's table
+        first.skipA.trigger = 2;
+        first.abortTrigger = 4;
+        first.globalUnit = 200;
         document->flightGroupGoalStrings[0][0] = 0x41;
 
         FlightGroup& second = document->flightGroups[1];
@@ -118,6 +126,13 @@ TEST_F(DumpCommandTest, ShowsChoicesByTheirListRows) {
     EXPECT_EQ(first["start1AndOr"], 1);
     EXPECT_EQ(first["goals[0].amount"], Choice(11, nullptr));
     EXPECT_EQ(first["goals[0].goal"], Choice(10, "No Goal"));
+    EXPECT_EQ(first["roles[0].team"], Choice('H', "Hostile Teams"));
+    EXPECT_EQ(first["roles[1].team"], Choice('2', "Team 2"));
+    EXPECT_EQ(first["roles[2].team"], Choice(0, "None"));
+    EXPECT_EQ(first["radio"], Choice(9, "Player 1"));
+    EXPECT_EQ(first["arrivalDifficulty"], Choice(10, nullptr));
+    EXPECT_EQ(first["skipA.trigger"], Choice(2, "Destroyed"));
+    EXPECT_EQ(first["abortTrigger"], Choice(4, "50% Hull Damage"));
     EXPECT_EQ(dump_["radioMessages"][0]["target"], Choice(0, "Escadrille \xC3\xA9"));
     EXPECT_EQ(dump_["radioMessages"][0]["pair2B.target"], Choice(3, "Any B-Wing"));
 }
@@ -128,7 +143,12 @@ TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
     EXPECT_FALSE(first.contains("designation@raw"));
     EXPECT_EQ(first["waves"], 3);                  // the file holds 2
     EXPECT_EQ(first["goals[0].bonusPoints"], 500); // the file holds 2 units of 250
-    EXPECT_EQ(first["reserved@80"], "ab01");
+    EXPECT_EQ(first["reserved@36"], "ab010000");
+    // A role's code as the file holds it, whatever case.
+    EXPECT_EQ(first["roles[0].code"], "com");
+    EXPECT_EQ(first["roles[1].code"], "XYZ");
+    EXPECT_EQ(first["specialCraft"], 3);
+    EXPECT_EQ(first["globalUnit"], 200);
     EXPECT_EQ(first["goalStrings"], "41" + std::string(2 * 1535, '0'));
 
     const json& second = dump_["flightGroups"][1];

@@ -38,6 +38,13 @@ TEST(ChoiceLists, EachListHasItsRowsFromFirstToLast) {
         {MissionTypeList, 5, "Training", "Combat"},
         {ConditionSlotList, 3, "Start 1", "Depart"},
         {GlobalGoalList, 3, "Primary", "Bonus"},
+        {RoleTeamList, 14, "None", "Hostile Teams"},
+        {RoleCodeList, 12, "COM Command Ship", "MAN Manufacturing"},
+        {RadioList, 17, "None", "Player 8"},
+        {StopArrivingList, 4, "Departure Only", "Primary Failed"},
+        {PlayerNumberList, 9, "No", "Player 8"},
+        {DifficultyList, 8, "All", "Never (7)"},
+        {AbortTriggerList, 10, "Never", "75% Hull Damage"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list.name);
@@ -105,7 +112,18 @@ TEST(ChoiceLists, RowsStandForTheGamesBytes) {
         {NoYesList, 1, "Yes", 1},
         {FieldChoices(*FindField(FlightGroupFields(), "useBothStarts")), 0, "No", 1},
         {FieldChoices(*FindField(FlightGroupFields(), "useBothStarts")), 1, "Yes", 0},
-        {FieldChoices(*FindField(FlightGroupFields(), "playerFlyable")), 1, "Yes", 1},
+        // The player number: 0 the computer, 1 to 8 a player.
+        {FieldChoices(*FindField(FlightGroupFields(), "playerFlyable")), 0, "No", 0},
+        {FieldChoices(*FindField(FlightGroupFields(), "playerFlyable")), 1, "Player 1", 1},
+        {FieldChoices(*FindField(FlightGroupFields(), "playerFlyable")), 8, "Player 8", 8},
+        // A role's team is the character the game reads.
+        {RoleTeamList, 0, "None", 0},
+        {RoleTeamList, 1, "Team 1", '1'},
+        {RoleTeamList, 9, "Team 9", '9'},
+        {RoleTeamList, 10, "All", 'A'},
+        {RoleTeamList, 11, "Own Team", 'O'},
+        {RoleTeamList, 12, "Allied Teams", 'F'},
+        {RoleTeamList, 13, "Hostile Teams", 'H'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.list.name) + " " + c.text);
@@ -114,6 +132,22 @@ TEST(ChoiceLists, RowsStandForTheGamesBytes) {
         EXPECT_EQ(c.list.rowOf(c.value), c.row);
         ASSERT_NE(c.list.find(c.value), nullptr);
         EXPECT_EQ(*c.list.find(c.value), c.text);
+    }
+}
+
+// A role's code names its row by the row's first three letters, in either case, as the game
+// upper-cases it; anything else names none.
+TEST(ChoiceLists, ARoleCodeFindsTheRowItSpells) {
+    const struct {
+        const char* code;
+        int row;
+    } cases[] = {
+        {"COM", 0}, {"com", 0}, {"Str", 5}, {"MAN", 11}, {"XYZ", -1}, {"CO", -1}, {"", -1},
+        {"COMM", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(RoleCodeRow(c.code), c.row);
     }
 }
 

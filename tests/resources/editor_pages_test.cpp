@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-// The seven pages of the Flight Group Editor. The expected ids are written as numbers, not as the
+// The nine pages of the Flight Group Editor. The expected ids are written as numbers, not as the
 // names of ids.hpp, so a name bound to the wrong number fails here too.
 namespace sortiecraft::resources {
 namespace {
@@ -60,7 +60,6 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
         {111, 1050, EDIT, "&Designation:", TEXT_BOX},
         {111, 1051, EDIT, "&Primary Cargo:", TEXT_BOX},
         {111, 1052, EDIT, "&Hidden Cargo:", TEXT_BOX},
-        {111, 1053, EDIT, "&Target Type:", TEXT_BOX},
         {111, 1042, LIST, "&Ship Type:", SELECTOR},
         {111, 1019, EDIT, "&Number of Ships:", DIGITS_BOX},
         {111, 1054, EDIT, "&Waves:", DIGITS_BOX},
@@ -72,6 +71,43 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
         {111, 1048, LIST, "&Beam:", SELECTOR},
         {111, 1049, LIST, "C&ounter:", SELECTOR},
         {111, 1032, LIST, "&AI:", SELECTOR},
+
+        {140, 1400, LIST, "Role &1:", SELECTOR},
+        {140, 1404, LIST, "", SELECTOR},
+        {140, 1403, LIST, "Role &4:", SELECTOR},
+        {140, 1407, LIST, "", SELECTOR},
+        {140, 1410, EDIT, "&Special Craft:", DIGITS_BOX},
+        {140, 1411, CHECK_BOX, "R&andom Special Craft", CHECK},
+        {140, 1412, EDIT, "Player &Craft:", DIGITS_BOX},
+        {140, 1413, LIST, "S&tatus 2:", SELECTOR},
+        {140, 1414, EDIT, "E&xplosion Time:", DIGITS_BOX},
+        {140, 1415, EDIT, "&Yaw:", DIGITS_BOX},
+        {140, 1416, EDIT, "&Pitch:", DIGITS_BOX},
+        {140, 1417, EDIT, "R&oll:", DIGITS_BOX},
+        {140, 1418, LIST, "Ra&dio:", SELECTOR},
+        {140, 1419, EDIT, "&Formation Spacing:", DIGITS_BOX},
+        {140, 1420, EDIT, "&Global Group:", DIGITS_BOX},
+        {140, 1421, EDIT, "Global &Unit:", DIGITS_BOX},
+        {140, 1422, CHECK_BOX, "&No Wave Numbers", CHECK},
+
+        {141, 1430, LIST, "&Difficulty:", SELECTOR},
+        {141, 1431, EDIT, "&Random Delay:", DIGITS_BOX},
+        {141, 1432, EDIT, "", DIGITS_BOX},
+        {141, 1433, CHECK_BOX, "Only &If a Player Flies It", CHECK},
+        {141, 1434, EDIT, "D&elay:", DIGITS_BOX},
+        {141, 1435, EDIT, "", DIGITS_BOX},
+        {141, 1436, EDIT, "&Clock:", DIGITS_BOX},
+        {141, 1437, EDIT, "", DIGITS_BOX},
+        {141, 1438, LIST, "&Abort When:", SELECTOR},
+        {141, 1439, LIST, "&Stop Arriving:", SELECTOR},
+        {141, 1440, LIST, "", SELECTOR},
+        {141, 1441, LIST, "", SELECTOR},
+        {141, 1442, LIST, "", SELECTOR},
+        {141, 1443, LIST, "De&pend Type:", SELECTOR},
+        {141, 1448, RADIO, "AND", FIRST_RADIO},
+        {141, 1449, RADIO, "OR", SECOND_RADIO},
+        {141, 1444, LIST, "", SELECTOR_AFTER_PAIR},
+        {141, 1447, LIST, "Depe&nd Type:", SELECTOR},
 
         {112, 1070, EDIT, "&Mission Start Delay:", DIGITS_BOX},
         {112, 1071, EDIT, "", DIGITS_BOX},
@@ -251,7 +287,18 @@ TEST(EditorPages, ControlsSitInTheirGroups) {
         bool topToBottom;
     } cases[] = {
         {111, "Designation and Cargo", {1050, 1051, 1052}, true},
-        {111, "General Information", {1053, 1042, 1019, 1054}, true},
+        {111, "General Information", {1042, 1019, 1054}, true},
+        {140, "Roles", {1400, 1402}, true},
+        {140, "Roles", {1400, 1404, 1401, 1405, 1402, 1406, 1403, 1407}, false},
+        {140, "Craft", {1410, 1411, 1412, 1413, 1414}, true},
+        {140, "Orientation (256 a Turn)", {1415, 1416, 1417}, false},
+        {140, "Command and Numbering", {1418, 1419, 1420, 1421, 1422}, true},
+        {141, "Arrival", {1430, 1431, 1433}, true},
+        {141, "Arrival", {1432}, false},
+        {141, "Departure", {1434, 1436, 1438, 1439}, true},
+        {141, "Departure", {1435, 1437}, false},
+        {141, "Skip to Order 4 When", {1440, 1443, 1448, 1444, 1447}, true},
+        {141, "Skip to Order 4 When", {1441, 1442, 1449, 1445, 1446}, false},
         {111, "Main Options", {1043, 1044, 1045, 1046, 1047, 1048, 1049, 1032}, true},
         {112, "Times and Overrides", {1070, 1071, 1055}, false},
         {112, "Selection", {1056}, false},

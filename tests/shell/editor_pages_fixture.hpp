@@ -21,6 +21,8 @@ enum EditorTab {
     GOALS_TAB,
     ORDERS_TAB,
     SELECTIONS_TAB,
+    CRAFT_TAB,
+    OPTIONS_TAB,
     EDITOR_TAB_COUNT
 };
 
@@ -52,7 +54,8 @@ class EditorPagesTest : public ShellTest {
     void SetUp() override { addFlightGroups(3); }
 
     headless::HeadlessWindow& page(int tab) {
-        return desktop.window(resources::GENERAL_PAGE + tab);
+        return desktop.window(tab < CRAFT_TAB ? resources::GENERAL_PAGE + tab
+                                              : resources::CRAFT_PAGE + tab - CRAFT_TAB);
     }
     FlightGroup& flightGroup(int slot) {
         return document().flightGroups[static_cast<std::size_t>(slot)];

@@ -50,6 +50,8 @@ TEST_F(FrameTest, EachTabShowsOnlyItsPageAndTheFirstThreeTakeTheFocus) {
         {GENERAL_TAB, IDC_DESIGNATION},
         {CONDITIONS_TAB, IDC_START_DELAY_MINUTES},
         {ARRIVAL_TAB, IDC_ARRIVAL_MOTHERSHIP},
+        {CRAFT_TAB, NO_ID},
+        {OPTIONS_TAB, NO_ID},
     };
     open();
     EXPECT_EQ(visiblePages(), std::vector<int>{GENERAL_TAB});
@@ -59,7 +61,7 @@ TEST_F(FrameTest, EachTabShowsOnlyItsPageAndTheFirstThreeTakeTheFocus) {
     const int elsewhere[EDITOR_TAB_COUNT] = {
         IDC_HIDDEN_CARGO,   IDC_USE_BOTH_STARTS, IDC_ALT_DEPARTURE_MOTHERSHIP,
         WAYPOINT_ROWS[5].y, IDC_GOAL_BONUS_IFF,  IDC_ORDER_THROTTLE,
-        IDC_ORDER_TAG};
+        IDC_ORDER_TAG,      IDC_GLOBAL_UNIT,     IDC_STOP_ARRIVING};
     for (const auto& t : tabs) {
         SCOPED_TRACE(t.tab);
         page(t.tab).setFocus(elsewhere[t.tab]);
@@ -180,7 +182,17 @@ TEST_F(FrameTest, FixedSelectorsHoldTheirListsInOrder) {
         {SELECTIONS_TAB, IDC_COUNTERMEASURE_SLOT, 2, "Counter 1", "Counter 2"},
         {SELECTIONS_TAB, IDC_SELECTIONS_COUNTERMEASURE, 3, "None", "Flare"},
         {SELECTIONS_TAB, IDC_TEAM, 8, "Team #1", "Team #8"},
-        {SELECTIONS_TAB, IDC_PLAYER_FLYABLE, 2, "No", "Yes"},
+        {SELECTIONS_TAB, IDC_PLAYER_FLYABLE, 9, "No", "Player 8"},
+        {CRAFT_TAB, IDC_ROLE_TEAMS[0], 14, "None", "Hostile Teams"},
+        {CRAFT_TAB, IDC_ROLE_CODES[3], 12, "COM Command Ship", "MAN Manufacturing"},
+        {CRAFT_TAB, IDC_STATUS_2, 21, "Normal", "Invincible"},
+        {CRAFT_TAB, IDC_RADIO, 17, "None", "Player 8"},
+        {OPTIONS_TAB, IDC_ARRIVAL_DIFFICULTY, 8, "All", "Never (7)"},
+        {OPTIONS_TAB, IDC_ABORT_TRIGGER, 10, "Never", "75% Hull Damage"},
+        {OPTIONS_TAB, IDC_STOP_ARRIVING, 4, "Departure Only", "Primary Failed"},
+        {OPTIONS_TAB, IDC_SKIP_FIRST_AMOUNT, 13, "100%", "33%"},
+        {OPTIONS_TAB, IDC_SKIP_SECOND_TRIGGER, 38, "Always", "75% Hull Damage"},
+        {OPTIONS_TAB, IDC_SKIP_SECOND_DEPEND_TYPE, 24, "None", "Global Unit"},
     };
     for (const auto& fill : fills) {
         SCOPED_TRACE(fill.control);

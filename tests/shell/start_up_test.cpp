@@ -88,7 +88,7 @@ TEST_F(ShellTest, StartUpFillsTheEditorsFixedParts) {
         tabTexts.push_back(tabs.tabText(tab));
     }
     EXPECT_EQ(tabTexts, (Strings{"General", "Arrival Conditions", "Arrival/Departure", "Waypoints",
-                                 "Goals", "Orders", "Selections"}));
+                                 "Goals", "Orders", "Selections", "Craft", "Options"}));
 
     const Strings triggers = Rows(messageEditor().comboBox(IDC_MESSAGE_TRIGGER));
     ASSERT_EQ(triggers.size(), 38u);

@@ -142,11 +142,17 @@ TEST_F(TeamsWindowTest, ANewNameShowsWhereverTeamsAreListed) {
     EXPECT_EQ(teams().comboBox(IDC_TEAMS_TEAM).rowText(1), "Rebels");
     EXPECT_EQ(teams().button(IDC_TEAMS_ALLIES[1]).text(), "Rebels");
     EXPECT_EQ(desktop.window(GOALS_PAGE).button(IDC_GOAL_TEAMS[1]).text(), "Rebels");
+    // The Craft page's roles and radio name teams from their second row; the row shown stays.
+    const platform::ComboBox& role = desktop.window(CRAFT_PAGE).comboBox(IDC_ROLE_TEAMS[2]);
+    EXPECT_EQ(role.rowText(2), "Rebels");
+    EXPECT_EQ(role.selection(), 0);
+    EXPECT_EQ(desktop.window(CRAFT_PAGE).comboBox(IDC_RADIO).rowText(2), "Rebels");
 
     // The window opens on the first team again; a team without a name is called by its number.
     teams().userReplaceText(IDC_TEAMS_NAME, "");
     done();
     EXPECT_EQ(desktop.window(GOALS_PAGE).button(IDC_GOAL_TEAMS[0]).text(), "Team 1");
+    EXPECT_EQ(desktop.window(CRAFT_PAGE).comboBox(IDC_ROLE_TEAMS[0]).rowText(1), "Team 1");
 }
 
 // The texts take no more than their fields keep with a terminator.

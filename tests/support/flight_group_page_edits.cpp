@@ -94,6 +94,19 @@ const std::vector<PageEdit>& Edits() {
          SELECTIONS_PAGE,
          {{Act::PickRow, IDC_SELECTIONS_MISSILE, "Adv. Torpedo", 6}},
          [](FlightGroup& record) { record.selectionMissiles[0] = 6; }},
+        // A role is a team's character and a three-letter code at bytes 20 to 23; the teams are
+        // listed by the mission's names.
+        {"give role 1 a team and a code",
+         7,
+         CRAFT_PAGE,
+         {{Act::PickRow, IDC_ROLE_TEAMS[0], "Imperial Navy", 2},
+          {Act::PickRow, IDC_ROLE_CODES[0], "PRI Primary Target", 7}},
+         [](FlightGroup& record) { std::memcpy(record.roles[0], "2PRI", ROLE_SIZE); }},
+        {"type a departure clock",
+         8,
+         OPTIONS_PAGE,
+         {{Act::TypeOver, IDC_DEPARTURE_CLOCK_MINUTES, "12"}},
+         [](FlightGroup& record) { record.departureClockMinutes = 12; }},
     };
     return edits;
 }

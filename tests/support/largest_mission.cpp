@@ -35,8 +35,9 @@ std::uint8_t Byte(std::size_t value) {
 FlightGroup FullFlightGroup(std::size_t i) {
     FlightGroup group = Craft(Numbered("Flight group %03zu", i), Byte(1 + i % 90), Byte(1 + i % 12),
                               Byte(i % 8), Byte(i % 6));
-    // Every text field holds as much as the editor writes: 19 characters and a terminator.
-    SetText(group.targetTypeText, Filled(Numbered("Target %zu", i), 19));
+    // Every text field holds as much as the editor writes: 19 characters and a terminator; three
+    // roles of four.
+    SetText(group.roles[0], sizeof group.roles, "1STR2PRIASEC");
     SetText(group.primaryCargo, Filled(Numbered("Cargo %zu", i), 19));
     SetText(group.hiddenCargo, Filled(Numbered("Hidden %zu", i), 19));
     group.waves = Byte(1 + i % 5);

@@ -17,7 +17,7 @@ constexpr std::uint8_t TYRANT = 4;
 
 FlightGroup RedGroup() {
     FlightGroup group = Craft("Red", SHIP_X_WING, 3, 0, IFF_REBEL);
-    SetText(group.targetTypeText, "Escort");
+    SetText(group.roles[0], sizeof group.roles, "1STR");
     SetText(group.primaryCargo, "Pilots");
     group.waves = 2;
     group.playerFlyable = 1;
@@ -53,7 +53,7 @@ FlightGroup RedGroup() {
 
 FlightGroup GoldGroup() {
     FlightGroup group = Craft("Gold", SHIP_Y_WING, 2, 0, IFF_REBEL);
-    SetText(group.targetTypeText, "Tyrant");
+    SetText(group.roles[0], sizeof group.roles, "1STR2PRI");
     group.colour = 2;
     group.missile = 4;
     group.beam = 0;
@@ -71,7 +71,7 @@ FlightGroup GoldGroup() {
 
 FlightGroup BanthaGroup() {
     FlightGroup group = Craft("Bantha", SHIP_CONTAINER_TRANSPORT, 4, 0, IFF_REBEL);
-    SetText(group.targetTypeText, "Convoy");
+    SetText(group.roles[0], sizeof group.roles, "1CON");
     SetText(group.primaryCargo, "Medical Supplies");
     SetText(group.hiddenCargo, "Rebel Agents");
     group.formation = 2;

@@ -97,7 +97,7 @@ TEST_F(FlightGroupPagesSession, ALabelsMnemonicMovesTheFocusToTheControlItNames)
     // The pages in the order of their tabs.
     const int pages[] = {
         GENERAL_PAGE, ARRIVAL_CONDITIONS_PAGE, ARRIVAL_DEPARTURE_PAGE, WAYPOINTS_PAGE, GOALS_PAGE,
-        ORDERS_PAGE,  SELECTIONS_PAGE};
+        ORDERS_PAGE,  SELECTIONS_PAGE,         CRAFT_PAGE,             OPTIONS_PAGE};
     int reached = 0;
     for (int tab = 0; tab < static_cast<int>(std::size(pages)); ++tab) {
         const int pageId = pages[tab];
