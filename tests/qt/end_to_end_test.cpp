@@ -1,5 +1,6 @@
 #include "found_widgets.hpp"
 #include "lists/choice_lists.hpp"
+#include "lists/team_names.hpp"
 #include "model/global_goal_record.hpp"
 #include "model/mission_document.hpp"
 #include "model/mission_file.hpp"
@@ -142,6 +143,19 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
     Click(ControlOf<QAbstractButton>(goals, IDC_GLOBAL_GOAL_DONE));
     EXPECT_FALSE(goals->isVisible());
 
+    // The mission gets a time limit, and the second team a name.
+    choose(ID_MISSION_SETTINGS);
+    QWidget* settings = TopLevel(QStringLiteral("window_%1").arg(MISSION_SETTINGS_WINDOW));
+    TypeOver(ControlOf<QLineEdit>(settings, IDC_SETTINGS_TIME_LIMIT), QStringLiteral("25"));
+    Click(ControlOf<QAbstractButton>(settings, IDC_SETTINGS_DONE));
+    EXPECT_FALSE(settings->isVisible());
+    choose(ID_TEAMS);
+    QWidget* teams = TopLevel(QStringLiteral("window_%1").arg(TEAMS_WINDOW));
+    PickRow(ControlOf<QComboBox>(teams, IDC_TEAMS_TEAM), 1);
+    TypeOver(ControlOf<QLineEdit>(teams, IDC_TEAMS_NAME), QStringLiteral("Rebels"));
+    Click(ControlOf<QAbstractButton>(teams, IDC_TEAMS_DONE));
+    EXPECT_FALSE(teams->isVisible());
+
     showPage(2);
     TypeAtEnd(descriptionEdit(), description);
     Click(ControlOf<QAbstractButton>(description_, IDC_UPDATE_DESCRIPTION));
@@ -179,6 +193,8 @@ TEST_F(EditorSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdito
     MissionDocument reread;
     ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
     EXPECT_EQ(reread.radioMessages[0].teams[1], 1);
+    EXPECT_EQ(reread.sections.header.timeLimitMinutes, 25);
+    EXPECT_EQ(TeamName(reread, 1), "Rebels");
     EXPECT_EQ(reread.radioMessages[0].pair2A.amount, 4);
     EXPECT_EQ(DescriptionText(reread),
               std::string("Escort the convoy.\r\nWatch for mines.") + SAVE_SIGNATURE);

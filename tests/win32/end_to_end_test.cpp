@@ -1,6 +1,7 @@
 #include "editor_session.hpp"
 #include "found_windows.hpp"
 #include "lists/choice_lists.hpp"
+#include "lists/team_names.hpp"
 #include "model/global_goal_record.hpp"
 #include "model/mission_document.hpp"
 #include "model/mission_file.hpp"
@@ -108,6 +109,19 @@ TEST_F(EditingSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdit
     Click(goals.controlHandle(IDC_GLOBAL_GOAL_DONE));
     EXPECT_FALSE(IsShown(goals));
 
+    // The mission gets a time limit, and the second team a name.
+    choose(ID_MISSION_SETTINGS);
+    const win32::Win32Window& settings = TopLevelOnceDrawn(MISSION_SETTINGS_WINDOW);
+    TypeOver(settings.controlHandle(IDC_SETTINGS_TIME_LIMIT), "25");
+    Click(settings.controlHandle(IDC_SETTINGS_DONE));
+    EXPECT_FALSE(IsShown(settings));
+    choose(ID_TEAMS);
+    const win32::Win32Window& teams = TopLevelOnceDrawn(TEAMS_WINDOW);
+    PickRow(teams.controlHandle(IDC_TEAMS_TEAM), 1);
+    TypeOver(teams.controlHandle(IDC_TEAMS_NAME), "Rebels");
+    Click(teams.controlHandle(IDC_TEAMS_DONE));
+    EXPECT_FALSE(IsShown(teams));
+
     // A line break is typed as the Return key, and the edit holds it as CR LF.
     showPage(2);
     TypeAtEnd(descriptionEdit(), "Escort the convoy.\nWatch for mines.");
@@ -144,6 +158,8 @@ TEST_F(EditingSession, WhatIsEditedSavedAndReopenedComesBackInTheListsAndTheEdit
     MissionDocument reread;
     ASSERT_EQ(LoadMission(reread, path).status, LoadStatus::Loaded);
     EXPECT_EQ(reread.radioMessages[0].teams[1], 1);
+    EXPECT_EQ(reread.sections.header.timeLimitMinutes, 25);
+    EXPECT_EQ(TeamName(reread, 1), "Rebels");
     EXPECT_EQ(reread.radioMessages[0].pair2A.amount, 4);
     EXPECT_EQ(DescriptionText(reread), description + SAVE_SIGNATURE);
     const auto& bonus =
