@@ -2,6 +2,7 @@
 #include "lists/choice_lists.hpp"
 #include "lists/team_names.hpp"
 #include "model/flight_group.hpp"
+#include "model/mission_sections.hpp"
 #include "resources/ids.hpp"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ static_assert(GOAL_TEAM_FLAG_COUNT == GOAL_TEAM_COUNT && GOAL_TEAM_COUNT == TEAM
 constexpr int BONUS_POINTS_LIMIT = 5;
 // Four digits hold the longest limit a byte counts, 1275 seconds.
 constexpr int TIME_LIMIT_LIMIT = 4;
+// The characters a goal's text keeps before its terminator.
+constexpr int GOAL_TEXT_LENGTH = static_cast<int>(FLIGHT_GOAL_TEXT_SIZE) - 1;
+static_assert(static_cast<std::size_t>(GOAL_TEXT_EDIT_COUNT) == FLIGHT_GOAL_TEXT_STATES);
 constexpr std::uint8_t PLAYER_ONE = 1;
 constexpr std::uint8_t NO_GOAL = 0;
 
@@ -83,6 +87,19 @@ std::vector<Binding> GoalsPageBindings() {
         bindings.push_back(CheckBox(IDC_GOAL_TEAMS[team],
                                     "goals[%d]." + ElementName("teams", team), CheckRule::NonZero)
                                .inSlotOf(SLOT));
+    }
+    return bindings;
+}
+
+// The goal slot selector here too, so that the texts follow the goal the page shows.
+std::vector<Binding> GoalTextsBindings() {
+    constexpr int SLOT = IDC_GOAL_SLOT;
+    constexpr const char* TEXTS[GOAL_TEXT_EDIT_COUNT] = {
+        "goals[%d].incompleteText", "goals[%d].completeText", "goals[%d].failedText"};
+    std::vector<Binding> bindings = {SlotSelector(SLOT, FLIGHT_GOAL_COUNT, "Goal %d")};
+    for (int state = 0; state < GOAL_TEXT_EDIT_COUNT; ++state) {
+        bindings.push_back(
+            TextEdit(IDC_GOAL_TEXTS[state], TEXTS[state], GOAL_TEXT_LENGTH).inSlotOf(SLOT));
     }
     return bindings;
 }

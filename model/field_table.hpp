@@ -80,6 +80,9 @@ const std::vector<FieldInfo>& DebriefingFields();
 // One goal of a team's global goals, and its texts.
 const std::vector<FieldInfo>& GlobalGoalFields();
 const std::vector<FieldInfo>& GlobalGoalTextFields();
+// One flight group's goal texts (MissionDocument::flightGroupGoalStrings): for each goal, the
+// texts the game shows in flight while it is incomplete, once complete and once failed.
+const std::vector<FieldInfo>& FlightGroupGoalTextFields();
 
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name);
 

@@ -345,6 +345,9 @@ inline constexpr int IDC_SKIP_OR = 1449;
 // Further fields of the Goals and Orders pages.
 inline constexpr int IDC_GOAL_KIND = 1500;
 inline constexpr int IDC_GOAL_TIME_LIMIT = 1501;
+// The goal's texts in flight: while incomplete, once complete, once failed.
+inline constexpr int GOAL_TEXT_EDIT_COUNT = 3;
+inline constexpr int IDC_GOAL_TEXTS[GOAL_TEXT_EDIT_COUNT] = {1502, 1503, 1504};
 inline constexpr int IDC_ORDER_SPEED = 1510;
 inline constexpr int IDC_ORDER_TEXT = 1511;
 

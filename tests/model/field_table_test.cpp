@@ -1,5 +1,6 @@
 #include "model/field_table.hpp"
 #include "model/flight_group.hpp"
+#include "model/mission_sections.hpp"
 #include "model/radio_message.hpp"
 #include "model/text_field.hpp"
 
@@ -26,10 +27,13 @@ TEST(FieldTable, CoversEveryByteOfARecordOnceAndInOrder) {
     const struct {
         FieldTable table;
         std::size_t recordSize;
-    } cases[] = {{FlightGroupFields, FLIGHT_GROUP_SIZE},
-                 {RadioMessageFields, RADIO_MESSAGE_SIZE},
-                 {GlobalGoalFields, 42},
-                 {GlobalGoalTextFields, 768}};
+    } cases[] = {
+        {FlightGroupFields, FLIGHT_GROUP_SIZE},
+        {RadioMessageFields, RADIO_MESSAGE_SIZE},
+        {GlobalGoalFields, 42},
+        {GlobalGoalTextFields, 768},
+        {FlightGroupGoalTextFields, FLIGHT_GROUP_GOAL_STRINGS_SIZE},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recordSize);
         std::size_t next = 0;
@@ -135,6 +139,10 @@ TEST(FieldTable, FieldsSitAtTheOffsetsOfTheFileLayout) {
         {FlightGroupFields, "selectionShipTypes[0]", 1347, 1, FieldKind::Choice},
         {FlightGroupFields, "selectionShipCounts[9]", 1366, 1, FieldKind::Number8},
         {FlightGroupFields, "selectionWaves[9]", 1376, 1, FieldKind::Number8},
+        // A flight group's goal texts: goal k, state s at ((k * 3) + s) * 64.
+        {FlightGroupGoalTextFields, "goals[0].incompleteText", 0, 64, FieldKind::Text},
+        {FlightGroupGoalTextFields, "goals[2].completeText", 7 * 64, 64, FieldKind::Text},
+        {FlightGroupGoalTextFields, "goals[7].failedText", 23 * 64, 64, FieldKind::Text},
         {RadioMessageFields, "messageIndex", 0, 2, FieldKind::Number16},
         {RadioMessageFields, "text", 2, 64, FieldKind::Text},
         {RadioMessageFields, "trigger", 76, 1, FieldKind::Choice},

@@ -857,6 +857,9 @@ TEST_F(PagesTest, TypingStopsAtEachLimit) {
         {ORDERS_TAB, IDC_ORDER_TEXT, 15},
         {ORDERS_TAB, IDC_ORDER_SPEED, 4},
         {GOALS_TAB, IDC_GOAL_TIME_LIMIT, 4},
+        {GOALS_TAB, IDC_GOAL_TEXTS[0], 63},
+        {GOALS_TAB, IDC_GOAL_TEXTS[1], 63},
+        {GOALS_TAB, IDC_GOAL_TEXTS[2], 63},
     };
     std::string digits;
     for (int i = 0; i < 7; ++i) {
@@ -983,6 +986,69 @@ TEST_F(PagesTest, AnOrderTextWritesOnlyItsOwnBytesWhenTyped) {
 
     chooseMenu(ID_UNDO);
     EXPECT_EQ(Differences(before, bytes(EDITED)), "");
+}
+
+// Each goal's three texts lie in the flight group's goal texts, 64 bytes each, goal k's text for
+// state s at ((k * 3) + s) * 64 (s: 0 incomplete, 1 complete, 2 failed). Typed, a text writes
+// itself and its terminator there and nothing else, in neither record nor a neighbour's texts; the
+// reopened page shows it on its goal. Undo takes the change back.
+TEST_F(PagesTest, EachGoalTextStoresIntoItsGoalAndState) {
+    const struct {
+        int goal, state;
+        std::string text;
+    } cases[] = {
+        {0, 0, "Disable the Tyrant"},
+        {0, 2, "The Tyrant escaped"},
+        {3, 1, "Convoy safe"},
+        {7, 2, std::string(63, 'f')},
+    };
+    const auto goalTexts = [this](int slot) {
+        const auto& texts = document().flightGroupGoalStrings[static_cast<std::size_t>(slot)];
+        return Bytes(texts.begin(), texts.end());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Bytes record = bytes(EDITED);
+        const Bytes before = goalTexts(EDITED);
+        const Bytes neighbours[] = {goalTexts(0), goalTexts(2)};
+        headless::HeadlessWindow& goals = openOn(GOALS_TAB);
+        goals.userPickRow(IDC_GOAL_SLOT, c.goal);
+        goals.userReplaceText(IDC_GOAL_TEXTS[c.state], c.text);
+        done();
+        const auto at = static_cast<std::size_t>((c.goal * 3 + c.state) * 64);
+        EXPECT_EQ(Differences(Patched(before, {{at, TextBytes(c.text)}}), goalTexts(EDITED)), "");
+        EXPECT_EQ(Differences(record, bytes(EDITED)), "");
+        EXPECT_EQ(Differences(neighbours[0], goalTexts(0)), "");
+        EXPECT_EQ(Differences(neighbours[1], goalTexts(2)), "");
+
+        openOn(GOALS_TAB);
+        goals.userPickRow(IDC_GOAL_SLOT, c.goal);
+        EXPECT_EQ(goals.edit(IDC_GOAL_TEXTS[c.state]).text(), c.text);
+        done();
+
+        chooseMenu(ID_UNDO);
+        EXPECT_EQ(Differences(before, goalTexts(EDITED)), "");
+    }
+}
+
+// Goal texts of 64 characters with no terminator, and bytes after a terminator: walking every
+// goal and Done leave them all as they were; each shows whole on its goal.
+TEST_F(PagesTest, OpenAndDoneLeaveGoalTextsAlone) {
+    auto& texts = document().flightGroupGoalStrings[EDITED];
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = static_cast<std::uint8_t>('A' + i % 64 / 3 + i / 64 % 3);
+    }
+    texts[64 * 5 + 10] = 0; // goal 2's failed text ends early; the bytes after it stay
+    const Bytes before(texts.begin(), texts.end());
+    headless::HeadlessWindow& goals = openOn(GOALS_TAB);
+    EXPECT_EQ(goals.edit(IDC_GOAL_TEXTS[0]).text().size(), 64u);
+    for (int goal = FLIGHT_GOAL_COUNT - 1; goal >= 0; --goal) {
+        goals.userPickRow(IDC_GOAL_SLOT, goal);
+    }
+    goals.userPickRow(IDC_GOAL_SLOT, 1);
+    EXPECT_EQ(goals.edit(IDC_GOAL_TEXTS[2]).text().size(), 10u);
+    done();
+    EXPECT_EQ(Differences(before, Bytes(texts.begin(), texts.end())), "");
 }
 
 // A slot selector that shows no row stores nothing of its group: on the Goals and Orders pages
