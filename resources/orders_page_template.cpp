@@ -27,9 +27,9 @@ const WindowTemplate& OrdersPageTemplate() {
         Label("&Attempts:", {146, 70, 34, 8}, IDC_ORDER_ATTEMPTS),
         Field(IDC_ORDER_ATTEMPTS, ControlKind::Edit, {183, 68, 16, 12}, TEXT_BOX),
         // The speed is shown as the game commands it, five times the stored byte.
-        Label("&Commanded Speed:", {12, 86, 62, 8}, IDC_ORDER_SPEED),
-        Field(IDC_ORDER_SPEED, ControlKind::Edit, {77, 84, 24, 12}, TEXT_BOX),
-        Text(NO_ID, "0: the throttle sets the speed", {105, 86, 120, 8}),
+        Label("&Commanded Speed:", {12, 86, 72, 8}, IDC_ORDER_SPEED),
+        Field(IDC_ORDER_SPEED, ControlKind::Edit, {87, 84, 24, 12}, TEXT_BOX),
+        Text(NO_ID, "0: the throttle sets the speed", {115, 86, 120, 8}),
 
         Button(IDC_ORDER_IGNORE_12, "Ignore 1&&2", {12, 106, 60, 10}, STYLE_TAB_STOP,
                ControlKind::CheckBox),
