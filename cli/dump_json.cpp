@@ -145,7 +145,9 @@ ordered_json MissionJson(const MissionDocument& document) {
         const auto index = static_cast<std::size_t>(slot);
         ordered_json group =
             RecordJson(document, RecordBytes(document.flightGroups[index]), FlightGroupFields());
-        Append(group, "goalStrings", HexBytes(document.flightGroupGoalStrings[index]));
+        Append(group, "goalTexts",
+               RecordJson(document, document.flightGroupGoalStrings[index],
+                          FlightGroupGoalTextFields()));
         flightGroups.push_back(std::move(group));
     }
     json["flightGroups"] = std::move(flightGroups);

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +31,8 @@ struct PageEntry {
     FlightGroupPart part;
     int slotSelector;
     PageBehaviour behaviour = {};
+    // Bindings over the flight group's goal texts, for a page that shows them.
+    std::vector<Binding> (*goalTextsBindings)() = nullptr;
 };
 
 const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
@@ -40,12 +44,20 @@ const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
      FlightGroupPart::ArrivalDeparture, NO_ID},
     {WAYPOINTS_PAGE, WaypointsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
     {GOALS_PAGE, GoalsPageBindings, NO_ID, FlightGroupPart::Goals, IDC_GOAL_SLOT,
-     GoalsPageBehaviour()},
+     GoalsPageBehaviour(), GoalTextsBindings},
     {ORDERS_PAGE, OrdersPageBindings, NO_ID, FlightGroupPart::Orders, IDC_ORDER_SLOT},
     {SELECTIONS_PAGE, SelectionsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
     {CRAFT_PAGE, CraftPageBindings, NO_ID, FlightGroupPart::General, NO_ID, CraftPageBehaviour()},
     {OPTIONS_PAGE, OptionsPageBindings, NO_ID, FlightGroupPart::Options, NO_ID},
 };
+
+std::span<std::uint8_t> FlightGroupBytes(MissionDocument& document, int slot) {
+    return RecordBytes(document.flightGroups[static_cast<std::size_t>(slot)]);
+}
+
+std::span<std::uint8_t> GoalTextBytes(MissionDocument& document, int slot) {
+    return document.flightGroupGoalStrings[static_cast<std::size_t>(slot)];
+}
 
 } // namespace
 
@@ -66,16 +78,66 @@ class FlightGroupEditor::PageListener : public platform::WindowListener {
     Page& page_;
 };
 
+// A page's bindings over one record of the open flight group: its own bytes, or its goal texts.
+struct RecordBindings {
+    PageBindings bindings;
+    std::span<std::uint8_t> (*bytes)(MissionDocument& document, int slot);
+};
+
+// Every operation on a page goes to the bindings of each record it shows, with that record.
 struct FlightGroupEditor::Page {
     Page(FlightGroupEditor& editor, std::unique_ptr<platform::Window> pageWindow,
          const MissionDocument& document, const PageEntry& entry)
-        : window(std::move(pageWindow)),
-          bindings(*window, document, FlightGroupFields(), entry.bindings()),
-          listener(editor, *this), focus(entry.focus), behaviour(entry.behaviour) {
+        : window(std::move(pageWindow)), listener(editor, *this), focus(entry.focus),
+          behaviour(entry.behaviour) {
+        records.push_back(
+            {PageBindings(*window, document, FlightGroupFields(), entry.bindings()),
+             FlightGroupBytes});
+        if (entry.goalTextsBindings != nullptr) {
+            records.push_back({PageBindings(*window, document, FlightGroupGoalTextFields(),
+                                            entry.goalTextsBindings()),
+                               GoalTextBytes});
+        }
         window->setListener(&listener);
     }
+
+    void load(MissionDocument& document, int slot) {
+        for (RecordBindings& record : records) {
+            record.bindings.load(record.bytes(document, slot));
+        }
+    }
+    void store(MissionDocument& document, int slot) {
+        for (RecordBindings& record : records) {
+            record.bindings.store(record.bytes(document, slot));
+        }
+    }
+    bool holdsChange(MissionDocument& document, int slot) const {
+        return std::ranges::any_of(records, [&](const RecordBindings& record) {
+            return record.bindings.holdsChange(record.bytes(document, slot));
+        });
+    }
+    void selectionChanged(int control, MissionDocument& document, int slot) {
+        for (RecordBindings& record : records) {
+            record.bindings.selectionChanged(control, record.bytes(document, slot));
+        }
+    }
+    bool isSlotSelector(int control) const {
+        return std::ranges::any_of(records, [control](const RecordBindings& record) {
+            return record.bindings.isSlotSelector(control);
+        });
+    }
+    std::string takeRefusals() {
+        std::string refusals;
+        for (RecordBindings& record : records) {
+            const std::string recordRefusals = record.bindings.takeRefusals();
+            refusals += !refusals.empty() && !recordRefusals.empty() ? "\n" : "";
+            refusals += recordRefusals;
+        }
+        return refusals;
+    }
+
     std::unique_ptr<platform::Window> window;
-    PageBindings bindings;
+    std::vector<RecordBindings> records;
     PageListener listener;
     int focus;
     PageBehaviour behaviour;
@@ -119,7 +181,7 @@ void FlightGroupEditor::open(int index, FlightGroupPart part, int slot) {
     if (entry->slotSelector != NO_ID) {
         Page& page = *pages_[tab];
         page.window->comboBox(entry->slotSelector).setSelection(slot);
-        page.bindings.selectionChanged(entry->slotSelector, RecordBytes(openFlightGroup()));
+        page.selectionChanged(entry->slotSelector, document_, *record_);
     }
     showEditorPage();
 }
@@ -133,9 +195,8 @@ bool FlightGroupEditor::storeOpenRecord() {
 }
 
 bool FlightGroupEditor::storePages() {
-    FlightGroup& record = openFlightGroup();
     for (const auto& page : pages_) {
-        page->bindings.store(RecordBytes(record));
+        page->store(document_, *record_);
     }
     stored_();
     return reportRefusals();
@@ -144,7 +205,7 @@ bool FlightGroupEditor::storePages() {
 bool FlightGroupEditor::reportRefusals() {
     std::string refusals;
     for (const auto& page : pages_) {
-        const std::string pageRefusals = page->bindings.takeRefusals();
+        const std::string pageRefusals = page->takeRefusals();
         refusals += !refusals.empty() && !pageRefusals.empty() ? "\n" : "";
         refusals += pageRefusals;
     }
@@ -171,9 +232,8 @@ bool FlightGroupEditor::holdsChange() const {
     if (!record_) {
         return false;
     }
-    const FlightGroup& record = document_.flightGroups[static_cast<std::size_t>(*record_)];
-    return std::ranges::any_of(pages_, [&record](const auto& page) {
-        return page->bindings.holdsChange(RecordBytes(record));
+    return std::ranges::any_of(pages_, [this](const auto& page) {
+        return page->holdsChange(document_, *record_);
     });
 }
 
@@ -195,19 +255,19 @@ void FlightGroupEditor::onCloseRequested() {
 
 // Opening a slot selector's list stores the whole record while the old slot is still shown.
 void FlightGroupEditor::pageDropDown(Page& page, int controlId) {
-    if (record_ && page.bindings.isSlotSelector(controlId)) {
+    if (record_ && page.isSlotSelector(controlId)) {
         storePages();
     }
 }
 
 void FlightGroupEditor::pageSelectionChanged(Page& page, int controlId) {
     if (record_) {
-        page.bindings.selectionChanged(controlId, RecordBytes(openFlightGroup()));
+        page.selectionChanged(controlId, document_, *record_);
         if (page.behaviour.picked != nullptr) {
             page.behaviour.picked(*page.window, document_, controlId);
         }
         // A slot change stores the slot it leaves.
-        if (page.bindings.isSlotSelector(controlId)) {
+        if (page.isSlotSelector(controlId)) {
             stored_();
             reportRefusals();
         }
@@ -245,9 +305,8 @@ void FlightGroupEditor::namesChanged() {
 }
 
 void FlightGroupEditor::loadPages() {
-    const FlightGroup& record = openFlightGroup();
     for (const auto& page : pages_) {
-        page->bindings.load(RecordBytes(record));
+        page->load(document_, *record_);
         if (page->behaviour.loaded != nullptr) {
             page->behaviour.loaded(*page->window, document_);
         }
@@ -267,10 +326,6 @@ void FlightGroupEditor::close() {
     record_.close();
     window_->hide();
     edited_();
-}
-
-FlightGroup& FlightGroupEditor::openFlightGroup() {
-    return document_.flightGroups[static_cast<std::size_t>(*record_)];
 }
 
 } // namespace sortiecraft::editors

@@ -20,8 +20,8 @@ inline constexpr int FLIGHT_GROUP_PAGE_COUNT = 9;
 
 // The frame of the Flight Group Editor: a tab strip with one page per tab, and Done. One window
 // for the whole run, shown on one flight group at a time. The pages' controls are the working
-// copy; the record is written on Done, on closing, on opening a slot selector's list, and, for
-// the slot being left, on every slot change.
+// copy; the record, and its goal texts, are written on Done, on closing, on opening a slot
+// selector's list, and, for the slot being left, on every slot change.
 class FlightGroupEditor : public platform::WindowListener, public EditingWindow {
   public:
     // Builds the frame, hidden, with its tabs and its nine pages, and fills the pages' fixed
@@ -86,7 +86,6 @@ class FlightGroupEditor : public platform::WindowListener, public EditingWindow 
     bool reportRefusals();
     void finish();
     void close();
-    FlightGroup& openFlightGroup();
 
     MissionDocument& document_;
     RecordStored stored_;

@@ -19,6 +19,9 @@ std::vector<Binding> OrdersPageBindings();
 std::vector<Binding> SelectionsPageBindings();
 std::vector<Binding> CraftPageBindings();
 std::vector<Binding> OptionsPageBindings();
+// The Goals page also shows each goal's texts, which lie in the flight group's goal texts
+// (FlightGroupGoalTextFields) rather than in its record.
+std::vector<Binding> GoalTextsBindings();
 
 // What a page does beyond moving its fields: after each load (and when the names it shows may have
 // changed), and after the user picked a row in one of its selectors, once the bindings have done

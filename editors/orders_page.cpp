@@ -11,6 +11,10 @@ namespace {
 constexpr int THROTTLE_LIMIT = 3;
 constexpr int DELAY_LIMIT = 2;
 constexpr int ATTEMPTS_LIMIT = 2;
+// Four digits hold the fastest speed a byte commands, 1275.
+constexpr int SPEED_LIMIT = 4;
+// The characters an order's text keeps before its terminator.
+constexpr int TEXT_LENGTH = static_cast<int>(ORDER_TEXT_SIZE) - 1;
 
 // One target row of the page: a Depend Type and the target selector whose rows it picks.
 struct TargetRow {
@@ -23,7 +27,8 @@ struct TargetRow {
 
 // The order slot selector picks one of the four orders; every other control shows that order.
 // The field table knows that targets 3 and 4 lie interleaved in the record, so each row names
-// its fields alike. Targets show plain names ("X-Wing", not "Any X-Wing").
+// its fields alike. Targets show plain names ("X-Wing", not "Any X-Wing"). An order's text
+// writes only its own 16 bytes, so whatever follows them in a file stays as it was.
 std::vector<Binding> OrdersPageBindings() {
     using namespace resources;
     constexpr int SLOT = IDC_ORDER_SLOT;
@@ -39,6 +44,8 @@ std::vector<Binding> OrdersPageBindings() {
         NumberEdit(IDC_ORDER_THROTTLE, "orders[%d].throttle", THROTTLE_LIMIT).inSlotOf(SLOT),
         NumberEdit(IDC_ORDER_DELAY, "orders[%d].delay", DELAY_LIMIT).inSlotOf(SLOT),
         NumberEdit(IDC_ORDER_ATTEMPTS, "orders[%d].attempts", ATTEMPTS_LIMIT).inSlotOf(SLOT),
+        NumberEdit(IDC_ORDER_SPEED, "orders[%d].speed", SPEED_LIMIT).inSlotOf(SLOT),
+        TextEdit(IDC_ORDER_TEXT, "orders[%d].text", TEXT_LENGTH).inSlotOf(SLOT),
     };
     for (const TargetRow& row : TARGET_ROWS) {
         const std::string target = "orders[%d].target" + std::to_string(row.number);

@@ -485,6 +485,14 @@ constexpr std::array<std::string_view, 10> AbortTriggerListRows{
 
 constexpr std::size_t ROLE_CODE_LENGTH = 3;
 
+// Lists of the goals' and orders' further fields.
+// A goal's kind: what meeting it means for its teams.
+constexpr std::array<std::string_view, 3> GoalKindListRows{
+    "Primary (must)",
+    "Prevent (must NOT)",
+    "Bonus",
+};
+
 } // namespace
 
 const ChoiceList ShipTypeList{"ShipTypeList", ShipTypeListRows};
@@ -528,6 +536,8 @@ int RoleCodeRow(std::string_view code) {
     }
     return -1;
 }
+// Lists of the goals' and orders' further fields.
+const ChoiceList GoalKindList{"GoalKindList", GoalKindListRows};
 
 } // namespace sortiecraft
 
@@ -585,6 +595,8 @@ const ChoiceList* FixedChoiceList(ValueList list) {
         return &DifficultyList;
     case ValueList::AbortTrigger:
         return &AbortTriggerList;
+    case ValueList::GoalKind:
+        return &GoalKindList;
     case ValueList::None:
     case ValueList::FlightGroup:
     case ValueList::Target:

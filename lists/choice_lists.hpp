@@ -73,6 +73,8 @@ extern const ChoiceList AbortTriggerList;
 // The row of RoleCodeList whose code is the text, compared without regard to case as the game
 // reads it; -1 when none is. A row's code is its first letters, as many as the field holds.
 int RoleCodeRow(std::string_view code);
+// Lists of the goals' and orders' further fields.
+extern const ChoiceList GoalKindList;
 
 // The fixed list behind a field's ValueList; nullptr for the lists built from the document.
 const ChoiceList* FixedChoiceList(ValueList list);

@@ -33,7 +33,7 @@ int ReadFieldNumber(std::span<const std::uint8_t> record, const FieldInfo& field
     case FieldKind::Number8:
         return static_cast<std::int8_t>(*at) * field.scale;
     case FieldKind::Unsigned8:
-        return *at;
+        return *at * field.scale;
     default:
         return *at;
     }
@@ -43,7 +43,8 @@ void WriteFieldNumber(std::span<std::uint8_t> record, const FieldInfo& field, lo
     std::uint8_t* at = record.data() + field.offset;
     // A number is held to the range the field shows it in (a signed byte or int16) rather than
     // wrapping into a different number, so that what shows after a store is the nearest value
-    // the field can keep to what was typed. An unsigned byte is held to 0 to 255. A choice byte
+    // the field can keep to what was typed. An unsigned byte is held to 0 to 255 (a scaled one
+    // to 0 to 255 units). A choice byte
     // keeps its low bits: -1 is the 255 a selector with no row stores.
     switch (field.kind) {
     case FieldKind::Number16:
@@ -55,7 +56,7 @@ void WriteFieldNumber(std::span<std::uint8_t> record, const FieldInfo& field, lo
         *at = LowByte(std::clamp<long long>(value / field.scale, INT8_MIN, INT8_MAX));
         break;
     case FieldKind::Unsigned8:
-        *at = LowByte(std::clamp<long long>(value, 0, UINT8_MAX));
+        *at = LowByte(std::clamp<long long>(value / field.scale, 0, UINT8_MAX));
         break;
     default:
         *at = LowByte(value);

@@ -39,6 +39,7 @@ enum class ValueList {
     Team,
     NoYes,
     MissionType,
+    GoalKind,
     FlightGroup, // a flight group's slot
     Target,      // the rows the Depend Type at dependTypeOffset selects, with "Any" prefixes
     PlainTarget, // the same rows without prefixes, as the orders show them
@@ -61,7 +62,8 @@ struct FieldInfo {
     FieldKind kind = FieldKind::Reserved;
     ValueList list = ValueList::None;
     std::size_t dependTypeOffset = 0; // for Target and PlainTarget
-    // A Number8 that counts units of this many: shown and given as the byte times scale.
+    // A Number8 or Unsigned8 that counts units of this many: shown and given as the byte times
+    // scale.
     int scale = 1;
     // A Choice whose rows stand for other bytes than its list's values: row i stores
     // rowValues[i]. Empty for the fields that take the list's own values.
@@ -78,6 +80,9 @@ const std::vector<FieldInfo>& DebriefingFields();
 // One goal of a team's global goals, and its texts.
 const std::vector<FieldInfo>& GlobalGoalFields();
 const std::vector<FieldInfo>& GlobalGoalTextFields();
+// One flight group's goal texts (MissionDocument::flightGroupGoalStrings): for each goal, the
+// texts the game shows in flight while it is incomplete, once complete and once failed.
+const std::vector<FieldInfo>& FlightGroupGoalTextFields();
 
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, const std::string& name);
 

@@ -45,8 +45,8 @@ class TableBuilder {
                    sizeof(Member) == 2 ? FieldKind::Number16 : FieldKind::Number8);
     }
     template <typename Struct>
-    void unsignedNumber(std::string name, std::size_t base, std::uint8_t Struct::*member) {
-        add(std::move(name), base + OffsetOf(member), 1, FieldKind::Unsigned8);
+    FieldInfo& unsignedNumber(std::string name, std::size_t base, std::uint8_t Struct::*member) {
+        return add(std::move(name), base + OffsetOf(member), 1, FieldKind::Unsigned8);
     }
     template <typename Struct, typename Member>
     void reserved(std::size_t base, Member Struct::*member) {

@@ -12,7 +12,8 @@ inline constexpr std::size_t FLIGHT_GROUP_SIZE = 1378;
 inline constexpr int FLIGHT_ORDER_COUNT = 4;
 inline constexpr int FLIGHT_GOAL_COUNT = 8;
 inline constexpr int WAYPOINT_COUNT = 22;
-inline constexpr std::size_t ORDER_TAG_SIZE = 40;
+// An order's text: the game reads at most 15 characters and a terminator.
+inline constexpr std::size_t ORDER_TEXT_SIZE = 16;
 inline constexpr std::size_t FLIGHT_GROUP_TEXT_SIZE = 20;
 inline constexpr std::uint8_t TRIGGER_NONE = 10;
 inline constexpr std::uint8_t GOAL_NONE = 10;
@@ -22,6 +23,9 @@ inline constexpr std::uint8_t CONDITIONS_OR = 1;
 inline constexpr int SELECTION_SLOT_COUNT = 10;
 inline constexpr int ROLE_COUNT = 4;
 inline constexpr std::size_t ROLE_SIZE = 4; // a team selector and a three-letter code
+inline constexpr int SELECTION_MISSILE_COUNT = 8;
+inline constexpr int SELECTION_BEAM_COUNT = 6;
+inline constexpr int SELECTION_COUNTER_COUNT = 4;
 
 // "amount of target is trigger", with target read through dependType.
 struct TriggerCondition {
@@ -31,9 +35,6 @@ struct TriggerCondition {
     std::uint8_t amount;
 };
 static_assert(sizeof(TriggerCondition) == 4);
-
-// Where the order tag starts in the first order's tail.
-inline constexpr std::size_t ORDER_TAG_IN_TAIL = 2;
 
 // Targets 3 and 4 are interleaved while 1 and 2 are stored pair by pair; the game's layout.
 struct FlightOrder {
@@ -53,16 +54,24 @@ struct FlightOrder {
     std::uint8_t target2DependType;
     std::uint8_t target2;
     std::uint8_t ignore12;
-    // In the first order, 40 bytes of this tail from its third byte on hold the order tag.
-    std::uint8_t tail[65];
+    std::uint8_t reserved17;
+    // The commanded speed in units of ORDER_SPEED_UNIT; 0 keeps the throttle's speed.
+    std::uint8_t speed;
+    // The first order's text names the group's assignment before the mission starts.
+    char text[ORDER_TEXT_SIZE];
+    // Nothing the game reads; a file written with a 40-byte order tag keeps its tail here.
+    std::uint8_t reserved35[47];
 };
 static_assert(sizeof(FlightOrder) == 82);
 
 inline constexpr int GOAL_TEAM_COUNT = 10;
 inline constexpr int BONUS_POINTS_UNIT = 250;
+inline constexpr int ORDER_SPEED_UNIT = 5;
+// A goal's time limit counts units of this many seconds.
+inline constexpr int GOAL_TIME_UNIT = 5;
 
 struct FlightGoal {
-    // 0 must, 1 must NOT, 2 bonus must, 3 bonus must NOT: the game's reading of goal.
+    // 0 primary ("must"), 1 prevent ("must NOT"), 2 bonus; the game counts no other kind.
     std::uint8_t kind;
     std::uint8_t goal;
     std::uint8_t amount;
@@ -70,7 +79,9 @@ struct FlightGoal {
     std::uint8_t bonusPoints;
     // Non-zero where the goal applies to that team; a goal with none set applies to nobody.
     std::uint8_t teams[GOAL_TEAM_COUNT];
-    std::uint8_t reserved14[64];
+    // Met only within this many GOAL_TIME_UNIT; 0 = no limit.
+    std::uint8_t timeLimit;
+    std::uint8_t reserved15[63];
 };
 static_assert(sizeof(FlightGoal) == 78);
 
@@ -170,22 +181,14 @@ struct FlightGroup {
     std::uint8_t status2;
     std::uint8_t globalUnit;
     std::uint8_t reserved1319[9];
-    std::uint8_t selectionMissiles[8];
-    std::uint8_t selectionBeams[4];
-    std::uint8_t reserved1340[2];
-    std::uint8_t selectionCounters[2];
-    std::uint8_t reserved1344[2];
+    std::uint8_t selectionMissiles[SELECTION_MISSILE_COUNT];
+    std::uint8_t selectionBeams[SELECTION_BEAM_COUNT];
+    std::uint8_t selectionCounters[SELECTION_COUNTER_COUNT];
     std::uint8_t shipSet;
     std::uint8_t selectionShipTypes[SELECTION_SLOT_COUNT];
     std::uint8_t selectionShipCounts[SELECTION_SLOT_COUNT];
     std::uint8_t selectionWaves[SELECTION_SLOT_COUNT];
     std::uint8_t reserved1377;
-
-    // The order tag has no field of its own: it lives in the first order's reserved tail.
-    char* orderTag() { return reinterpret_cast<char*>(orders[0].tail + ORDER_TAG_IN_TAIL); }
-    const char* orderTag() const {
-        return reinterpret_cast<const char*>(orders[0].tail + ORDER_TAG_IN_TAIL);
-    }
 };
 
 static_assert(std::is_standard_layout_v<FlightGroup> && std::is_trivially_copyable_v<FlightGroup>);
@@ -222,12 +225,9 @@ static_assert(offsetof(FlightGroup, selectionShipTypes) == 1347);
 static_assert(offsetof(FlightGroup, selectionShipCounts) == 1357);
 static_assert(offsetof(FlightGroup, selectionWaves) == 1367);
 static_assert(offsetof(FlightOrder, target1DependType) == 12);
+static_assert(offsetof(FlightOrder, speed) == 18 && offsetof(FlightOrder, text) == 19);
 static_assert(offsetof(FlightGoal, amount) == 2 && offsetof(FlightGoal, bonusPoints) == 3);
-static_assert(offsetof(FlightGoal, teams) == 4);
-
-inline constexpr std::size_t ORDER_TAG_OFFSET =
-    offsetof(FlightGroup, orders) + offsetof(FlightOrder, tail) + ORDER_TAG_IN_TAIL;
-static_assert(ORDER_TAG_OFFSET == 181);
+static_assert(offsetof(FlightGoal, teams) == 4 && offsetof(FlightGoal, timeLimit) == 14);
 
 // Gives a record the values of a new flight group. The whole record is cleared first, so no byte
 // of a record that used the slot before reaches the new one or the file.

@@ -43,17 +43,10 @@ void AddOrder(TableBuilder& table, int index) {
     table.target(prefix + "target2", base, &Order::target2, &Order::target2DependType,
                  ValueList::PlainTarget);
     table.number(prefix + "ignore12", base, &Order::ignore12);
-    const std::size_t tail = base + OffsetOf(&Order::tail);
-    if (index == 0) {
-        // The order tag lies in the first order's tail, between reserved bytes.
-        table.add("reserved@" + std::to_string(tail), tail, ORDER_TAG_IN_TAIL, FieldKind::Reserved);
-        table.add("orderTag", ORDER_TAG_OFFSET, ORDER_TAG_SIZE, FieldKind::Text);
-        const std::size_t after = ORDER_TAG_OFFSET + ORDER_TAG_SIZE;
-        table.add("reserved@" + std::to_string(after), after, tail + sizeof(Order::tail) - after,
-                  FieldKind::Reserved);
-    } else {
-        table.reserved(base, &Order::tail);
-    }
+    table.reserved(base, &Order::reserved17);
+    table.unsignedNumber(prefix + "speed", base, &Order::speed).scale = ORDER_SPEED_UNIT;
+    table.text(prefix + "text", base, &Order::text);
+    table.reserved(base, &Order::reserved35);
 }
 
 void AddGoal(TableBuilder& table, int index) {
@@ -61,7 +54,7 @@ void AddGoal(TableBuilder& table, int index) {
     const std::string prefix = ElementName("goals", index) + ".";
     const std::size_t base =
         OffsetOf(&FlightGroup::goals) + sizeof(Goal) * static_cast<std::size_t>(index);
-    table.number(prefix + "kind", base, &Goal::kind);
+    table.choice(prefix + "kind", base, &Goal::kind, ValueList::GoalKind);
     table.choice(prefix + "goal", base, &Goal::goal, ValueList::Goal);
     table.choice(prefix + "amount", base, &Goal::amount, ValueList::Amount);
     table.number(prefix + "bonusPoints", base, &Goal::bonusPoints).scale = BONUS_POINTS_UNIT;
@@ -69,7 +62,8 @@ void AddGoal(TableBuilder& table, int index) {
         const std::size_t offset = base + OffsetOf(&Goal::teams) + static_cast<std::size_t>(team);
         table.add(prefix + ElementName("teams", team), offset, 1, FieldKind::Number8);
     }
-    table.reserved(base, &Goal::reserved14);
+    table.unsignedNumber(prefix + "timeLimit", base, &Goal::timeLimit).scale = GOAL_TIME_UNIT;
+    table.reserved(base, &Goal::reserved15);
 }
 
 // Each role is its team selector character and its three-letter code, named "roles[1].team" and
@@ -178,18 +172,16 @@ std::vector<FieldInfo> BuildFlightGroupFields() {
     table.choice("status2", 0, &Group::status2, ValueList::Status);
     table.unsignedNumber("globalUnit", 0, &Group::globalUnit);
     table.reserved(0, &Group::reserved1319);
-    for (int slot = 0; slot < 8; ++slot) {
+    for (int slot = 0; slot < SELECTION_MISSILE_COUNT; ++slot) {
         table.choiceAt("selectionMissiles", 0, &Group::selectionMissiles, slot, ValueList::Missile);
     }
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < SELECTION_BEAM_COUNT; ++slot) {
         table.choiceAt("selectionBeams", 0, &Group::selectionBeams, slot, ValueList::Beam);
     }
-    table.reserved(0, &Group::reserved1340);
-    for (int slot = 0; slot < 2; ++slot) {
+    for (int slot = 0; slot < SELECTION_COUNTER_COUNT; ++slot) {
         table.choiceAt("selectionCounters", 0, &Group::selectionCounters, slot,
                        ValueList::Countermeasure);
     }
-    table.reserved(0, &Group::reserved1344);
     table.choice("shipSet", 0, &Group::shipSet, ValueList::ShipSet);
     for (int slot = 0; slot < SELECTION_SLOT_COUNT; ++slot) {
         table.choiceAt("selectionShipTypes", 0, &Group::selectionShipTypes, slot,

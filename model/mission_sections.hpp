@@ -19,6 +19,10 @@ inline constexpr std::size_t BRIEFING_FIXED_SIZE = 820;
 inline constexpr std::size_t BRIEFING_TEAM_FLAGS_AT = 810;
 inline constexpr std::size_t BRIEFING_ENTRY_COUNT = 64;             // 32 tags, then 32 strings
 inline constexpr std::size_t FLIGHT_GROUP_GOAL_STRINGS_SIZE = 1536; // 8 goals x 3 strings x 64
+// A goal's texts: one while it is incomplete, one once complete, one once failed; the game reads
+// at most 63 characters of each and a terminator.
+inline constexpr std::size_t FLIGHT_GOAL_TEXT_STATES = 3;
+inline constexpr std::size_t FLIGHT_GOAL_TEXT_SIZE = 64;
 inline constexpr std::size_t GLOBAL_GOAL_STRINGS_SIZE = 53760;      // 10 teams x 5376
 // An expansion mission ends with three texts of this size: the successful debriefing, the
 // failed debriefing and the description.

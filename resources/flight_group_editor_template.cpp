@@ -6,16 +6,17 @@ namespace sortiecraft::resources {
 
 const WindowTemplate& FlightGroupEditorTemplate() {
     // The nine pages are windows of their own laid over the tab strip, not controls of the
-    // frame, so the frame holds only the strip and Done.
+    // frame, so the frame holds only the strip and Done. The strip is as tall as the tallest
+    // page, the Goals page.
     static constexpr ControlTemplate controls[] = {
-        Field(IDC_EDITOR_TABS, ControlKind::TabControl, {0, 0, 380, 235}, STYLE_TAB_STOP,
+        Field(IDC_EDITOR_TABS, ControlKind::TabControl, {0, 0, 380, 296}, STYLE_TAB_STOP,
               "Flight Group Pages"),
-        Button(IDC_EDITOR_DONE, "Done", {343, 238, 34, 13}, STYLE_TAB_STOP),
+        Button(IDC_EDITOR_DONE, "Done", {343, 299, 34, 13}, STYLE_TAB_STOP),
     };
     static constexpr WindowTemplate layout = {
         .id = FLIGHT_GROUP_EDITOR,
         .caption = "Flight Group Editor",
-        .rect = {0, 0, 380, 254},
+        .rect = {0, 0, 380, 315},
         .font = {"MS Sans Serif", 8},
         .kind = WindowKind::TopLevel,
         .visible = false,

@@ -207,7 +207,6 @@ inline constexpr int IDC_SELECTIONS_SHIP_TYPE = 1042;
 inline constexpr int IDC_SELECTIONS_WAVES = 1054;
 inline constexpr int IDC_SHIP_SET = 1069;
 inline constexpr int IDC_SELECTIONS_SHIP_COUNT = 1073;
-inline constexpr int IDC_ORDER_TAG = 1075;
 
 // Radio Message Editor.
 inline constexpr int IDC_MESSAGE_DELAY = 1017;
@@ -343,5 +342,13 @@ inline constexpr int IDC_SKIP_SECOND_TRIGGER = 1446;
 inline constexpr int IDC_SKIP_SECOND_DEPEND_TYPE = 1447;
 inline constexpr int IDC_SKIP_AND = 1448;
 inline constexpr int IDC_SKIP_OR = 1449;
+// Further fields of the Goals and Orders pages.
+inline constexpr int IDC_GOAL_KIND = 1500;
+inline constexpr int IDC_GOAL_TIME_LIMIT = 1501;
+// The goal's texts in flight: while incomplete, once complete, once failed.
+inline constexpr int GOAL_TEXT_EDIT_COUNT = 3;
+inline constexpr int IDC_GOAL_TEXTS[GOAL_TEXT_EDIT_COUNT] = {1502, 1503, 1504};
+inline constexpr int IDC_ORDER_SPEED = 1510;
+inline constexpr int IDC_ORDER_TEXT = 1511;
 
 } // namespace sortiecraft::resources

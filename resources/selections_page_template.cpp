@@ -7,8 +7,8 @@ namespace sortiecraft::resources {
 const WindowTemplate& SelectionsPageTemplate() {
     constexpr unsigned TEXT_BOX = STYLE_BORDER | STYLE_AUTO_HSCROLL | STYLE_TAB_STOP;
     constexpr unsigned SELECTOR = STYLE_VSCROLL | STYLE_TAB_STOP;
-    // Ships, the order tag and the team options on the left; the three weapon groups, each a
-    // slot selector over the type of that slot, on the right.
+    // Ships and the team options on the left; the three weapon groups, each a slot selector over
+    // the type of that slot, on the right. Each order's text is on the Orders page.
     static constexpr ControlTemplate controls[] = {
         GroupBox("Ships", {5, 5, 144, 94}),
         Label("&Ship Set:", {12, 19, 62, 8}, IDC_SHIP_SET),
@@ -22,15 +22,11 @@ const WindowTemplate& SelectionsPageTemplate() {
         Label("Number of Wa&ves:", {12, 83, 62, 8}, IDC_SELECTIONS_WAVES),
         Field(IDC_SELECTIONS_WAVES, ControlKind::Edit, {77, 81, 20, 12}, TEXT_BOX),
 
-        GroupBox("Flightgroup's Order Tag", {5, 104, 144, 30}),
-        Field(IDC_ORDER_TAG, ControlKind::Edit, {12, 116, 130, 12}, TEXT_BOX,
-              "Flightgroup's Order Tag"),
-
-        GroupBox("Team && Player Options", {5, 139, 144, 46}),
-        Label("Te&am:", {12, 153, 84, 8}, IDC_TEAM),
-        Field(IDC_TEAM, ControlKind::DropDownList, {99, 151, 44, 100}, SELECTOR),
-        Label("Craft &Flyable by Player:", {12, 169, 84, 8}, IDC_PLAYER_FLYABLE),
-        Field(IDC_PLAYER_FLYABLE, ControlKind::DropDownList, {99, 167, 44, 100}, SELECTOR),
+        GroupBox("Team && Player Options", {5, 104, 144, 46}),
+        Label("Te&am:", {12, 118, 84, 8}, IDC_TEAM),
+        Field(IDC_TEAM, ControlKind::DropDownList, {99, 116, 44, 100}, SELECTOR),
+        Label("Craft &Flyable by Player:", {12, 134, 84, 8}, IDC_PLAYER_FLYABLE),
+        Field(IDC_PLAYER_FLYABLE, ControlKind::DropDownList, {99, 132, 44, 100}, SELECTOR),
 
         GroupBox("Missiles", {154, 5, 140, 46}),
         Label("Which &Missile:", {161, 19, 50, 8}, IDC_MISSILE_SLOT),

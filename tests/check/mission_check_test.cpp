@@ -28,8 +28,8 @@ TEST(MissionCheck, FindsNothingWhereTheGameDoesWhatTheMissionSays) {
          [](MissionDocument& d) { GroupByte(d, 1, SKIP_JOIN) = OR; }},
         {"goal conditions 0 and 10 are no goal, whatever the goal's other bytes",
          [](MissionDocument& d) {
-             Group(d, 1).goals[1] = {3, ALWAYS, 8, 0, {}, {}};
-             Group(d, 1).goals[2] = {5, NONE, 9, 0, {}, {}};
+             Group(d, 1).goals[1] = {3, ALWAYS, 8, 0, {}, 0, {}};
+             Group(d, 1).goals[2] = {5, NONE, 9, 0, {}, 0, {}};
          }},
         {"a global goal of conditions 0 and 10 only is not used",
          [](MissionDocument& d) {

@@ -56,7 +56,13 @@ class DumpCommandTest : public CliTest {
         first.skipA.trigger = 2;
         first.abortTrigger = 4;
         first.globalUnit = 200;
+        first.goals[0].kind = 1;
+        first.goals[0].timeLimit = 12; // units of 5 seconds
+        first.orders[0].speed = 20;    // units of 5
+        StoreText(first.orders[1].text, "Cover");
         document->flightGroupGoalStrings[0][0] = 0x41;
+        const std::string met = "Convoy safe";
+        std::copy(met.begin(), met.end(), document->flightGroupGoalStrings[0].begin() + 7 * 64);
 
         FlightGroup& second = document->flightGroups[1];
         // Renaming stores over "New Flightgroup 2" and leaves its tail after the terminator.
@@ -133,6 +139,7 @@ TEST_F(DumpCommandTest, ShowsChoicesByTheirListRows) {
     EXPECT_EQ(first["arrivalDifficulty"], Choice(10, nullptr));
     EXPECT_EQ(first["skipA.trigger"], Choice(2, "Destroyed"));
     EXPECT_EQ(first["abortTrigger"], Choice(4, "50% Hull Damage"));
+    EXPECT_EQ(first["goals[0].kind"], Choice(1, "Prevent (must NOT)"));
     EXPECT_EQ(dump_["radioMessages"][0]["target"], Choice(0, "Escadrille \xC3\xA9"));
     EXPECT_EQ(dump_["radioMessages"][0]["pair2B.target"], Choice(3, "Any B-Wing"));
 }
@@ -149,7 +156,13 @@ TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
     EXPECT_EQ(first["roles[1].code"], "XYZ");
     EXPECT_EQ(first["specialCraft"], 3);
     EXPECT_EQ(first["globalUnit"], 200);
-    EXPECT_EQ(first["goalStrings"], "41" + std::string(2 * 1535, '0'));
+    EXPECT_EQ(first["goals[0].timeLimit"], 60);  // the file holds 12 units of 5 seconds
+    EXPECT_EQ(first["orders[0].speed"], 100);    // the file holds 20 units of 5
+    EXPECT_EQ(first["orders[1].text"], "Cover");
+    // Goal texts by goal and state: goal 1 incomplete, goal 3 complete.
+    EXPECT_EQ(first["goalTexts"]["goals[0].incompleteText"], "A");
+    EXPECT_EQ(first["goalTexts"]["goals[2].completeText"], "Convoy safe");
+    EXPECT_EQ(first["goalTexts"]["goals[7].failedText"], "");
 
     const json& second = dump_["flightGroups"][1];
     EXPECT_EQ(second["designation"], "Red");
@@ -198,13 +211,14 @@ TEST_F(DumpCommandTest, HasOneKeyPerFieldInTableOrderAndEverySection) {
     for (const FieldInfo& field : FlightGroupFields()) {
         expected.push_back(field.name);
     }
-    expected.push_back("goalStrings");
+    expected.push_back("goalTexts");
     std::vector<std::string> keys;
     for (const auto& item : dump_["flightGroups"][0].items()) {
         keys.push_back(item.key());
     }
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(dump_["radioMessages"][0].size(), RadioMessageFields().size());
+    EXPECT_EQ(dump_["flightGroups"][1]["goalTexts"].size(), FlightGroupGoalTextFields().size());
 
     EXPECT_EQ(dump_["game"], "XvT");
     EXPECT_FALSE(dump_.contains("successfulDebriefing"));

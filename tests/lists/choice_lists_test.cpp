@@ -45,6 +45,7 @@ TEST(ChoiceLists, EachListHasItsRowsFromFirstToLast) {
         {PlayerNumberList, 9, "No", "Player 8"},
         {DifficultyList, 8, "All", "Never (7)"},
         {AbortTriggerList, 10, "Never", "75% Hull Damage"},
+        {GoalKindList, 3, "Primary (must)", "Bonus"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list.name);
@@ -190,6 +191,7 @@ TEST(ChoiceLists, EachFixedValueListHasItsList) {
         {ValueList::Team, &TeamList},
         {ValueList::NoYes, &NoYesList},
         {ValueList::MissionType, &MissionTypeList},
+        {ValueList::GoalKind, &GoalKindList},
         // These rows come from the document or from a Depend Type, not from a fixed list.
         {ValueList::None, nullptr},
         {ValueList::FlightGroup, nullptr},

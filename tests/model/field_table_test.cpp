@@ -1,5 +1,6 @@
 #include "model/field_table.hpp"
 #include "model/flight_group.hpp"
+#include "model/mission_sections.hpp"
 #include "model/radio_message.hpp"
 #include "model/text_field.hpp"
 
@@ -26,10 +27,13 @@ TEST(FieldTable, CoversEveryByteOfARecordOnceAndInOrder) {
     const struct {
         FieldTable table;
         std::size_t recordSize;
-    } cases[] = {{FlightGroupFields, FLIGHT_GROUP_SIZE},
-                 {RadioMessageFields, RADIO_MESSAGE_SIZE},
-                 {GlobalGoalFields, 42},
-                 {GlobalGoalTextFields, 768}};
+    } cases[] = {
+        {FlightGroupFields, FLIGHT_GROUP_SIZE},
+        {RadioMessageFields, RADIO_MESSAGE_SIZE},
+        {GlobalGoalFields, 42},
+        {GlobalGoalTextFields, 768},
+        {FlightGroupGoalTextFields, FLIGHT_GROUP_GOAL_STRINGS_SIZE},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recordSize);
         std::size_t next = 0;
@@ -77,7 +81,9 @@ TEST(FieldTable, FieldsSitAtTheOffsetsOfTheFileLayout) {
         {FlightGroupFields, "altDepartureMethod", 161, 1, FieldKind::Number8},
         {FlightGroupFields, "orders[0].order", 162, 1, FieldKind::Choice},
         {FlightGroupFields, "orders[0].target1", 162 + 13, 1, FieldKind::Choice},
-        {FlightGroupFields, "orderTag", 181, 40, FieldKind::Text},
+        {FlightGroupFields, "orders[0].text", 181, 16, FieldKind::Text},
+        {FlightGroupFields, "orders[3].speed", 408 + 18, 1, FieldKind::Unsigned8},
+        {FlightGroupFields, "orders[3].text", 408 + 19, 16, FieldKind::Text},
         {FlightGroupFields, "orders[1].order", 244, 1, FieldKind::Choice},
         {FlightGroupFields, "orders[2].target3DependType", 326 + 6, 1, FieldKind::Choice},
         {FlightGroupFields, "orders[3].ignore12", 408 + 16, 1, FieldKind::Number8},
@@ -112,12 +118,13 @@ TEST(FieldTable, FieldsSitAtTheOffsetsOfTheFileLayout) {
         {FlightGroupFields, "explosionTime", 1316, 1, FieldKind::Unsigned8},
         {FlightGroupFields, "status2", 1317, 1, FieldKind::Choice},
         {FlightGroupFields, "globalUnit", 1318, 1, FieldKind::Unsigned8},
-        {FlightGroupFields, "goals[0].kind", 501, 1, FieldKind::Number8},
+        {FlightGroupFields, "goals[0].kind", 501, 1, FieldKind::Choice},
         {FlightGroupFields, "goals[0].goal", 502, 1, FieldKind::Choice},
         {FlightGroupFields, "goals[0].amount", 503, 1, FieldKind::Choice},
         {FlightGroupFields, "goals[7].bonusPoints", 1047 + 3, 1, FieldKind::Number8},
         {FlightGroupFields, "goals[7].teams[0]", 1047 + 4, 1, FieldKind::Number8},
         {FlightGroupFields, "goals[7].teams[9]", 1047 + 13, 1, FieldKind::Number8},
+        {FlightGroupFields, "goals[7].timeLimit", 1047 + 14, 1, FieldKind::Unsigned8},
         {FlightGroupFields, "waypointX[0]", 1126, 2, FieldKind::Number16},
         {FlightGroupFields, "waypointY[0]", 1170, 2, FieldKind::Number16},
         {FlightGroupFields, "waypointZ[21]", 1214 + 42, 2, FieldKind::Number16},
@@ -125,11 +132,17 @@ TEST(FieldTable, FieldsSitAtTheOffsetsOfTheFileLayout) {
         {FlightGroupFields, "countermeasure", 1315, 1, FieldKind::Choice},
         {FlightGroupFields, "selectionMissiles[0]", 1328, 1, FieldKind::Choice},
         {FlightGroupFields, "selectionBeams[3]", 1339, 1, FieldKind::Choice},
+        {FlightGroupFields, "selectionBeams[5]", 1341, 1, FieldKind::Choice},
         {FlightGroupFields, "selectionCounters[1]", 1343, 1, FieldKind::Choice},
+        {FlightGroupFields, "selectionCounters[3]", 1345, 1, FieldKind::Choice},
         {FlightGroupFields, "shipSet", 1346, 1, FieldKind::Choice},
         {FlightGroupFields, "selectionShipTypes[0]", 1347, 1, FieldKind::Choice},
         {FlightGroupFields, "selectionShipCounts[9]", 1366, 1, FieldKind::Number8},
         {FlightGroupFields, "selectionWaves[9]", 1376, 1, FieldKind::Number8},
+        // A flight group's goal texts: goal k, state s at ((k * 3) + s) * 64.
+        {FlightGroupGoalTextFields, "goals[0].incompleteText", 0, 64, FieldKind::Text},
+        {FlightGroupGoalTextFields, "goals[2].completeText", 7 * 64, 64, FieldKind::Text},
+        {FlightGroupGoalTextFields, "goals[7].failedText", 23 * 64, 64, FieldKind::Text},
         {RadioMessageFields, "messageIndex", 0, 2, FieldKind::Number16},
         {RadioMessageFields, "text", 2, 64, FieldKind::Text},
         {RadioMessageFields, "trigger", 76, 1, FieldKind::Choice},
@@ -227,9 +240,9 @@ TEST(FieldTable, NumbersWrittenByNameReachTheRecordMembers) {
 TEST(FieldTable, TextsWrittenByNameReachTheRecordMembers) {
     FlightGroup flightGroup{};
     WriteFieldText(RecordBytes(flightGroup), Field(FlightGroupFields, "designation"), "Red");
-    WriteFieldText(RecordBytes(flightGroup), Field(FlightGroupFields, "orderTag"), "Escort");
+    WriteFieldText(RecordBytes(flightGroup), Field(FlightGroupFields, "orders[2].text"), "Escort");
     EXPECT_EQ(ReadText(flightGroup.designation), "Red");
-    EXPECT_STREQ(flightGroup.orderTag(), "Escort");
+    EXPECT_EQ(ReadText(flightGroup.orders[2].text), "Escort");
 
     RadioMessage message{};
     WriteFieldText(RecordBytes(message), Field(RadioMessageFields, "shortDescription"), "Hello");
@@ -263,6 +276,13 @@ TEST(FieldTable, NumbersAreHeldToTheirFieldsRangeAndReadSigned) {
         {FlightGroupFields, "shipCount", -129, -128},
         {FlightGroupFields, "startDelaySeconds", -1, -1},
         {FlightGroupFields, "orders[0].throttle", 999, 127},
+        // An order's speed and a goal's time limit count unsigned units of 5, cut toward zero.
+        {FlightGroupFields, "orders[1].speed", 1275, 1275},
+        {FlightGroupFields, "orders[1].speed", 1300, 1275},
+        {FlightGroupFields, "orders[1].speed", 9, 5},
+        {FlightGroupFields, "orders[1].speed", -5, 0},
+        {FlightGroupFields, "goals[4].timeLimit", 300, 300},
+        {FlightGroupFields, "goals[4].timeLimit", 4, 0},
         // A choice byte is a row number, never negative; -1 is what a selector with no row
         // selected stores.
         {FlightGroupFields, "shipType", 200, 200},

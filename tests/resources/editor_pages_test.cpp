@@ -140,7 +140,12 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
         {115, 1062, COMBO, "", SELECTOR},
         {115, 1057, COMBO, "", SELECTOR},
         {115, 1063, LIST, "", SELECTOR},
+        {115, 1500, LIST, "&Kind:", SELECTOR},
+        {115, 1501, EDIT, "Time &Limit:", TEXT_BOX},
         {115, 1072, EDIT, "&Bonus Points:", TEXT_BOX},
+        {115, 1502, EDIT, "&Incomplete:", TEXT_BOX},
+        {115, 1503, EDIT, "&Complete:", TEXT_BOX},
+        {115, 1504, EDIT, "&Failed:", TEXT_BOX},
         {115, 1044, COMBO, "Bonus IFF:", SELECTOR | STYLE_DISABLED},
         {115, 1140, CHECK_BOX, "Team 1", CHECK},
         {115, 1141, CHECK_BOX, "Team 2", CHECK},
@@ -158,6 +163,8 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
         {116, 1074, EDIT, "&Throttle:", TEXT_BOX},
         {116, 1017, EDIT, "&Delay:", TEXT_BOX},
         {116, 1018, EDIT, "&Attempts:", TEXT_BOX},
+        {116, 1510, EDIT, "&Commanded Speed:", TEXT_BOX},
+        {116, 1511, EDIT, "Te&xt:", TEXT_BOX},
         {116, 1038, CHECK_BOX, "Ignore 1&&2", CHECK},
         {116, 1043, CHECK_BOX, "Ignore 3&&4", CHECK},
         {116, 1064, COMBO, "D&epend Type:", SELECTOR},
@@ -180,7 +187,6 @@ TEST(EditorPages, ControlsHaveTheirKindTextOrLabelAndStyle) {
         {117, 1027, LIST, "Beam Ty&pe:", SELECTOR},
         {117, 1030, LIST, "Which &Cntr:", SELECTOR},
         {117, 1031, LIST, "Cnt&r Type:", SELECTOR},
-        {117, 1075, EDIT, "", TEXT_BOX},
         {117, 1034, LIST, "Te&am:", SELECTOR},
         {117, 1035, LIST, "Craft &Flyable by Player:", SELECTOR},
     };
@@ -255,8 +261,6 @@ TEST(EditorPages, NamesOfTheirOwnSayWhatTheControlsSet) {
         {116, 1030, "Target 3"},
         {116, 1027, "Target 4 Depend Type"},
         {116, 1066, "Target 4"},
-
-        {117, 1075, "Flightgroup's Order Tag"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("template " + std::to_string(c.page) + ", control " + std::to_string(c.id));
@@ -309,10 +313,13 @@ TEST(EditorPages, ControlsSitInTheirGroups) {
         {113, "Alternative Arrival", {1045, 1043, 1044}, true},
         {113, "Alternative Departure", {1048, 1046, 1047}, true},
         {115, "Goal Selection", {1062}, false},
-        {115, "Goal Setting", {1057, 1063}, false},
+        {115, "Goal Setting", {1057, 1063, 1500, 1501}, false},
+        {115, "Goal Setting", {1063, 1501}, true},
         {115, "Bonus", {1072, 1044}, true},
+        {115, "In-Flight Texts", {1502, 1503, 1504}, true},
         {116, "Order Selection", {1067}, false},
-        {116, "Order", {1068, 1074}, true},
+        {116, "Order", {1068, 1074, 1510}, true},
+        {116, "Order", {1511, 1018}, true},
         {116, "Order", {1017, 1018}, false},
         {116, "Targets", {1064, 1065, 1026, 1027}, true},
         {116, "Targets", {1028, 1029, 1030, 1066}, true},
@@ -320,7 +327,6 @@ TEST(EditorPages, ControlsSitInTheirGroups) {
         {117, "Missiles", {1024, 1026}, true},
         {117, "Beams", {1025, 1027}, true},
         {117, "Countermeasures", {1030, 1031}, true},
-        {117, "Flightgroup's Order Tag", {1075}, false},
         {117, "Team && Player Options", {1034, 1035}, true},
     };
     for (const auto& c : cases) {

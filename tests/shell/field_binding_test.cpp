@@ -25,7 +25,7 @@ TEST_F(EditorPagesTest, ATableThatDoesNotMatchTheRecordIsRefused) {
         {"fewer fields than slots",
          {SlotSelector(IDC_GOAL_SLOT, 3, "Goal %d"),
           Selector(IDC_GOAL_TYPE, {"goals[0].goal", "goals[1].goal"}).inSlotOf(IDC_GOAL_SLOT)}},
-        {"selector over a field without a fixed list", {Selector(IDC_GOAL_TYPE, "goals[0].kind")}},
+        {"selector over a field without a fixed list", {Selector(IDC_GOAL_TYPE, "goals[0].bonusPoints")}},
         {"field of another record", {Selector(IDC_GOAL_TYPE, "dependType")}},
     };
     for (const auto& table : tables) {

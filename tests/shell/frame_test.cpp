@@ -61,7 +61,7 @@ TEST_F(FrameTest, EachTabShowsOnlyItsPageAndTheFirstThreeTakeTheFocus) {
     const int elsewhere[EDITOR_TAB_COUNT] = {
         IDC_HIDDEN_CARGO,   IDC_USE_BOTH_STARTS, IDC_ALT_DEPARTURE_MOTHERSHIP,
         WAYPOINT_ROWS[5].y, IDC_GOAL_BONUS_IFF,  IDC_ORDER_THROTTLE,
-        IDC_ORDER_TAG,      IDC_GLOBAL_UNIT,     IDC_STOP_ARRIVING};
+        IDC_TEAM,           IDC_GLOBAL_UNIT,     IDC_STOP_ARRIVING};
     for (const auto& t : tabs) {
         SCOPED_TRACE(t.tab);
         page(t.tab).setFocus(elsewhere[t.tab]);
@@ -166,6 +166,7 @@ TEST_F(FrameTest, FixedSelectorsHoldTheirListsInOrder) {
         {GOALS_TAB, IDC_GOAL_TYPE, 24, "No Goal", "Be Delivered"},
         {GOALS_TAB, IDC_GOAL_AMOUNT, 13, "100%", "33%"},
         {GOALS_TAB, IDC_GOAL_BONUS_IFF, 8, "Rebel", "Neutral 5"},
+        {GOALS_TAB, IDC_GOAL_KIND, 3, "Primary (must)", "Bonus"},
         {ORDERS_TAB, IDC_ORDER_SLOT, 4, "Order 1", "Order 4"},
         {ORDERS_TAB, IDC_ORDER_TYPE, 51, "Hold Steady", "Not an Order (50)"},
         {ORDERS_TAB, IDC_ORDER_TARGET1_DEPEND_TYPE, 24, "None", "Global Unit"},
@@ -173,13 +174,13 @@ TEST_F(FrameTest, FixedSelectorsHoldTheirListsInOrder) {
         {ORDERS_TAB, IDC_ORDER_TARGET3_DEPEND_TYPE, 24, "None", "Global Unit"},
         {ORDERS_TAB, IDC_ORDER_TARGET4_DEPEND_TYPE, 24, "None", "Global Unit"},
         {SELECTIONS_TAB, IDC_SHIP_SET, 5, "None", "Ships Defined"},
-        {SELECTIONS_TAB, IDC_SHIP_SLOT, 4, "Ship 1", "Ship 4"},
+        {SELECTIONS_TAB, IDC_SHIP_SLOT, 10, "Ship 1", "Ship 10"},
         {SELECTIONS_TAB, IDC_SELECTIONS_SHIP_TYPE, 89, "None", "Obstacle"},
         {SELECTIONS_TAB, IDC_MISSILE_SLOT, 8, "Missile 1", "Missile 8"},
         {SELECTIONS_TAB, IDC_SELECTIONS_MISSILE, 9, "None", "Ion Pulse"},
-        {SELECTIONS_TAB, IDC_BEAM_SLOT, 4, "Beam 1", "Beam 4"},
+        {SELECTIONS_TAB, IDC_BEAM_SLOT, 6, "Beam 1", "Beam 6"},
         {SELECTIONS_TAB, IDC_SELECTIONS_BEAM, 5, "None", "Energy Beam"},
-        {SELECTIONS_TAB, IDC_COUNTERMEASURE_SLOT, 2, "Counter 1", "Counter 2"},
+        {SELECTIONS_TAB, IDC_COUNTERMEASURE_SLOT, 4, "Counter 1", "Counter 4"},
         {SELECTIONS_TAB, IDC_SELECTIONS_COUNTERMEASURE, 3, "None", "Flare"},
         {SELECTIONS_TAB, IDC_TEAM, 8, "Team #1", "Team #8"},
         {SELECTIONS_TAB, IDC_PLAYER_FLYABLE, 9, "No", "Player 8"},

@@ -30,6 +30,10 @@ constexpr std::uint8_t U8(int value) {
     return static_cast<std::uint8_t>(value);
 }
 
+std::string OrderText(int i) {
+    return "Order text " + std::to_string(i + 1);
+}
+
 class PagesTest : public EditorPagesTest {
   protected:
     // Every field of the three pages holds a value of its own, in its list and unlike its
@@ -44,6 +48,7 @@ class PagesTest : public EditorPagesTest {
             goal.amount = U8(i + 1);
             goal.bonusPoints = U8(i + 1); // units of 250 points
             goal.teams[i] = 1;
+            goal.timeLimit = U8(12 + i); // units of 5 seconds
         }
         for (int i = 0; i < FLIGHT_ORDER_COUNT; ++i) {
             FlightOrder& order = record.orders[i];
@@ -59,6 +64,8 @@ class PagesTest : public EditorPagesTest {
             order.target3 = U8(i + 3);
             order.target4DependType = 1; // a flight group
             order.target4 = 1;
+            order.speed = U8(10 + i); // units of 5
+            StoreTextField(order.text, ORDER_TEXT_SIZE, OrderText(i));
         }
         record.shipSet = 2;
         for (int k = 0; k < SELECTION_SLOT_COUNT; ++k) {
@@ -66,17 +73,18 @@ class PagesTest : public EditorPagesTest {
             record.selectionShipCounts[k] = U8(k + 1);
             record.selectionWaves[k] = U8(k + 2);
         }
-        for (int k = 0; k < 8; ++k) {
+        for (int k = 0; k < SELECTION_MISSILE_COUNT; ++k) {
             record.selectionMissiles[k] = U8(k + 1);
         }
-        for (int k = 0; k < 4; ++k) {
-            record.selectionBeams[k] = U8(k + 1);
+        // The lists have fewer rows than the slots: beams 1 to 4, then 1 and 2 again.
+        for (int k = 0; k < SELECTION_BEAM_COUNT; ++k) {
+            record.selectionBeams[k] = U8(k % 4 + 1);
         }
-        record.selectionCounters[0] = 1;
-        record.selectionCounters[1] = 2;
+        for (int k = 0; k < SELECTION_COUNTER_COUNT; ++k) {
+            record.selectionCounters[k] = U8(k % 2 + 1);
+        }
         record.team = 3;
         record.playerFlyable = 1;
-        StoreTextField(record.orderTag(), ORDER_TAG_SIZE, "Red Leader");
         fixture_ = record;
     }
 
@@ -107,12 +115,10 @@ struct StoreCase {
 // 501 + 78 i (kind +0, goal +1, amount +2, bonus points +3 as a signed byte of 250-point units,
 // team flags +4 to +13), order i at 162 + 82 i (order +0, throttle +1, delay +2, attempts +3,
 // Depend Types 3 and 4 at +6 and +7, targets 3 and 4 at +8 and +9, ignore34 +10, Depend Type 1
-// +12, target 1 +13, Depend Type 2 +14, target 2 +15, ignore12 +16), the selection arrays at
-// 1328, 1336, 1342, 1347, 1357, 1367.
+// +12, target 1 +13, Depend Type 2 +14, target 2 +15, ignore12 +16, speed +18 in units of 5, text
+// +19, 16 bytes), goal kind +0 and time limit +14 in units of 5 seconds, the selection arrays at
+// 1328 (8), 1336 (6), 1342 (4), 1347, 1357, 1367 (10 each).
 TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
-    const std::string tag45 = "Forty-five characters of order tag, typed in.";
-    ASSERT_EQ(tag45.size(), 45u);
-    const std::string tag39 = tag45.substr(0, 39);
     const StoreCase cases[] = {
         {"goal 2 amount",
          IDC_GOAL_SLOT,
@@ -160,6 +166,57 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          {Act::Type, GOALS_TAB, IDC_GOAL_BONUS_POINTS, "-300"},
          {{GoalAt(2) + 3, {0xFF}}},
          "-250"},
+        {"goal 5 kind",
+         IDC_GOAL_SLOT,
+         4,
+         {Act::Pick, GOALS_TAB, IDC_GOAL_KIND, {}, 1},
+         {{GoalAt(4), {1}}},
+         "Prevent (must NOT)"},
+        {"goal 4 kind, from one the game does not count",
+         IDC_GOAL_SLOT,
+         3,
+         {Act::Pick, GOALS_TAB, IDC_GOAL_KIND, {}, 2},
+         {{GoalAt(3), {2}}},
+         "Bonus"},
+        // 90 seconds are 18 units of 5.
+        {"goal 2 time limit",
+         IDC_GOAL_SLOT,
+         1,
+         {Act::Type, GOALS_TAB, IDC_GOAL_TIME_LIMIT, "90"},
+         {{GoalAt(1) + 14, {18}}},
+         "90"},
+        {"goal 8 time limit none",
+         IDC_GOAL_SLOT,
+         7,
+         {Act::Type, GOALS_TAB, IDC_GOAL_TIME_LIMIT, "0"},
+         {{GoalAt(7) + 14, {0}}},
+         "0"},
+        // A speed of 50 is 10 units of 5.
+        {"order 3 speed",
+         IDC_ORDER_SLOT,
+         2,
+         {Act::Type, ORDERS_TAB, IDC_ORDER_SPEED, "50"},
+         {{OrderAt(2) + 18, {10}}},
+         "50"},
+        {"order 4 speed back to the throttle's",
+         IDC_ORDER_SLOT,
+         3,
+         {Act::Type, ORDERS_TAB, IDC_ORDER_SPEED, "0"},
+         {{OrderAt(3) + 18, {0}}},
+         "0"},
+        // Only the text and its terminator: the rest of the 16 bytes keep theirs.
+        {"order 2 text",
+         IDC_ORDER_SLOT,
+         1,
+         {Act::Type, ORDERS_TAB, IDC_ORDER_TEXT, "Hold"},
+         {{OrderAt(1) + 19, TextBytes("Hold")}},
+         "Hold"},
+        {"order 1 text of 15",
+         IDC_ORDER_SLOT,
+         0,
+         {Act::Type, ORDERS_TAB, IDC_ORDER_TEXT, "Escort the cargo"},
+         {{OrderAt(0) + 19, TextBytes("Escort the carg")}},
+         "Escort the carg"},
         {"order 1 order",
          IDC_ORDER_SLOT,
          0,
@@ -282,12 +339,42 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_BEAM, {}, 0},
          {{1339, {0}}},
          "None"},
+        {"beam 6",
+         IDC_BEAM_SLOT,
+         5,
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_BEAM, {}, 3},
+         {{1341, {3}}},
+         "Decoy Beam"},
         {"counter 2",
          IDC_COUNTERMEASURE_SLOT,
          1,
          {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_COUNTERMEASURE, {}, 0},
          {{1343, {0}}},
          "None"},
+        {"counter 4",
+         IDC_COUNTERMEASURE_SLOT,
+         3,
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_COUNTERMEASURE, {}, 1},
+         {{1345, {1}}},
+         "Chaff"},
+        {"ship 10 type",
+         IDC_SHIP_SLOT,
+         9,
+         {Act::Pick, SELECTIONS_TAB, IDC_SELECTIONS_SHIP_TYPE, {}, 3},
+         {{1356, {3}}},
+         "A-Wing"},
+        {"ship 7 count",
+         IDC_SHIP_SLOT,
+         6,
+         {Act::Type, SELECTIONS_TAB, IDC_SELECTIONS_SHIP_COUNT, "5"},
+         {{1363, {5}}},
+         "5"},
+        {"ship 5 waves",
+         IDC_SHIP_SLOT,
+         4,
+         {Act::Type, SELECTIONS_TAB, IDC_SELECTIONS_WAVES, "3"},
+         {{1371, {3}}},
+         "3"},
         {"team", NO_ID, 0, {Act::Pick, SELECTIONS_TAB, IDC_TEAM, {}, 7}, {{88, {7}}}, "Team #8"},
         {"flyable",
          NO_ID,
@@ -295,12 +382,6 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          {Act::Pick, SELECTIONS_TAB, IDC_PLAYER_FLYABLE, {}, 0},
          {{100, {0}}},
          "No"},
-        {"order tag of 45",
-         NO_ID,
-         0,
-         {Act::Type, SELECTIONS_TAB, IDC_ORDER_TAG, tag45},
-         {{181, TextBytes(tag39)}},
-         tag39},
     };
     for (const StoreCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -338,6 +419,9 @@ TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
         EXPECT_EQ(goals.comboBox(IDC_GOAL_TYPE).selection(), i + 1);
         EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), std::to_string(250 * (i + 1)));
         EXPECT_EQ(goals.comboBox(IDC_GOAL_BONUS_IFF).selection(), -1);
+        // Kind 3 is none the game counts, so no row shows it.
+        EXPECT_EQ(goals.comboBox(IDC_GOAL_KIND).selection(), i % 4 == 3 ? -1 : i % 4);
+        EXPECT_EQ(goals.edit(IDC_GOAL_TIME_LIMIT).text(), std::to_string(5 * (12 + i)));
         goals.userPressArrow(IDC_GOAL_SLOT, 1);
     }
 
@@ -352,6 +436,8 @@ TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
             EXPECT_EQ(orders.edit(IDC_ORDER_THROTTLE).text(), std::to_string(50 + i));
             EXPECT_EQ(orders.edit(IDC_ORDER_DELAY).text(), std::to_string(5 + i));
             EXPECT_EQ(orders.edit(IDC_ORDER_ATTEMPTS).text(), std::to_string(3 + i));
+            EXPECT_EQ(orders.edit(IDC_ORDER_SPEED).text(), std::to_string(5 * (10 + i)));
+            EXPECT_EQ(orders.edit(IDC_ORDER_TEXT).text(), OrderText(i));
             const struct {
                 int dependType, target, shownDependType, rows, row;
             } targets[] = {
@@ -377,21 +463,22 @@ TEST_F(PagesTest, EverySlotShowsItsOwnBytes) {
     EXPECT_EQ(selections.comboBox(IDC_SHIP_SET).selection(), 2);
     EXPECT_EQ(selections.comboBox(IDC_TEAM).selection(), 3);
     EXPECT_EQ(selections.comboBox(IDC_PLAYER_FLYABLE).selection(), 1);
-    EXPECT_EQ(selections.edit(IDC_ORDER_TAG).text(), "Red Leader");
+    // Rows from 1 up, starting again at 1 after the last row the fixture uses.
     const struct {
-        int slotSelector, slots, control, firstRow;
+        int slotSelector, slots, control, rowsUsed;
     } groups[] = {
-        {IDC_SHIP_SLOT, 4, IDC_SELECTIONS_SHIP_TYPE, 1},
-        {IDC_MISSILE_SLOT, 8, IDC_SELECTIONS_MISSILE, 1},
-        {IDC_BEAM_SLOT, 4, IDC_SELECTIONS_BEAM, 1},
-        {IDC_COUNTERMEASURE_SLOT, 2, IDC_SELECTIONS_COUNTERMEASURE, 1},
+        {IDC_SHIP_SLOT, SELECTION_SLOT_COUNT, IDC_SELECTIONS_SHIP_TYPE, SELECTION_SLOT_COUNT},
+        {IDC_MISSILE_SLOT, SELECTION_MISSILE_COUNT, IDC_SELECTIONS_MISSILE, SELECTION_MISSILE_COUNT},
+        {IDC_BEAM_SLOT, SELECTION_BEAM_COUNT, IDC_SELECTIONS_BEAM, 4},
+        {IDC_COUNTERMEASURE_SLOT, SELECTION_COUNTER_COUNT, IDC_SELECTIONS_COUNTERMEASURE, 2},
     };
     for (const auto& group : groups) {
+        ASSERT_EQ(selections.comboBox(group.slotSelector).rowCount(), group.slots);
         for (int k = 0; k < group.slots; ++k) {
             SCOPED_TRACE("selector " + std::to_string(group.slotSelector) + " slot " +
                          std::to_string(k));
             EXPECT_EQ(selections.comboBox(group.slotSelector).selection(), k);
-            EXPECT_EQ(selections.comboBox(group.control).selection(), group.firstRow + k);
+            EXPECT_EQ(selections.comboBox(group.control).selection(), k % group.rowsUsed + 1);
             if (group.slotSelector == IDC_SHIP_SLOT) {
                 EXPECT_EQ(selections.edit(IDC_SELECTIONS_SHIP_COUNT).text(), std::to_string(k + 1));
                 EXPECT_EQ(selections.edit(IDC_SELECTIONS_WAVES).text(), std::to_string(k + 2));
@@ -631,8 +718,7 @@ TEST_F(PagesTest, PickingGoal2FromTheListStoresGoal1AndShowsGoal2) {
 }
 
 // The documented ship case: picking "Ship 3" from the opened list stores "Ship 1" into element 0
-// and shows element 2 of the three arrays. Only four ships are offered; elements 4 to 9 are never
-// shown and never written.
+// and shows element 2 of the three arrays. All ten ships the record keeps are offered.
 TEST_F(PagesTest, PickingShip3StoresShip1AndShowsElement2) {
     const Bytes before = bytes(EDITED);
     headless::HeadlessWindow& selections = openOn(SELECTIONS_TAB);
@@ -643,18 +729,21 @@ TEST_F(PagesTest, PickingShip3StoresShip1AndShowsElement2) {
     EXPECT_EQ(selections.comboBox(IDC_SELECTIONS_SHIP_TYPE).selection(), 3);
     EXPECT_EQ(selections.edit(IDC_SELECTIONS_SHIP_COUNT).text(), "3");
     EXPECT_EQ(selections.edit(IDC_SELECTIONS_WAVES).text(), "4");
-    EXPECT_EQ(selections.comboBox(IDC_SHIP_SLOT).rowCount(), 4);
-    selections.userPressArrow(IDC_SHIP_SLOT, 1);
-    selections.userPressArrow(IDC_SHIP_SLOT, 1);
-    EXPECT_EQ(selections.comboBox(IDC_SHIP_SLOT).selection(), 3);
-    for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(selections.comboBox(IDC_SHIP_SLOT).rowCount(), SELECTION_SLOT_COUNT);
+    for (int step = 0; step < SELECTION_SLOT_COUNT; ++step) {
+        selections.userPressArrow(IDC_SHIP_SLOT, 1);
+    }
+    EXPECT_EQ(selections.comboBox(IDC_SHIP_SLOT).selection(), SELECTION_SLOT_COUNT - 1);
+    for (int row = 0; row < SELECTION_SLOT_COUNT; ++row) {
         selections.userPickRow(IDC_SELECTIONS_SHIP_TYPE, 88);
         selections.userPressArrow(IDC_SHIP_SLOT, -1);
     }
     done();
-    // The walk back gave each of the four ships Obstacle (88), each stored as it was left; ship 1
+    // The walk back gave each of the ten ships Obstacle (88), each stored as it was left; ship 1
     // keeps the count and waves typed first.
-    EXPECT_EQ(Differences(Patched(before, {{1347, {88, 88, 88, 88}}, {1357, {5}}, {1367, {6}}}),
+    EXPECT_EQ(Differences(Patched(before, {{1347, Bytes(SELECTION_SLOT_COUNT, 88)},
+                                           {1357, {5}},
+                                           {1367, {6}}}),
                           bytes(EDITED)),
               "");
 }
@@ -765,7 +854,12 @@ TEST_F(PagesTest, TypingStopsAtEachLimit) {
         {ORDERS_TAB, IDC_ORDER_ATTEMPTS, 2},
         {SELECTIONS_TAB, IDC_SELECTIONS_SHIP_COUNT, 1},
         {SELECTIONS_TAB, IDC_SELECTIONS_WAVES, 2},
-        {SELECTIONS_TAB, IDC_ORDER_TAG, 39},
+        {ORDERS_TAB, IDC_ORDER_TEXT, 15},
+        {ORDERS_TAB, IDC_ORDER_SPEED, 4},
+        {GOALS_TAB, IDC_GOAL_TIME_LIMIT, 4},
+        {GOALS_TAB, IDC_GOAL_TEXTS[0], 63},
+        {GOALS_TAB, IDC_GOAL_TEXTS[1], 63},
+        {GOALS_TAB, IDC_GOAL_TEXTS[2], 63},
     };
     std::string digits;
     for (int i = 0; i < 7; ++i) {
@@ -782,15 +876,16 @@ TEST_F(PagesTest, TypingStopsAtEachLimit) {
 }
 
 // A record whose fields on these pages hold what the pages cannot show as it is: an ignore byte
-// of 2, a goal byte 200, bytes beyond their lists, a target beyond its list, an order tag of 40
-// characters with no terminator. Opening it, walking every slot by keyboard and by list, and Done
+// of 2, a goal byte 200, bytes beyond their lists, a target beyond its list, an order text with no
+// terminator followed by the rest of a 40-character tag. Opening it, walking every slot by keyboard and by list, and Done
 // leave every byte of the record as it was.
 TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     FlightGroup& record = flightGroup(EDITED);
     record.goals[0].goal = 200;
     record.goals[1].amount = 255;
     record.goals[2].kind = 200;
-    record.goals[2].reserved14[0] = 0x5A;
+    record.goals[2].reserved15[0] = 0x5A;
+    record.goals[6].timeLimit = 255;
     record.goals[3].bonusPoints = 0x80;
     record.goals[5].amount = 11; // "75% of the first wave", which no row offers
     record.goals[4].goal = 24;   // one past "Be Delivered"
@@ -805,16 +900,17 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     record.orders[1].target3 = 150;
     record.orders[2].target4 = 9; // three flight groups
     record.orders[3].target2DependType = 200;
-    std::memset(record.orderTag(), 'T', ORDER_TAG_SIZE);
-    RecordBytes(record)[ORDER_TAG_OFFSET + ORDER_TAG_SIZE] = 'Z';
+    record.orders[1].speed = 255;
+    std::memset(RecordBytes(record).data() + OrderAt(0) + 19, 'T', 40);
+    RecordBytes(record)[OrderAt(0) + 59] = 'Z';
     record.shipSet = 77;
     record.selectionShipTypes[0] = 200;
     record.selectionShipCounts[1] = 250;
     record.selectionWaves[2] = 255;
     std::memset(record.selectionShipTypes + 4, 0xEE, 6);
     record.selectionMissiles[7] = 0x80;
-    record.selectionBeams[3] = 9;
-    record.selectionCounters[1] = 3;
+    record.selectionBeams[5] = 9;
+    record.selectionCounters[3] = 3;
     record.team = 8;
     record.playerFlyable = 2;
     const Bytes before = bytes(EDITED);
@@ -826,7 +922,8 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     EXPECT_FALSE(orders.button(IDC_ORDER_IGNORE_12).isChecked());
     EXPECT_FALSE(orders.button(IDC_ORDER_IGNORE_34).isChecked());
     EXPECT_EQ(orders.comboBox(IDC_ORDER_TARGET1).selection(), -1);
-    EXPECT_EQ(selections.edit(IDC_ORDER_TAG).text(), std::string(40, 'T'));
+    EXPECT_EQ(orders.edit(IDC_ORDER_TEXT).text(), std::string(16, 'T'));
+    EXPECT_EQ(goals.comboBox(IDC_GOAL_KIND).selection(), 0);
     EXPECT_EQ(selections.comboBox(IDC_SHIP_SET).selection(), -1);
 
     const struct {
@@ -835,10 +932,10 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     } selectors[] = {
         {goals, IDC_GOAL_SLOT, FLIGHT_GOAL_COUNT},
         {orders, IDC_ORDER_SLOT, FLIGHT_ORDER_COUNT},
-        {selections, IDC_SHIP_SLOT, 4},
-        {selections, IDC_MISSILE_SLOT, 8},
-        {selections, IDC_BEAM_SLOT, 4},
-        {selections, IDC_COUNTERMEASURE_SLOT, 2},
+        {selections, IDC_SHIP_SLOT, SELECTION_SLOT_COUNT},
+        {selections, IDC_MISSILE_SLOT, SELECTION_MISSILE_COUNT},
+        {selections, IDC_BEAM_SLOT, SELECTION_BEAM_COUNT},
+        {selections, IDC_COUNTERMEASURE_SLOT, SELECTION_COUNTER_COUNT},
     };
     for (const auto& s : selectors) {
         for (int row = 1; row < s.slots; ++row) {
@@ -853,28 +950,105 @@ TEST_F(PagesTest, OpenAndDoneLeaveAwkwardBytesAlone) {
     EXPECT_EQ(orders.edit(IDC_ORDER_THROTTLE).text(), "-56");
     selections.userPickRow(IDC_SHIP_SLOT, 1);
     EXPECT_EQ(selections.edit(IDC_SELECTIONS_SHIP_COUNT).text(), "-6");
+    orders.userPickRow(IDC_ORDER_SLOT, 1);
+    EXPECT_EQ(orders.edit(IDC_ORDER_SPEED).text(), "1275");
     goals.userPickRow(IDC_GOAL_SLOT, 3);
     EXPECT_EQ(goals.edit(IDC_GOAL_BONUS_POINTS).text(), "-32000");
+    goals.userPickRow(IDC_GOAL_SLOT, 2);
+    EXPECT_EQ(goals.comboBox(IDC_GOAL_KIND).selection(), -1);
+    goals.userPickRow(IDC_GOAL_SLOT, 6);
+    EXPECT_EQ(goals.edit(IDC_GOAL_TIME_LIMIT).text(), "1275");
     done();
     EXPECT_EQ(Differences(before, bytes(EDITED)), "");
 }
 
-// An untouched order tag of 39 characters is kept as loaded. A typed tag is written with its
-// terminator, and the bytes after that keep theirs, even where the field held no terminator.
-TEST_F(PagesTest, AnOrderTagIsWrittenOnlyWhenTyped) {
-    const std::string fits(39, 'k');
-    StoreTextField(flightGroup(EDITED).orderTag(), ORDER_TAG_SIZE, fits);
-    Bytes before = bytes(EDITED);
-    openOn(SELECTIONS_TAB);
+// A file may hold a 40-character order tag from an order's text on. Untouched, every byte of it
+// stays; a typed text writes only itself and its terminator within the text's 16 bytes, so the
+// tag's tail beyond them keeps its bytes. Undo gives the record back as it was.
+TEST_F(PagesTest, AnOrderTextWritesOnlyItsOwnBytesWhenTyped) {
+    for (std::size_t i = 0; i < FLIGHT_ORDER_COUNT; ++i) {
+        std::memset(RecordBytes(flightGroup(EDITED)).data() + OrderAt(i) + 19, 'x', 40);
+    }
+    const Bytes before = bytes(EDITED);
+    headless::HeadlessWindow& orders = openOn(ORDERS_TAB);
+    for (int i = 0; i < FLIGHT_ORDER_COUNT; ++i) {
+        orders.userPickRow(IDC_ORDER_SLOT, i);
+    }
     done();
     EXPECT_EQ(Differences(before, bytes(EDITED)), "");
 
-    std::memset(flightGroup(EDITED).orderTag(), 'x', ORDER_TAG_SIZE);
-    before = bytes(EDITED);
-    headless::HeadlessWindow& selections = openOn(SELECTIONS_TAB);
-    selections.userReplaceText(IDC_ORDER_TAG, "Short");
+    openOn(ORDERS_TAB);
+    orders.userPickRow(IDC_ORDER_SLOT, 2);
+    orders.userReplaceText(IDC_ORDER_TEXT, "Short");
     done();
-    EXPECT_EQ(Differences(Patched(before, {{181, TextBytes("Short")}}), bytes(EDITED)), "");
+    EXPECT_EQ(Differences(Patched(before, {{OrderAt(2) + 19, TextBytes("Short")}}), bytes(EDITED)),
+              "");
+
+    chooseMenu(ID_UNDO);
+    EXPECT_EQ(Differences(before, bytes(EDITED)), "");
+}
+
+// Each goal's three texts lie in the flight group's goal texts, 64 bytes each, goal k's text for
+// state s at ((k * 3) + s) * 64 (s: 0 incomplete, 1 complete, 2 failed). Typed, a text writes
+// itself and its terminator there and nothing else, in neither record nor a neighbour's texts; the
+// reopened page shows it on its goal. Undo takes the change back.
+TEST_F(PagesTest, EachGoalTextStoresIntoItsGoalAndState) {
+    const struct {
+        int goal, state;
+        std::string text;
+    } cases[] = {
+        {0, 0, "Disable the Tyrant"},
+        {0, 2, "The Tyrant escaped"},
+        {3, 1, "Convoy safe"},
+        {7, 2, std::string(63, 'f')},
+    };
+    const auto goalTexts = [this](int slot) {
+        const auto& texts = document().flightGroupGoalStrings[static_cast<std::size_t>(slot)];
+        return Bytes(texts.begin(), texts.end());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Bytes record = bytes(EDITED);
+        const Bytes before = goalTexts(EDITED);
+        const Bytes neighbours[] = {goalTexts(0), goalTexts(2)};
+        headless::HeadlessWindow& goals = openOn(GOALS_TAB);
+        goals.userPickRow(IDC_GOAL_SLOT, c.goal);
+        goals.userReplaceText(IDC_GOAL_TEXTS[c.state], c.text);
+        done();
+        const auto at = static_cast<std::size_t>((c.goal * 3 + c.state) * 64);
+        EXPECT_EQ(Differences(Patched(before, {{at, TextBytes(c.text)}}), goalTexts(EDITED)), "");
+        EXPECT_EQ(Differences(record, bytes(EDITED)), "");
+        EXPECT_EQ(Differences(neighbours[0], goalTexts(0)), "");
+        EXPECT_EQ(Differences(neighbours[1], goalTexts(2)), "");
+
+        openOn(GOALS_TAB);
+        goals.userPickRow(IDC_GOAL_SLOT, c.goal);
+        EXPECT_EQ(goals.edit(IDC_GOAL_TEXTS[c.state]).text(), c.text);
+        done();
+
+        chooseMenu(ID_UNDO);
+        EXPECT_EQ(Differences(before, goalTexts(EDITED)), "");
+    }
+}
+
+// Goal texts of 64 characters with no terminator, and bytes after a terminator: walking every
+// goal and Done leave them all as they were; each shows whole on its goal.
+TEST_F(PagesTest, OpenAndDoneLeaveGoalTextsAlone) {
+    auto& texts = document().flightGroupGoalStrings[EDITED];
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = static_cast<std::uint8_t>('A' + i % 64 / 3 + i / 64 % 3);
+    }
+    texts[64 * 5 + 10] = 0; // goal 2's failed text ends early; the bytes after it stay
+    const Bytes before(texts.begin(), texts.end());
+    headless::HeadlessWindow& goals = openOn(GOALS_TAB);
+    EXPECT_EQ(goals.edit(IDC_GOAL_TEXTS[0]).text().size(), 64u);
+    for (int goal = FLIGHT_GOAL_COUNT - 1; goal >= 0; --goal) {
+        goals.userPickRow(IDC_GOAL_SLOT, goal);
+    }
+    goals.userPickRow(IDC_GOAL_SLOT, 1);
+    EXPECT_EQ(goals.edit(IDC_GOAL_TEXTS[2]).text().size(), 10u);
+    done();
+    EXPECT_EQ(Differences(before, Bytes(texts.begin(), texts.end())), "");
 }
 
 // A slot selector that shows no row stores nothing of its group: on the Goals and Orders pages

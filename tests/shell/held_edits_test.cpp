@@ -58,6 +58,7 @@ TEST_F(HeldEditTest, AChangeNotStoredYetShowsAsTheStepUndoTakesBackUntilItIsUndo
     };
     headless::HeadlessWindow& general = desktop.window(GENERAL_PAGE);
     headless::HeadlessWindow& orders = desktop.window(ORDERS_PAGE);
+    headless::HeadlessWindow& goalsPage = desktop.window(GOALS_PAGE);
     headless::HeadlessWindow& teams = desktop.window(TEAMS_WINDOW);
     headless::HeadlessWindow& goals = desktop.window(GLOBAL_GOALS_WINDOW);
     platform::ComboBox& goalTrigger = goals.comboBox(IDC_GLOBAL_GOAL_TRIGGERS[2]);
@@ -74,6 +75,12 @@ TEST_F(HeldEditTest, AChangeNotStoredYetShowsAsTheStepUndoTakesBackUntilItIsUndo
          },
          [&](const std::string& original) {
              general.userPickRow(IDC_AI_RANK, std::stoi(original));
+         }},
+        {"typing a goal's text", "Edit Flight Group", [this] { editFlightGroup(0); },
+         [&] { return goalsPage.edit(IDC_GOAL_TEXTS[1]).text(); },
+         [&] { goalsPage.userType(IDC_GOAL_TEXTS[1], "x"); },
+         [&](const std::string& original) {
+             goalsPage.userReplaceText(IDC_GOAL_TEXTS[1], original);
          }},
         {"clicking a check box", "Edit Flight Group", [this] { editFlightGroup(0); },
          [&] { return Checked(orders.button(IDC_ORDER_IGNORE_12)); },

@@ -28,7 +28,11 @@ const struct AwkwardCase {
     {"a method byte of 5", 155, {5}},
     {"a mothership beyond the flight groups", 154, {5}},
     {"an order's ignore byte of 2", 162 + 16, {2}},
-    {"an order tag with no terminator", 181, Bytes(40, 'T')},
+    {"an order text with no terminator and an old tag's tail", 181, Bytes(40, 'T')},
+    {"an order speed of 255", 162 + 82 + 18, {255}},
+    {"a goal kind with no row", 501, {3}},
+    {"a goal time limit of 255", 501 + 14, {255}},
+    {"an optional beam with no row", 1341, {9}},
 };
 
 class PageFaultTest : public EditorPagesTest {

@@ -53,9 +53,9 @@ TEST_F(StoredValuesTest, TextEditsTakeWhatTheirFieldsKeep) {
         {"primary cargo", GENERAL_PAGE, IDC_PRIMARY_CARGO, 18, [this] { editFlightGroup(0); },
          [this] { flightGroupEditor().userClick(IDC_EDITOR_DONE); },
          [this] { return ReadText(document().flightGroups[0].primaryCargo); }},
-        {"order tag", SELECTIONS_PAGE, IDC_ORDER_TAG, 39, [this] { editFlightGroup(0); },
+        {"order text", ORDERS_PAGE, IDC_ORDER_TEXT, 15, [this] { editFlightGroup(0); },
          [this] { flightGroupEditor().userClick(IDC_EDITOR_DONE); },
-         [this] { return std::string(document().flightGroups[0].orderTag()); }},
+         [this] { return ReadText(document().flightGroups[0].orders[0].text); }},
         {"message name", RADIO_MESSAGE_EDITOR, IDC_MESSAGE_SHORT_DESCRIPTION, 13,
          [this] { editRadioMessage(0); }, [this] { messageEditor().userClick(IDC_MESSAGE_DONE); },
          [this] { return ReadText(message(0).shortDescription); }},
@@ -111,6 +111,11 @@ TEST_F(StoredValuesTest, NumbersAreHeldToTheirFieldsAndShownAsStored) {
          [](const FlightGroup& f) { return f.goals[0].bonusPoints; }, 127, "31750"},
         {"order delay 99", ORDERS_PAGE, IDC_ORDER_DELAY, "99",
          [](const FlightGroup& f) { return f.orders[0].delay; }, 99, "99"},
+        // Speeds and time limits count units of 5, at most 255 of them.
+        {"order speed 9999", ORDERS_PAGE, IDC_ORDER_SPEED, "9999",
+         [](const FlightGroup& f) { return f.orders[0].speed; }, 255, "1275"},
+        {"goal time limit 62 seconds", GOALS_PAGE, IDC_GOAL_TIME_LIMIT, "62",
+         [](const FlightGroup& f) { return f.goals[0].timeLimit; }, 12, "60"},
     };
     editFlightGroup(0);
     for (const auto& n : numbers) {

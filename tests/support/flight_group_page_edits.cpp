@@ -84,16 +84,41 @@ const std::vector<PageEdit>& Edits() {
              record.goals[1].teams[0] = 1;
              record.goals[1].teams[2] = 1;
          }},
+        // The kind at goal +0; the limit at +14 in units of 5 seconds.
+        {"on goal 2, pick a kind and type a time limit",
+         4,
+         GOALS_PAGE,
+         {{Act::PickRow, IDC_GOAL_KIND, "Bonus", 2}, {Act::TypeOver, IDC_GOAL_TIME_LIMIT, "90"}},
+         [](FlightGroup& record) {
+             record.goals[1].kind = 2;
+             record.goals[1].timeLimit = 18;
+         }},
         {"type a throttle",
          5,
          ORDERS_PAGE,
          {{Act::TypeOver, IDC_ORDER_THROTTLE, "75"}},
          [](FlightGroup& record) { record.orders[0].throttle = 75; }},
+        // The speed at +18 in units of 5. The text writes itself and its terminator over the
+        // start of "Guard the cargo" and leaves the rest of its 16 bytes.
+        {"type a speed and a text",
+         5,
+         ORDERS_PAGE,
+         {{Act::TypeOver, IDC_ORDER_SPEED, "50"}, {Act::TypeOver, IDC_ORDER_TEXT, "Escort"}},
+         [](FlightGroup& record) {
+             record.orders[0].speed = 10;
+             std::memcpy(record.orders[0].text, "Escort", sizeof "Escort");
+         }},
         {"pick a missile type",
          6,
          SELECTIONS_PAGE,
          {{Act::PickRow, IDC_SELECTIONS_MISSILE, "Adv. Torpedo", 6}},
          [](FlightGroup& record) { record.selectionMissiles[0] = 6; }},
+        {"on beam 6, pick a beam type",
+         6,
+         SELECTIONS_PAGE,
+         {{Act::PickRow, IDC_BEAM_SLOT, "Beam 6", 5},
+          {Act::PickRow, IDC_SELECTIONS_BEAM, "Jammer Beam", 2}},
+         [](FlightGroup& record) { record.selectionBeams[5] = 2; }},
         // A role is a team's character and a three-letter code at bytes 20 to 23; the teams are
         // listed by the mission's names.
         {"give role 1 a team and a code",

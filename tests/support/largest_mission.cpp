@@ -57,8 +57,8 @@ FlightGroup FullFlightGroup(std::size_t i) {
         order.target3 = Byte((i + 2) % FLIGHT_GROUPS);
         order.target4DependType = DEPEND_FLIGHT_GROUP;
         order.target4 = Byte((i + 3) % FLIGHT_GROUPS);
+        SetText(order.text, Filled(Numbered("Order %zu", i * FLIGHT_ORDER_COUNT + k), 15));
     }
-    SetText(group.orderTag(), ORDER_TAG_SIZE, Filled(Numbered("Order tag %zu", i), 39));
     for (std::size_t k = 0; k < FLIGHT_GOAL_COUNT; ++k) {
         group.goals[k] = Goal(Byte(k % 6), Byte(1 + k), static_cast<std::int8_t>(k));
     }

@@ -27,7 +27,7 @@ FlightGroup RedGroup() {
     group.missile = 4;
     group.start1A = {TRIGGER_ALWAYS, 0, 0, 0};
     group.orders[0] = Order(ORDER_ESCORT, 100, BANTHA);
-    SetText(group.orderTag(), ORDER_TAG_SIZE, "Stay with the containers");
+    SetText(group.orders[0].text, "Guard the cargo");
     group.orders[1] = Order(ORDER_ATTACK, 100, ALPHA);
     group.orders[1].target2DependType = DEPEND_SHIP_TYPE;
     group.orders[1].target2 = SHIP_TIE_FIGHTER;
