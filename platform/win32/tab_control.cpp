@@ -9,7 +9,7 @@ namespace sortiecraft::win32 {
 namespace {
 
 // The room beside a tab's text, each side, in pixels: half the system's, so that the Flight Group
-// Editor's seven tabs fit their strip in the dialog font without scroll arrows.
+// Editor's nine tabs fit their strip in the dialog font without scroll arrows.
 constexpr int TAB_TEXT_MARGIN = 3;
 constexpr int TAB_TEXT_MARGIN_ABOVE = 3;
 

@@ -199,7 +199,7 @@ TEST_F(ProductWindows, ALabelsMnemonicFocusesTheControlItNames) {
     EXPECT_GE(reached, 15);
 }
 
-// The Flight Group Editor's seven tabs were laid out for the platform's narrow tab padding; a
+// The Flight Group Editor's nine tabs were laid out for the platform's narrow tab padding; a
 // tab out of sight behind scroll buttons is a page nobody finds.
 TEST_F(ProductWindows, EveryTabOfAStripIsInSight) {
     for (const int templateId : {MAIN_DIALOG, FLIGHT_GROUP_EDITOR}) {
