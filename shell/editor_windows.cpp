@@ -8,7 +8,6 @@
 #include "shell/about_box.hpp"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace sortiecraft::shell {
@@ -76,8 +75,8 @@ bool EditorWindows::storeOpenRecords() {
 
 std::optional<std::string_view> EditorWindows::heldStep() const {
     const auto holds = [](const Editing& editing) { return editing.window->holdsChange(); };
-    const auto last = std::ranges::find_if(editing_ | std::views::reverse, holds);
-    if (last == std::ranges::end(editing_ | std::views::reverse)) {
+    const auto last = std::find_if(editing_.rbegin(), editing_.rend(), holds);
+    if (last == editing_.rend()) {
         return std::nullopt;
     }
     return last->step;
