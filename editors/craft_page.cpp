@@ -1,7 +1,5 @@
 #include "editors/flight_group_pages.hpp"
 #include "lists/choice_lists.hpp"
-#include "lists/team_names.hpp"
-#include "platform/row_operations.hpp"
 #include "resources/ids.hpp"
 
 #include <string>
@@ -13,19 +11,6 @@ namespace {
 
 // Every number of the page is a byte the game reads from 0 to 255.
 constexpr int BYTE_LIMIT = 3;
-
-// The rows of a list whose rows from first on name teams 1 to count, those rows named after the
-// mission's teams; the row shown stays as it was.
-void NameTeamRows(platform::ComboBox& combo, const ChoiceList& list, int first, int count,
-                  const MissionDocument& document) {
-    std::vector<std::string> rows(list.rows.begin(), list.rows.end());
-    for (int team = 0; team < count; ++team) {
-        rows[static_cast<std::size_t>(first + team)] = TeamName(document, team);
-    }
-    const int shown = combo.selection();
-    platform::ReplaceRows(combo, rows);
-    combo.setSelection(shown);
-}
 
 // A role's team selector names teams 1 to 9, the radio teams 1 to 8, each from its second row.
 void NameTeams(platform::Window& page, const MissionDocument& document) {

@@ -46,7 +46,8 @@ const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
     {GOALS_PAGE, GoalsPageBindings, NO_ID, FlightGroupPart::Goals, IDC_GOAL_SLOT,
      GoalsPageBehaviour(), GoalTextsBindings},
     {ORDERS_PAGE, OrdersPageBindings, NO_ID, FlightGroupPart::Orders, IDC_ORDER_SLOT},
-    {SELECTIONS_PAGE, SelectionsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
+    {SELECTIONS_PAGE, SelectionsPageBindings, NO_ID, FlightGroupPart::General, NO_ID,
+     SelectionsPageBehaviour()},
     {CRAFT_PAGE, CraftPageBindings, NO_ID, FlightGroupPart::General, NO_ID, CraftPageBehaviour()},
     {OPTIONS_PAGE, OptionsPageBindings, NO_ID, FlightGroupPart::Options, NO_ID},
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/field_binding.hpp"
+#include "lists/choice_lists.hpp"
 #include "model/mission_document.hpp"
 #include "platform/window.hpp"
 
@@ -40,5 +41,13 @@ PageBehaviour GoalsPageBehaviour();
 
 // The Craft page names the teams its roles and radio offer after the mission's teams.
 PageBehaviour CraftPageBehaviour();
+
+// The Selections page names the rows of its team selector after the mission's teams.
+PageBehaviour SelectionsPageBehaviour();
+
+// Gives the selector the rows of list, those from first on naming teams 1 to count called after
+// the mission's teams; the row shown stays as it was.
+void NameTeamRows(platform::ComboBox& combo, const ChoiceList& list, int first, int count,
+                  const MissionDocument& document);
 
 } // namespace sortiecraft::editors

@@ -34,4 +34,12 @@ std::vector<Binding> SelectionsPageBindings() {
     };
 }
 
+PageBehaviour SelectionsPageBehaviour() {
+    return {[](platform::Window& page, const MissionDocument& document) {
+                NameTeamRows(page.comboBox(resources::IDC_TEAM), TeamList, 0,
+                             static_cast<int>(TeamList.size()), document);
+            },
+            nullptr};
+}
+
 } // namespace sortiecraft::editors

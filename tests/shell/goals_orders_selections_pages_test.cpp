@@ -375,7 +375,7 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          {Act::Type, SELECTIONS_TAB, IDC_SELECTIONS_WAVES, "3"},
          {{1371, {3}}},
          "3"},
-        {"team", NO_ID, 0, {Act::Pick, SELECTIONS_TAB, IDC_TEAM, {}, 7}, {{88, {7}}}, "Team #8"},
+        {"team", NO_ID, 0, {Act::Pick, SELECTIONS_TAB, IDC_TEAM, {}, 7}, {{88, {7}}}, "Team 8"},
         {"flyable",
          NO_ID,
          0,

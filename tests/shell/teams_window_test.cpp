@@ -142,6 +142,7 @@ TEST_F(TeamsWindowTest, ANewNameShowsWhereverTeamsAreListed) {
     EXPECT_EQ(teams().comboBox(IDC_TEAMS_TEAM).rowText(1), "Rebels");
     EXPECT_EQ(teams().button(IDC_TEAMS_ALLIES[1]).text(), "Rebels");
     EXPECT_EQ(desktop.window(GOALS_PAGE).button(IDC_GOAL_TEAMS[1]).text(), "Rebels");
+    EXPECT_EQ(desktop.window(SELECTIONS_PAGE).comboBox(IDC_TEAM).rowText(1), "Rebels");
     // The Craft page's roles and radio name teams from their second row; the row shown stays.
     const platform::ComboBox& role = desktop.window(CRAFT_PAGE).comboBox(IDC_ROLE_TEAMS[2]);
     EXPECT_EQ(role.rowText(2), "Rebels");
