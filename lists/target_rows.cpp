@@ -3,6 +3,7 @@
 #include "common/format_text.hpp"
 #include "lists/choice_lists.hpp"
 #include "lists/iff_names.hpp"
+#include "lists/team_names.hpp"
 #include "model/text_field.hpp"
 
 #include <string_view>
@@ -46,8 +47,8 @@ std::string AnyIff(const MissionDocument& document, int row) {
     return WithAny(Iff(document, row));
 }
 
-std::string Team(const MissionDocument&, int row) {
-    return std::string(TeamList.rows[static_cast<std::size_t>(row)]);
+std::string Team(const MissionDocument& document, int row) {
+    return TeamName(document, row);
 }
 
 std::string Unknown(const MissionDocument&, int row) {

@@ -54,8 +54,9 @@ class TargetRowsWithFlightGroups : public ::testing::Test {
             return Prefixed(ShipTypeList, "", 1);
         case Rows::Iffs:
             return Prefixed(IffList, any);
+        // Teams the mission leaves unnamed are called by their numbers.
         case Rows::Teams:
-            return Prefixed(TeamList, "");
+            return {"Team 1", "Team 2", "Team 3", "Team 4", "Team 5", "Team 6", "Team 7", "Team 8"};
         case Rows::Unknown:
             break;
         }

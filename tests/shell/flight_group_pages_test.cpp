@@ -368,7 +368,7 @@ TEST_F(EditorPagesTest, TargetSelectorsListWhatTheirDependTypeSelects) {
         {2, 88, "Any X-Wing", "Any Obstacle"},
         {16, 88, "X-Wing", "Obstacle"}, // plain names in conditions too
         {5, 8, "Any Rebel", "Any Neutral 5"},
-        {21, 8, "Team #1", "Team #8"},
+        {21, 8, "Team 1", "Team 8"},
         {3, 100, "Unknown (0)", "Unknown (99)"},
         {23, 100, "Unknown (0)", "Unknown (99)"},
     };

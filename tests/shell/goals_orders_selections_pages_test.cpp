@@ -271,7 +271,7 @@ TEST_F(PagesTest, EachControlStoresIntoItsOwnBytes) {
          2,
          {Act::Pick, ORDERS_TAB, IDC_ORDER_TARGET3, {}, 0},
          {{OrderAt(2) + 8, {0}}},
-         "Team #1"},
+         "Team 1"},
         {"order 4 target 4",
          IDC_ORDER_SLOT,
          3,
@@ -796,7 +796,7 @@ TEST_F(PagesTest, EachDependTypeRebuildsItsOwnTargetList) {
         {1, 3, "New Flightgroup 1", "New Flightgroup 3"},
         {2, 88, "X-Wing", "Obstacle"},
         {5, 8, "Rebel", "Neutral 5"},
-        {21, 8, "Team #1", "Team #8"},
+        {21, 8, "Team 1", "Team 8"},
         {3, 100, "Unknown (0)", "Unknown (99)"},
         {23, 100, "Unknown (0)", "Unknown (99)"},
     };

@@ -129,7 +129,7 @@ TEST_F(RadioEditorTest, DependTypeRebuildsTheTargetList) {
         {"flight groups", 1, 2, 2, "New Flightgroup 1", "New Flightgroup 2", 0},
         {"ship types", 2, 2, 88, "Any X-Wing", "Any Obstacle", 0},
         {"IFFs", 5, 2, 8, "Any Rebel", "Any Neutral 5", 0},
-        {"teams", 21, 2, 8, "Team #1", "Team #8", 0},
+        {"teams", 21, 2, 8, "Team 1", "Team 8", 0},
         {"unknown", 3, 2, 100, "Unknown (0)", "Unknown (99)", 0},
     };
     for (const auto& c : cases) {
