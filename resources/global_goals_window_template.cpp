@@ -1,7 +1,9 @@
+#include "resources/condition_names.hpp"
 #include "resources/control_builders.hpp"
 #include "resources/ids.hpp"
 #include "resources/window_templates.hpp"
 
+#include <iterator>
 #include <string_view>
 
 namespace sortiecraft::resources {
@@ -20,19 +22,7 @@ constexpr int TRIGGER_X = 188;
 constexpr int DEPEND_TYPE_X = 282;
 constexpr int CONDITION_Y[GLOBAL_GOAL_CONDITIONS_SHOWN] = {44, 71, 115, 142};
 
-struct ConditionNames {
-    std::string_view amount;
-    std::string_view target;
-    std::string_view trigger;
-    std::string_view dependType;
-};
-
-constexpr ConditionNames CONDITION_NAMES[GLOBAL_GOAL_CONDITIONS_SHOWN] = {
-    {"Condition 1 amount", "Condition 1 target", "Condition 1 trigger", "Condition 1 depend type"},
-    {"Condition 2 amount", "Condition 2 target", "Condition 2 trigger", "Condition 2 depend type"},
-    {"Condition 3 amount", "Condition 3 target", "Condition 3 trigger", "Condition 3 depend type"},
-    {"Condition 4 amount", "Condition 4 target", "Condition 4 trigger", "Condition 4 depend type"},
-};
+static_assert(GLOBAL_GOAL_CONDITIONS_SHOWN == std::size(CONDITION_NAMES));
 
 // The group style ends the AND/OR pair before the line for keyboard navigation.
 constexpr ControlTemplate Amount(int condition) {

@@ -1,7 +1,9 @@
+#include "resources/condition_names.hpp"
 #include "resources/control_builders.hpp"
 #include "resources/ids.hpp"
 #include "resources/window_templates.hpp"
 
+#include <iterator>
 #include <string_view>
 
 namespace sortiecraft::resources {
@@ -22,26 +24,13 @@ constexpr ControlTemplate TeamFlag(int team) {
     const int column = team % TEAM_FLAGS_PER_ROW;
     const int row = team / TEAM_FLAGS_PER_ROW;
     return Button(IDC_MESSAGE_TEAMS[team], TEAM_TEXTS[team],
-                  {12 + 72 * column, 52 + 15 * row, 70, 10}, STYLE_TAB_STOP,
-                  ControlKind::CheckBox);
+                  {12 + 72 * column, 52 + 15 * row, 70, 10}, STYLE_TAB_STOP, ControlKind::CheckBox);
 }
 
 // Each condition reads as a sentence on one line, "[amount] of [Depend Type] [target] is
 // [trigger]", with the same selectors and lists as the Flight Group Editor's Arrival Conditions
 // page. The four sentences share their words, so each selector carries a name of its own.
-struct ConditionNames {
-    std::string_view amount;
-    std::string_view dependType;
-    std::string_view target;
-    std::string_view trigger;
-};
-
-constexpr ConditionNames CONDITION_NAMES[MESSAGE_CONDITION_COUNT] = {
-    {"Condition 1 amount", "Condition 1 depend type", "Condition 1 target", "Condition 1 trigger"},
-    {"Condition 2 amount", "Condition 2 depend type", "Condition 2 target", "Condition 2 trigger"},
-    {"Condition 3 amount", "Condition 3 depend type", "Condition 3 target", "Condition 3 trigger"},
-    {"Condition 4 amount", "Condition 4 depend type", "Condition 4 target", "Condition 4 trigger"},
-};
+static_assert(MESSAGE_CONDITION_COUNT == std::size(CONDITION_NAMES));
 
 constexpr int ConditionTop(int condition) {
     return PAIR_TOP[condition / 2] + 12 + SECOND_CONDITION_DROP * (condition % 2);
@@ -83,8 +72,8 @@ constexpr ControlTemplate PairAnd(int pair, int id, std::string_view name) {
                   ControlKind::RadioButton, name);
 }
 constexpr ControlTemplate PairOr(int pair, int id, std::string_view name) {
-    return Button(id, "OR", {50, PAIR_TOP[pair] + 28, 35, 10}, STYLE_NONE,
-                  ControlKind::RadioButton, name);
+    return Button(id, "OR", {50, PAIR_TOP[pair] + 28, 35, 10}, STYLE_NONE, ControlKind::RadioButton,
+                  name);
 }
 
 } // namespace
@@ -132,8 +121,8 @@ const WindowTemplate& RadioMessageEditorTemplate() {
         Text(NO_ID, "Pairs joined by", {12, 168, 55, 8}),
         Button(IDC_MESSAGE_PAIRS_AND, "AND", {70, 167, 35, 10}, STYLE_TAB_STOP | STYLE_GROUP,
                ControlKind::RadioButton, "Pairs joined by AND"),
-        Button(IDC_MESSAGE_PAIRS_OR, "OR", {108, 167, 35, 10}, STYLE_NONE,
-               ControlKind::RadioButton, "Pairs joined by OR"),
+        Button(IDC_MESSAGE_PAIRS_OR, "OR", {108, 167, 35, 10}, STYLE_NONE, ControlKind::RadioButton,
+               "Pairs joined by OR"),
 
         GroupBox("Pair 2", {5, PAIR_TOP[1], 370, PAIR_HEIGHT}),
         Amount(2),
