@@ -1,5 +1,6 @@
 #include "cli/dump_json.hpp"
 
+#include "cli/mission_json_keys.hpp"
 #include "cli/text_encoding.hpp"
 #include "common/little_endian.hpp"
 #include "lists/choice_lists.hpp"
@@ -64,7 +65,7 @@ void PutText(ordered_json& json, const std::string& key, std::span<const std::ui
     Append(json, key,
            Latin1ToUtf8(ReadTextField(reinterpret_cast<const char*>(field.data()), field.size())));
     if (HasBytesAfterTerminator(field)) {
-        Append(json, key + "@raw", HexBytes(field));
+        Append(json, key + json_keys::RAW_SUFFIX, HexBytes(field));
     }
 }
 
@@ -88,7 +89,7 @@ ordered_json RecordJson(const MissionDocument& document, std::span<const std::ui
             const auto text = ChoiceText(document, record, field, value);
             Append(
                 json, field.name,
-                {{"value", value}, {"text", text ? ordered_json(Latin1ToUtf8(*text)) : nullptr}});
+                {{json_keys::CHOICE_VALUE, value}, {json_keys::CHOICE_TEXT, text ? ordered_json(Latin1ToUtf8(*text)) : nullptr}});
             break;
         }
         case FieldKind::Text:
@@ -107,7 +108,7 @@ ordered_json RecordJson(const MissionDocument& document, std::span<const std::ui
 ordered_json GlobalGoalsJson(const MissionDocument& document, int team) {
     const MissionSections& sections = document.sections;
     ordered_json json = ordered_json::object();
-    Append(json, "count",
+    Append(json, json_keys::GOAL_COUNT,
            ReadLeUint16(sections.globalBlocks.data() +
                         static_cast<std::size_t>(team) * GLOBAL_BLOCK_SIZE));
     ordered_json goals = ordered_json::array();
@@ -121,9 +122,9 @@ ordered_json GlobalGoalsJson(const MissionDocument& document, int team) {
         }
         goals.push_back(std::move(fields));
     }
-    Append(json, "goals", std::move(goals));
+    Append(json, json_keys::GOALS, std::move(goals));
     const auto firstUnplayed = GlobalGoalTextBytes(sections, team, GLOBAL_GOALS_PLAYED);
-    Append(json, "unplayedGoalTexts",
+    Append(json, json_keys::UNPLAYED_GOAL_TEXTS,
            HexBytes(std::span<const std::uint8_t>(firstUnplayed.data(),
                                                   (GLOBAL_GOAL_TEXT_GOALS - GLOBAL_GOALS_PLAYED) *
                                                       sizeof(GlobalGoalTexts))));
@@ -135,53 +136,53 @@ ordered_json GlobalGoalsJson(const MissionDocument& document, int team) {
 ordered_json MissionJson(const MissionDocument& document) {
     const MissionSections& sections = document.sections;
     ordered_json json = ordered_json::object();
-    json["game"] = GameName(GameOf(document));
-    json["flightGroupCount"] = document.flightGroupCount;
-    json["radioMessageCount"] = document.radioMessageCount;
-    json["header"] = RecordJson(document, RecordBytes(sections.header), MissionHeaderFields());
+    json[json_keys::GAME] = GameName(GameOf(document));
+    json[json_keys::FLIGHT_GROUP_COUNT] = document.flightGroupCount;
+    json[json_keys::RADIO_MESSAGE_COUNT] = document.radioMessageCount;
+    json[json_keys::HEADER] = RecordJson(document, RecordBytes(sections.header), MissionHeaderFields());
 
     ordered_json flightGroups = ordered_json::array();
     for (int slot = 0; slot < document.flightGroupCount; ++slot) {
         const auto index = static_cast<std::size_t>(slot);
         ordered_json group =
             RecordJson(document, RecordBytes(document.flightGroups[index]), FlightGroupFields());
-        Append(group, "goalTexts",
+        Append(group, json_keys::GOAL_TEXTS,
                RecordJson(document, document.flightGroupGoalStrings[index],
                           FlightGroupGoalTextFields()));
         flightGroups.push_back(std::move(group));
     }
-    json["flightGroups"] = std::move(flightGroups);
+    json[json_keys::FLIGHT_GROUPS] = std::move(flightGroups);
 
     ordered_json radioMessages = ordered_json::array();
     for (int slot = 0; slot < document.radioMessageCount; ++slot) {
         const RadioMessage& message = document.radioMessages[static_cast<std::size_t>(slot)];
         radioMessages.push_back(RecordJson(document, RecordBytes(message), RadioMessageFields()));
     }
-    json["radioMessages"] = std::move(radioMessages);
+    json[json_keys::RADIO_MESSAGES] = std::move(radioMessages);
 
     ordered_json globalGoals = ordered_json::array();
     for (int team = 0; team < static_cast<int>(GLOBAL_BLOCK_COUNT); ++team) {
         globalGoals.push_back(GlobalGoalsJson(document, team));
     }
-    json["globalGoals"] = std::move(globalGoals);
+    json[json_keys::GLOBAL_GOALS] = std::move(globalGoals);
     ordered_json teams = ordered_json::array();
     for (int team = 0; team < static_cast<int>(TEAM_BLOCK_COUNT); ++team) {
         teams.push_back(RecordJson(document, TeamBytes(sections, team), TeamFields()));
     }
-    json["teams"] = std::move(teams);
+    json[json_keys::TEAMS] = std::move(teams);
     ordered_json briefings = ordered_json::array();
     for (const auto& briefing : sections.briefings) {
         briefings.push_back(HexBytes(briefing));
     }
-    json["briefings"] = std::move(briefings);
+    json[json_keys::BRIEFINGS] = std::move(briefings);
     if (!sections.debriefings.empty()) {
         ordered_json debriefings = RecordJson(document, sections.debriefings, DebriefingFields());
         for (auto& [name, text] : debriefings.get_ref<ordered_json::object_t&>()) {
             Append(json, name, std::move(text));
         }
     }
-    PutText(json, "description", Bytes(document.description));
-    json["trailing"] = HexBytes(sections.trailing);
+    PutText(json, json_keys::DESCRIPTION, Bytes(document.description));
+    json[json_keys::TRAILING] = HexBytes(sections.trailing);
     return json;
 }
 
