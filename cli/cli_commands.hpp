@@ -18,6 +18,10 @@ int DumpCommand(const std::string& path, std::ostream& out, std::ostream& err);
 
 int ResaveCommand(const std::string& inputPath, const std::string& outputPath, std::ostream& err);
 
+// Writes the mission a JSON file describes, in the shape dump writes, through the editor's save.
+// Nothing is written when the JSON has an error.
+int BuildCommand(const std::string& inputPath, const std::string& outputPath, std::ostream& err);
+
 struct NewMissionRequest {
     std::string path;
     int flightGroups = 0;

@@ -1,11 +1,9 @@
 #include "cli/dump_json.hpp"
 
+#include "cli/choice_text.hpp"
 #include "cli/mission_json_keys.hpp"
 #include "cli/text_encoding.hpp"
 #include "common/little_endian.hpp"
-#include "lists/choice_lists.hpp"
-#include "lists/iff_names.hpp"
-#include "lists/target_rows.hpp"
 #include "model/field_table.hpp"
 #include "model/global_goal_record.hpp"
 #include "model/team_record.hpp"
@@ -19,32 +17,6 @@ namespace sortiecraft {
 namespace {
 
 using nlohmann::ordered_json;
-
-// The row a choice byte selects, as the editor's selector for it would show it.
-std::optional<std::string> ChoiceText(const MissionDocument& document,
-                                      std::span<const std::uint8_t> record, const FieldInfo& field,
-                                      int value) {
-    switch (field.list) {
-    case ValueList::FlightGroup:
-        return TargetRowText(document, DEPEND_TYPE_FLIGHT_GROUP, true, value);
-    case ValueList::Target:
-    case ValueList::PlainTarget:
-        return TargetRowText(document, record[field.dependTypeOffset],
-                             field.list == ValueList::PlainTarget, value);
-    case ValueList::Iff:
-        if (IffList.find(value) != nullptr) {
-            return IffName(document, value);
-        }
-        break;
-    default:
-        break;
-    }
-    const std::string_view* row = FieldChoices(field).find(value);
-    if (row == nullptr) {
-        return std::nullopt;
-    }
-    return std::string(*row);
-}
 
 // A record's field names are all different, so each is added at the end without the search for
 // an earlier one that the object's operator[] makes: with that search a dump took time in the

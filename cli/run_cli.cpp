@@ -15,6 +15,9 @@ constexpr const char* USAGE =
     "Commands:\n"
     "  info FILE      list the flight groups and radio messages of a mission\n"
     "  dump FILE      write the whole mission as JSON\n"
+    "  build IN.json OUT\n"
+    "                 write the mission a JSON file describes, as dump writes it; fields left\n"
+    "                 out take the values of a new mission\n"
     "  resave IN OUT  open IN and save it as OUT, as the editor's Open and Save As do\n"
     "  new OUT [--flight-groups N] [--messages M]\n"
     "                 save a new mission with N flight groups and M radio messages\n"
@@ -26,6 +29,7 @@ constexpr const char* USAGE =
 
 constexpr const char* INFO_USAGE = "Usage: sortiecraft-cli info FILE";
 constexpr const char* DUMP_USAGE = "Usage: sortiecraft-cli dump FILE";
+constexpr const char* BUILD_USAGE = "Usage: sortiecraft-cli build IN.json OUT";
 constexpr const char* RESAVE_USAGE = "Usage: sortiecraft-cli resave IN OUT";
 constexpr const char* NEW_USAGE =
     "Usage: sortiecraft-cli new OUT [--flight-groups N] [--messages M]";
@@ -122,6 +126,12 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
             return UsageError(err, "resave takes an input and an output file", RESAVE_USAGE);
         }
         return ResaveCommand(operands[0], operands[1], err);
+    }
+    if (command == "build") {
+        if (operands.size() != 2) {
+            return UsageError(err, "build takes a JSON file and an output file", BUILD_USAGE);
+        }
+        return BuildCommand(operands[0], operands[1], err);
     }
     if (command == "new") {
         return RunNew(operands, err);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ LoadResult LoadMission(MissionDocument& document, const std::string& path);
 
 // The same, from bytes already in memory; messages do not name a file.
 LoadResult LoadMissionBytes(MissionDocument& document, std::span<const std::uint8_t> bytes);
+
+// The length of the briefing the bytes start with, or nothing when they end inside it.
+std::optional<std::size_t> BriefingLength(std::span<const std::uint8_t> bytes);
 
 // The description as the next save writes it: the signature appended once, when it fits.
 std::vector<char> SignedDescription(std::span<const char> description);

@@ -5,6 +5,7 @@
 #include "model/safe_file.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 
 namespace sortiecraft {
@@ -21,24 +22,16 @@ bool ReadSection(ByteReader& reader, std::array<std::uint8_t, N>& section) {
     return complete;
 }
 
-// A briefing is 820 fixed bytes, then 32 tags and 32 strings, each a 16-bit length and that many
-// characters. Walking it by that structure finds its end wherever its texts put it.
+// A briefing's length follows from its texts; a file that ends inside one has nothing after it.
 bool ReadBriefing(ByteReader& reader, std::vector<std::uint8_t>& briefing) {
-    const std::size_t start = reader.position();
-    std::span<const std::uint8_t> bytes;
-    if (!reader.take(BRIEFING_FIXED_SIZE, bytes)) {
+    const std::optional<std::size_t> length = BriefingLength(ByteReader(reader).rest());
+    if (!length) {
+        static_cast<void>(reader.rest());
         return false;
     }
-    const std::uint8_t* first = bytes.data();
-    for (std::size_t entry = 0; entry < BRIEFING_ENTRY_COUNT; ++entry) {
-        if (!reader.take(2, bytes)) {
-            return false;
-        }
-        if (!reader.take(ReadLeUint16(bytes.data()), bytes)) {
-            return false;
-        }
-    }
-    briefing.assign(first, first + (reader.position() - start));
+    std::span<const std::uint8_t> bytes;
+    static_cast<void>(reader.take(*length, bytes));
+    briefing.assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -58,6 +51,22 @@ void EmptyDocument(MissionDocument& document) {
 }
 
 } // namespace
+
+// A briefing is 820 fixed bytes, then 32 tags and 32 strings, each a 16-bit length and that many
+// characters. Walking it by that structure finds its end wherever its texts put it.
+std::optional<std::size_t> BriefingLength(std::span<const std::uint8_t> bytes) {
+    ByteReader reader(bytes);
+    std::span<const std::uint8_t> taken;
+    if (!reader.take(BRIEFING_FIXED_SIZE, taken)) {
+        return std::nullopt;
+    }
+    for (std::size_t entry = 0; entry < BRIEFING_ENTRY_COUNT; ++entry) {
+        if (!reader.take(2, taken) || !reader.take(ReadLeUint16(taken.data()), taken)) {
+            return std::nullopt;
+        }
+    }
+    return reader.position();
+}
 
 LoadResult LoadMissionBytes(MissionDocument& document, std::span<const std::uint8_t> bytes) {
     EmptyDocument(document);

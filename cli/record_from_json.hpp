@@ -1,0 +1,69 @@
+#pragma once
+
+#include "cli/json_problem.hpp"
+#include "model/field_table.hpp"
+#include "model/mission_document.hpp"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sortiecraft {
+
+// Part of what one JSON object describes: bytes, and the fields that name them.
+struct RecordPart {
+    std::span<std::uint8_t> bytes;
+    const std::vector<FieldInfo>& fields;
+};
+
+// Stores the members of JSON objects into records, field by field as the field tables name them,
+// and gathers what is wrong. A choice given by a row text that comes from the mission (a flight
+// group's name, a target row, an IFF name) is looked up once every record is in, as the text may
+// name a flight group that comes later.
+class RecordFromJson {
+  public:
+    RecordFromJson(const MissionDocument& document, JsonProblems& problems)
+        : document_(document), problems_(problems) {}
+
+    // Every member of object must name a field of the parts or be one of others, which are left
+    // to the caller. what says what the object is, for the messages ("a flight group").
+    void read(const nlohmann::ordered_json& object, const JsonPath& path,
+              std::span<const RecordPart> parts, std::span<const std::string> others,
+              std::string_view what);
+
+    // Looks up the choices left for the whole mission.
+    void finish();
+
+    void error(JsonPath path, std::string message, bool atName = false);
+    void warning(JsonPath path, std::string message);
+
+  private:
+    struct PendingChoice {
+        std::span<std::uint8_t> record;
+        const FieldInfo* field;
+        std::string text;
+        JsonPath path;
+        bool checkOnly; // the value is stored; the text is only compared with its row
+    };
+
+    void readField(const nlohmann::ordered_json& value, std::span<std::uint8_t> record,
+                   const FieldInfo& field, const JsonPath& path);
+    void readChoice(const nlohmann::ordered_json& value, std::span<std::uint8_t> record,
+                    const FieldInfo& field, const JsonPath& path);
+    void choiceText(PendingChoice choice);
+    void lookUp(const PendingChoice& choice);
+    void compare(const PendingChoice& choice);
+
+    const MissionDocument& document_;
+    JsonProblems& problems_;
+    std::vector<PendingChoice> pending_;
+};
+
+// What a field takes, as an error message says it: "one of the OrderList texts or a value
+// 0-255".
+std::string ExpectedValue(const FieldInfo& field);
+
+} // namespace sortiecraft
