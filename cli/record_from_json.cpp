@@ -100,6 +100,11 @@ std::string CharacterName(char32_t character) {
 
 } // namespace
 
+std::size_t TextRoom(const FieldInfo& field) {
+    // The document keeps the description's last byte for its terminator, as the game needs one.
+    return field.name == json_keys::DESCRIPTION ? field.size - 1 : field.size;
+}
+
 std::string ExpectedValue(const FieldInfo& field) {
     switch (field.kind) {
     case FieldKind::Number8:
@@ -124,7 +129,7 @@ std::string ExpectedValue(const FieldInfo& field) {
                    " texts or a value 0-255";
         }
     case FieldKind::Text:
-        return "a text of at most " + std::to_string(field.size - 1) + " characters";
+        return "a text of at most " + std::to_string(TextRoom(field)) + " characters";
     case FieldKind::Reserved:
         break;
     }
@@ -213,7 +218,9 @@ void RecordFromJson::read(const ordered_json& object, const JsonPath& path,
         const FieldInfo& field = *raw.field;
         const bool textGiven =
             std::find(textsGiven.begin(), textsGiven.end(), &field) != textsGiven.end();
-        if (textGiven && ReadFieldText(raw.record, field) != ReadFieldText(raw.bytes, field)) {
+        if (textGiven && ReadFieldText(raw.record, field) !=
+                             ReadTextField(reinterpret_cast<const char*>(raw.bytes.data()),
+                                           raw.bytes.size())) {
             warning(std::move(raw.path),
                     "left out: these bytes hold another text than " + field.name +
                         ", so the text was stored alone");
@@ -251,12 +258,14 @@ void RecordFromJson::readField(const ordered_json& value, std::span<std::uint8_t
             error(path, "the character " + CharacterName(*text.unstorable) +
                             " cannot be stored: a mission's texts hold the characters of "
                             "Windows-1252");
-        } else if (text.bytes.size() >= field.size) {
+        } else if (text.bytes.size() > TextRoom(field)) {
             error(path, "expected " + ExpectedValue(field) + ", not " +
                             std::to_string(text.bytes.size()));
         } else {
-            FillTextField(reinterpret_cast<char*>(record.data() + field.offset), field.size,
-                          text.bytes);
+            // The whole field: the text, then zeros, without a terminator when it fills it.
+            const auto begin = record.begin() + static_cast<std::ptrdiff_t>(field.offset);
+            std::fill(begin, begin + static_cast<std::ptrdiff_t>(field.size), std::uint8_t{0});
+            std::copy(text.bytes.begin(), text.bytes.end(), begin);
         }
         return;
     }

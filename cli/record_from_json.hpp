@@ -62,6 +62,10 @@ class RecordFromJson {
     std::vector<PendingChoice> pending_;
 };
 
+// How many characters a text field takes: a text may fill its field without a terminator, as
+// texts in the game's own files do, but for the description, which always keeps one.
+std::size_t TextRoom(const FieldInfo& field);
+
 // What a field takes, as an error message says it: "one of the OrderList texts or a value
 // 0-255".
 std::string ExpectedValue(const FieldInfo& field);

@@ -11,6 +11,7 @@
 #include "resources/menu_windows.hpp"
 #include "shell_fixture.hpp"
 #include "support/byte_differences.hpp"
+#include "support/random_mission.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ namespace sortiecraft::shell {
 namespace {
 
 using namespace resources;
+using fixture::Below;
 using fixture::Bytes;
 using headless::HeadlessWindow;
 
@@ -44,74 +46,6 @@ constexpr ViewSelector VIEW_SELECTORS[] = {
 };
 
 constexpr int EDITS_PER_MISSION = 12;
-
-int NumberFromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? fallback : std::atoi(value);
-}
-
-void Scramble(std::span<std::uint8_t> bytes, std::mt19937& random) {
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (std::uint8_t& b : bytes) {
-        b = static_cast<std::uint8_t>(byte(random));
-    }
-}
-
-template <typename Object> void ScrambleObject(Object& object, std::mt19937& random) {
-    Scramble(std::span(reinterpret_cast<std::uint8_t*>(&object), sizeof object), random);
-}
-
-int Below(std::mt19937& random, int bound) {
-    return std::uniform_int_distribution<int>(0, bound - 1)(random);
-}
-
-// A mission of either game with every byte random that its layout leaves free: the file tag, the
-// record counts, the message slots, the goal counts and the teams' present words are what the
-// layout needs; briefings stay as in a new mission, as their length follows from their content.
-Bytes RandomMission(std::mt19937& random) {
-    const auto document = std::make_unique<MissionDocument>();
-    ResetMission(*document);
-    const bool expansion = Below(random, 2) == 1;
-    document->flightGroupCount = 1 + Below(random, 6);
-    document->radioMessageCount = Below(random, 5);
-
-    MissionHeader& header = document->sections.header;
-    const MissionHeader kept = header;
-    ScrambleObject(header, random);
-    header.fileTag = expansion ? EXPANSION_MISSION_FILE_TAG : MISSION_FILE_TAG;
-    header.reserved1 = kept.reserved1;
-    for (int k = 0; k < document->flightGroupCount; ++k) {
-        ScrambleObject(document->flightGroups[static_cast<std::size_t>(k)], random);
-        ScrambleObject(document->flightGroupGoalStrings[static_cast<std::size_t>(k)], random);
-    }
-    for (int k = 0; k < document->radioMessageCount; ++k) {
-        const std::span<std::uint8_t> message =
-            RecordBytes(document->radioMessages[static_cast<std::size_t>(k)]);
-        Scramble(message, random);
-        message[0] = static_cast<std::uint8_t>(k);
-        message[1] = 0;
-    }
-    MissionSections& sections = document->sections;
-    Scramble(sections.globalBlocks, random);
-    for (std::size_t block = 0; block < GLOBAL_BLOCK_COUNT; ++block) {
-        sections.globalBlocks[block * GLOBAL_BLOCK_SIZE] = 3;
-        sections.globalBlocks[block * GLOBAL_BLOCK_SIZE + 1] = 0;
-    }
-    Scramble(sections.teamBlocks, random);
-    for (std::size_t block = 0; block < TEAM_BLOCK_COUNT; ++block) {
-        sections.teamBlocks[block * TEAM_BLOCK_SIZE] |= 1;
-    }
-    Scramble(sections.globalGoalStrings, random);
-    if (expansion) {
-        sections.debriefings.assign(EXPANSION_DEBRIEFINGS_SIZE, 0);
-        Scramble(sections.debriefings, random);
-        document->description.assign(EXPANSION_TEXT_SIZE, 0);
-    }
-    std::vector<char>& description = document->description;
-    Scramble(std::span(reinterpret_cast<std::uint8_t*>(description.data()), description.size()),
-             random);
-    return BuildMissionBytes(*document);
-}
 
 class RandomMissionsTest : public ShellTest {
   protected:
@@ -293,11 +227,10 @@ class RandomMissionsTest : public ShellTest {
 };
 
 TEST_F(RandomMissionsTest, LookingChangesNoByteAndUndoTakesEveryEditBack) {
-    const int missions = NumberFromEnvironment("SORTIECRAFT_RANDOM_MISSIONS", 12);
-    const int series = NumberFromEnvironment("SORTIECRAFT_RANDOM_SEED", 1);
+    const int missions = fixture::RandomMissionCount(12);
     int changedByEdits = 0;
     for (int k = 0; k < missions; ++k) {
-        const auto seed = static_cast<std::uint32_t>(series * 100003 + k);
+        const std::uint32_t seed = fixture::RandomMissionSeed(k);
         SCOPED_TRACE("mission seed " + std::to_string(seed));
         std::mt19937 random(seed);
         open(RandomMission(random));
