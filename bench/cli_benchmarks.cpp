@@ -41,6 +41,49 @@ void BM_CliDump(benchmark::State& state) {
 }
 BENCHMARK(BM_CliDump)->Unit(benchmark::kMillisecond);
 
+// The largest mission's dump, written once beside it for the build benchmarks.
+const std::string& LargestMissionJson() {
+    static const std::string path = [] {
+        const LargestMissionFile& file = TheLargestMissionFile();
+        std::ostringstream json;
+        RunOrThrow({"dump", file.path}, json);
+        const std::string jsonPath = file.folder.File("largest.json");
+        const std::string text = json.str();
+        fixture::WriteFileBytes(jsonPath, fixture::Bytes(text.begin(), text.end()));
+        return jsonPath;
+    }();
+    return path;
+}
+
+void BM_CliBuild(benchmark::State& state) {
+    const std::vector<std::string> args{"build", LargestMissionJson(),
+                                        TheLargestMissionFile().folder.File("built.tie")};
+    NullBuffer sink;
+    std::ostream out(&sink);
+    for (auto _ : state) {
+        RunOrThrow(args, out);
+    }
+}
+BENCHMARK(BM_CliBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A mission through text and back, as a script that edits missions as JSON does it; compare
+// with BM_LoadThenSave, the same mission through the editor's open and save.
+void BM_CliDumpThenBuild(benchmark::State& state) {
+    const LargestMissionFile& file = TheLargestMissionFile();
+    const std::string jsonPath = file.folder.File("round.json");
+    const std::vector<std::string> build{"build", jsonPath, file.folder.File("round.tie")};
+    NullBuffer sink;
+    std::ostream out(&sink);
+    for (auto _ : state) {
+        std::ostringstream json;
+        RunOrThrow({"dump", file.path}, json);
+        const std::string text = json.str();
+        fixture::WriteFileBytes(jsonPath, fixture::Bytes(text.begin(), text.end()));
+        RunOrThrow(build, out);
+    }
+}
+BENCHMARK(BM_CliDumpThenBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 constexpr int FOLDER_FILES = 1000;
 
 // Each iteration resaves every file of a folder of 1000 copies of the largest mission into a

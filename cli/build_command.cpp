@@ -48,9 +48,9 @@ int BuildCommand(const std::string& inputPath, const std::string& outputPath, st
     }
     const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()),
                                 file.bytes.size());
-    nlohmann::ordered_json json;
+    nlohmann::json json;
     try {
-        json = nlohmann::ordered_json::parse(text);
+        json = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         Report(err, inputPath, text, error.byte == 0 ? 0 : error.byte - 1, false,
                SyntaxMessage(error));

@@ -16,7 +16,7 @@ namespace sortiecraft {
 
 namespace {
 
-using nlohmann::ordered_json;
+using Json = nlohmann::json;
 namespace keys = json_keys;
 
 class MissionReader {
@@ -24,7 +24,7 @@ class MissionReader {
     MissionReader(MissionDocument& document, JsonProblems& problems)
         : document_(document), records_(document, problems) {}
 
-    void read(const ordered_json& json) {
+    void read(const Json& json) {
         if (!json.is_object()) {
             records_.error({}, "expected an object: a mission");
             return;
@@ -70,7 +70,7 @@ class MissionReader {
         readGlobalGoals(json);
         readTeams(json);
         readBriefings(json);
-        if (const ordered_json* trailing = member(json, keys::TRAILING)) {
+        if (const Json* trailing = member(json, keys::TRAILING)) {
             const std::optional<std::vector<std::uint8_t>> bytes = hex(*trailing);
             if (bytes) {
                 document_.sections.trailing = *bytes;
@@ -83,12 +83,12 @@ class MissionReader {
     }
 
   private:
-    static const ordered_json* member(const ordered_json& object, const char* name) {
+    static const Json* member(const Json& object, const char* name) {
         const auto found = object.find(name);
         return found == object.end() ? nullptr : &*found;
     }
 
-    static std::optional<std::vector<std::uint8_t>> hex(const ordered_json& value) {
+    static std::optional<std::vector<std::uint8_t>> hex(const Json& value) {
         if (!value.is_string()) {
             return std::nullopt;
         }
@@ -102,10 +102,10 @@ class MissionReader {
 
     // The game the mission is for: as "game" names it, else as the header's file tag says, else
     // XvT, as a new mission is.
-    MissionGame gameOf(const ordered_json& json) {
+    MissionGame gameOf(const Json& json) {
         const std::string names[] = {std::string(GameName(MissionGame::XvT)),
                                      std::string(GameName(MissionGame::BalanceOfPower))};
-        if (const ordered_json* game = member(json, keys::GAME)) {
+        if (const Json* game = member(json, keys::GAME)) {
             if (game->is_string() && *game == names[1]) {
                 return MissionGame::BalanceOfPower;
             }
@@ -115,17 +115,17 @@ class MissionReader {
             }
             return MissionGame::XvT;
         }
-        const ordered_json* header = member(json, keys::HEADER);
-        const ordered_json* tag =
+        const Json* header = member(json, keys::HEADER);
+        const Json* tag =
             header != nullptr && header->is_object() ? member(*header, "fileTag") : nullptr;
         return tag != nullptr && *tag == EXPANSION_MISSION_FILE_TAG ? MissionGame::BalanceOfPower
                                                                     : MissionGame::XvT;
     }
 
     // Adds a new record for each element of the array, as the Add buttons do.
-    void addRecords(const ordered_json& json, const char* key, const char* countKey, int most,
+    void addRecords(const Json& json, const char* key, const char* countKey, int most,
                     Outcome (*add)(MissionDocument&), const std::string& what) {
-        const ordered_json* records = member(json, key);
+        const Json* records = member(json, key);
         std::size_t count = 0;
         if (records != nullptr) {
             if (!records->is_array() || records->size() > static_cast<std::size_t>(most)) {
@@ -142,7 +142,7 @@ class MissionReader {
     }
 
     // A count given beside its records must be theirs.
-    void checkCount(const ordered_json* given, JsonPath path, std::size_t count, const char* key) {
+    void checkCount(const Json* given, JsonPath path, std::size_t count, const char* key) {
         if (given != nullptr && *given != count) {
             records_.error(std::move(path), "expected " + std::to_string(count) + ", as " + key +
                                                 " holds " + std::to_string(count) + ", not " +
@@ -150,10 +150,10 @@ class MissionReader {
         }
     }
 
-    void readHeader(const ordered_json& json, MissionGame game) {
+    void readHeader(const Json& json, MissionGame game) {
         MissionHeader& header = document_.sections.header;
         const std::uint8_t tag = header.fileTag;
-        const ordered_json* object = member(json, keys::HEADER);
+        const Json* object = member(json, keys::HEADER);
         if (object == nullptr) {
             return;
         }
@@ -179,9 +179,9 @@ class MissionReader {
     }
 
     // The elements of an array member, of at most most; a larger or other value is an error.
-    const ordered_json::array_t* array(const ordered_json& json, const char* key,
+    const Json::array_t* array(const Json& json, const char* key,
                                        std::size_t most, const std::string& what) {
-        const ordered_json* value = member(json, key);
+        const Json* value = member(json, key);
         if (value == nullptr) {
             return nullptr;
         }
@@ -190,18 +190,18 @@ class MissionReader {
                            "expected an array of at most " + std::to_string(most) + " " + what);
             return nullptr;
         }
-        return &value->get_ref<const ordered_json::array_t&>();
+        return &value->get_ref<const Json::array_t&>();
     }
 
-    void readFlightGroups(const ordered_json& json) {
+    void readFlightGroups(const Json& json) {
         const auto* groups = array(json, keys::FLIGHT_GROUPS, MAX_FLIGHT_GROUPS, "flight groups");
         const std::string others[] = {keys::GOAL_TEXTS};
         for (std::size_t k = 0; groups != nullptr && k < groups->size(); ++k) {
-            const ordered_json& group = (*groups)[k];
+            const Json& group = (*groups)[k];
             const JsonPath path = Element({{keys::FLIGHT_GROUPS}}, static_cast<int>(k));
             const RecordPart part{RecordBytes(document_.flightGroups[k]), FlightGroupFields()};
             records_.read(group, path, {&part, 1}, others, "a flight group");
-            const ordered_json* texts = group.is_object() ? member(group, keys::GOAL_TEXTS)
+            const Json* texts = group.is_object() ? member(group, keys::GOAL_TEXTS)
                                                           : nullptr;
             if (texts != nullptr) {
                 const RecordPart textPart{document_.flightGroupGoalStrings[k],
@@ -212,7 +212,7 @@ class MissionReader {
         }
     }
 
-    void readRadioMessages(const ordered_json& json) {
+    void readRadioMessages(const Json& json) {
         const auto* messages =
             array(json, keys::RADIO_MESSAGES, MAX_RADIO_MESSAGES, "radio messages");
         for (std::size_t k = 0; messages != nullptr && k < messages->size(); ++k) {
@@ -222,13 +222,13 @@ class MissionReader {
         }
     }
 
-    void readGlobalGoals(const ordered_json& json) {
+    void readGlobalGoals(const Json& json) {
         MissionSections& sections = document_.sections;
         const auto* teams = array(json, keys::GLOBAL_GOALS, GLOBAL_BLOCK_COUNT, "teams' goals");
         const std::string others[] = {keys::GOAL_COUNT, keys::GOALS};
         for (std::size_t k = 0; teams != nullptr && k < teams->size(); ++k) {
             const int team = static_cast<int>(k);
-            const ordered_json& goals = (*teams)[k];
+            const Json& goals = (*teams)[k];
             const JsonPath path = Element({{keys::GLOBAL_GOALS}}, team);
             const std::span<std::uint8_t> unplayed(
                 GlobalGoalTextBytes(sections, team, GLOBAL_GOALS_PLAYED).data(),
@@ -238,7 +238,7 @@ class MissionReader {
             if (!goals.is_object()) {
                 continue;
             }
-            if (const ordered_json* count = member(goals, keys::GOAL_COUNT)) {
+            if (const Json* count = member(goals, keys::GOAL_COUNT)) {
                 if (count->is_number_integer() && *count >= 0 && *count <= UINT16_MAX) {
                     WriteLeUint16(sections.globalBlocks.data() + k * GLOBAL_BLOCK_SIZE,
                                   count->get<std::uint16_t>());
@@ -260,7 +260,7 @@ class MissionReader {
         }
     }
 
-    void readTeams(const ordered_json& json) {
+    void readTeams(const Json& json) {
         const auto* teams = array(json, keys::TEAMS, TEAM_BLOCK_COUNT, "teams");
         for (std::size_t k = 0; teams != nullptr && k < teams->size(); ++k) {
             const int team = static_cast<int>(k);
@@ -269,7 +269,7 @@ class MissionReader {
         }
     }
 
-    void readBriefings(const ordered_json& json) {
+    void readBriefings(const Json& json) {
         const auto* briefings = array(json, keys::BRIEFINGS, BRIEFING_COUNT, "briefings");
         for (std::size_t k = 0; briefings != nullptr && k < briefings->size(); ++k) {
             const JsonPath path = Element({{keys::BRIEFINGS}}, static_cast<int>(k));
@@ -301,7 +301,7 @@ class MissionReader {
 
 } // namespace
 
-JsonProblems ReadMissionJson(const ordered_json& json, MissionDocument& document) {
+JsonProblems ReadMissionJson(const Json& json, MissionDocument& document) {
     JsonProblems problems;
     MissionReader(document, problems).read(json);
     return problems;

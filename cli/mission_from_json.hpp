@@ -11,6 +11,6 @@ namespace sortiecraft {
 // JSON leaves out takes the value of a new mission, flight group or radio message; a choice may be
 // given by its value, its row text or both. Returns what is wrong; when
 // any of it is an error the document is no mission to save.
-JsonProblems ReadMissionJson(const nlohmann::ordered_json& json, MissionDocument& document);
+JsonProblems ReadMissionJson(const nlohmann::json& json, MissionDocument& document);
 
 } // namespace sortiecraft

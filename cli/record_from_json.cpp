@@ -17,7 +17,7 @@ namespace sortiecraft {
 
 namespace {
 
-using nlohmann::ordered_json;
+using Json = nlohmann::json;
 using FieldIndex = std::unordered_map<std::string_view, const FieldInfo*>;
 
 // The fields of a table by name. The tables live as long as the program, so each is indexed once.
@@ -51,7 +51,7 @@ NumberRange RangeOf(const FieldInfo& field) {
 }
 
 // A value as the message quotes it, cut when long.
-std::string Quoted(const ordered_json& value) {
+std::string Quoted(const Json& value) {
     constexpr std::size_t LONGEST = 40;
     std::string text = value.dump();
     if (text.size() > LONGEST) {
@@ -61,11 +61,11 @@ std::string Quoted(const ordered_json& value) {
 }
 
 std::string Quoted(const std::string& text) {
-    return ordered_json(text).dump();
+    return Json(text).dump();
 }
 
 // A whole number within the range, or nothing.
-std::optional<long long> WholeNumber(const ordered_json& value, NumberRange range) {
+std::optional<long long> WholeNumber(const Json& value, NumberRange range) {
     long long number = 0;
     if (value.is_number_unsigned()) {
         const auto unsignedNumber = value.get<std::uint64_t>();
@@ -145,7 +145,7 @@ void RecordFromJson::warning(JsonPath path, std::string message) {
     problems_.push_back({std::move(path), std::move(message), false, true});
 }
 
-void RecordFromJson::read(const ordered_json& object, const JsonPath& path,
+void RecordFromJson::read(const Json& object, const JsonPath& path,
                           std::span<const RecordPart> parts, std::span<const std::string> others,
                           std::string_view what) {
     if (!object.is_object()) {
@@ -160,11 +160,10 @@ void RecordFromJson::read(const ordered_json& object, const JsonPath& path,
     };
     std::vector<Raw> raws;
     std::vector<const FieldInfo*> textsGiven;
-    for (const auto& [name, value] : object.get_ref<const ordered_json::object_t&>()) {
+    for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
         if (std::find(others.begin(), others.end(), name) != others.end()) {
             continue;
         }
-        JsonPath at = Member(path, name);
         const auto findField = [&parts](std::string_view fieldName) -> const RecordPart* {
             for (const RecordPart& part : parts) {
                 if (IndexOf(part.fields).contains(fieldName)) {
@@ -175,7 +174,7 @@ void RecordFromJson::read(const ordered_json& object, const JsonPath& path,
         };
         if (const RecordPart* part = findField(name)) {
             const FieldInfo& field = *IndexOf(part->fields).at(name);
-            readField(value, part->bytes, field, at);
+            readField(value, part->bytes, field, path);
             if (field.kind == FieldKind::Text) {
                 textsGiven.push_back(&field);
             }
@@ -192,11 +191,11 @@ void RecordFromJson::read(const ordered_json& object, const JsonPath& path,
                     bytes = BytesFromHex(value.get_ref<const std::string&>());
                 }
                 if (!bytes || bytes->size() != field->size) {
-                    error(at, "expected all the field's " + std::to_string(field->size) +
+                    error(Member(path, name), "expected all the field's " + std::to_string(field->size) +
                                   " bytes as " + std::to_string(2 * field->size) +
                                   " hex digits, not " + Quoted(value));
                 } else {
-                    raws.push_back({part->bytes, field, std::move(*bytes), std::move(at)});
+                    raws.push_back({part->bytes, field, std::move(*bytes), Member(path, name)});
                 }
                 continue;
             }
@@ -208,7 +207,7 @@ void RecordFromJson::read(const ordered_json& object, const JsonPath& path,
             }
         }
         const std::optional<std::string> nearest = NearestName(name, known);
-        error(std::move(at),
+        error(Member(path, name),
               "unknown name " + Quoted(name) + " in " + std::string(what) +
                   (nearest ? "; did you mean " + *nearest + "?" : ""),
               true);
@@ -231,35 +230,37 @@ void RecordFromJson::read(const ordered_json& object, const JsonPath& path,
     }
 }
 
-void RecordFromJson::readField(const ordered_json& value, std::span<std::uint8_t> record,
-                               const FieldInfo& field, const JsonPath& path) {
+void RecordFromJson::readField(const Json& value, std::span<std::uint8_t> record,
+                               const FieldInfo& field, const JsonPath& parent) {
+    // Made only for a problem: most values have none, and a record has hundreds of them.
+    const auto path = [&parent, &field] { return Member(parent, field.name); };
     switch (field.kind) {
     case FieldKind::Number8:
     case FieldKind::Unsigned8:
     case FieldKind::Number16: {
         const std::optional<long long> number = WholeNumber(value, RangeOf(field));
         if (!number || *number % field.scale != 0) {
-            error(path, "expected " + ExpectedValue(field) + ", not " + Quoted(value));
+            error(path(), "expected " + ExpectedValue(field) + ", not " + Quoted(value));
             return;
         }
         WriteFieldNumber(record, field, *number);
         return;
     }
     case FieldKind::Choice:
-        readChoice(value, record, field, path);
+        readChoice(value, record, field, parent);
         return;
     case FieldKind::Text: {
         if (!value.is_string()) {
-            error(path, "expected " + ExpectedValue(field) + ", not " + Quoted(value));
+            error(path(), "expected " + ExpectedValue(field) + ", not " + Quoted(value));
             return;
         }
         const MissionText text = MissionTextFromUtf8(value.get_ref<const std::string&>());
         if (text.unstorable) {
-            error(path, "the character " + CharacterName(*text.unstorable) +
+            error(path(), "the character " + CharacterName(*text.unstorable) +
                             " cannot be stored: a mission's texts hold the characters of "
                             "Windows-1252");
         } else if (text.bytes.size() > TextRoom(field)) {
-            error(path, "expected " + ExpectedValue(field) + ", not " +
+            error(path(), "expected " + ExpectedValue(field) + ", not " +
                             std::to_string(text.bytes.size()));
         } else {
             // The whole field: the text, then zeros, without a terminator when it fills it.
@@ -275,7 +276,7 @@ void RecordFromJson::readField(const ordered_json& value, std::span<std::uint8_t
             bytes = BytesFromHex(value.get_ref<const std::string&>());
         }
         if (!bytes || bytes->size() != field.size) {
-            error(path, "expected " + ExpectedValue(field) + ", not " + Quoted(value));
+            error(path(), "expected " + ExpectedValue(field) + ", not " + Quoted(value));
             return;
         }
         std::copy(bytes->begin(), bytes->end(),
@@ -285,25 +286,26 @@ void RecordFromJson::readField(const ordered_json& value, std::span<std::uint8_t
     }
 }
 
-void RecordFromJson::readChoice(const ordered_json& value, std::span<std::uint8_t> record,
-                                const FieldInfo& field, const JsonPath& path) {
+void RecordFromJson::readChoice(const Json& value, std::span<std::uint8_t> record,
+                                const FieldInfo& field, const JsonPath& parent) {
+    const auto path = [&parent, &field] { return Member(parent, field.name); };
     const NumberRange byteRange{0, UINT8_MAX};
     if (value.is_string()) {
-        choiceText({record, &field, value.get<std::string>(), path, false});
+        choiceText({record, &field, value.get<std::string>(), path(), false});
         return;
     }
     if (!value.is_object()) {
         const std::optional<long long> number = WholeNumber(value, byteRange);
         if (!number) {
-            error(path, "expected " + ExpectedValue(field) + ", not " + Quoted(value));
+            error(path(), "expected " + ExpectedValue(field) + ", not " + Quoted(value));
             return;
         }
         WriteFieldNumber(record, field, *number);
         return;
     }
-    const ordered_json* number = nullptr;
-    const ordered_json* text = nullptr;
-    for (const auto& [name, member] : value.get_ref<const ordered_json::object_t&>()) {
+    const Json* number = nullptr;
+    const Json* text = nullptr;
+    for (const auto& [name, member] : value.get_ref<const Json::object_t&>()) {
         if (name == json_keys::CHOICE_VALUE) {
             number = &member;
         } else if (name == json_keys::CHOICE_TEXT) {
@@ -311,7 +313,7 @@ void RecordFromJson::readChoice(const ordered_json& value, std::span<std::uint8_
         } else {
             const std::string known[] = {json_keys::CHOICE_VALUE, json_keys::CHOICE_TEXT};
             const std::optional<std::string> nearest = NearestName(name, known);
-            error(Member(path, name),
+            error(Member(path(), name),
                   "unknown name " + Quoted(name) + " in a choice, which has a value and a text" +
                       (nearest ? "; did you mean " + *nearest + "?" : ""),
                   true);
@@ -321,19 +323,19 @@ void RecordFromJson::readChoice(const ordered_json& value, std::span<std::uint8_
     if (number != nullptr) {
         const std::optional<long long> stored = WholeNumber(*number, byteRange);
         if (!stored) {
-            error(Member(path, json_keys::CHOICE_VALUE),
+            error(Member(path(), json_keys::CHOICE_VALUE),
                   "expected a value 0-255, not " + Quoted(*number));
             return;
         }
         WriteFieldNumber(record, field, *stored);
     }
     if (text != nullptr && text->is_string()) {
-        choiceText({record, &field, text->get<std::string>(), path, number != nullptr});
+        choiceText({record, &field, text->get<std::string>(), path(), number != nullptr});
     } else if (text != nullptr && !(text->is_null() && number != nullptr)) {
-        error(Member(path, json_keys::CHOICE_TEXT),
+        error(Member(path(), json_keys::CHOICE_TEXT),
               "expected " + ExpectedValue(field) + ", not " + Quoted(*text));
     } else if (number == nullptr) {
-        error(path, "expected a choice's value, its text or both");
+        error(path(), "expected a choice's value, its text or both");
     }
 }
 

@@ -30,7 +30,7 @@ class RecordFromJson {
 
     // Every member of object must name a field of the parts or be one of others, which are left
     // to the caller. what says what the object is, for the messages ("a flight group").
-    void read(const nlohmann::ordered_json& object, const JsonPath& path,
+    void read(const nlohmann::json& object, const JsonPath& path,
               std::span<const RecordPart> parts, std::span<const std::string> others,
               std::string_view what);
 
@@ -49,10 +49,10 @@ class RecordFromJson {
         bool checkOnly; // the value is stored; the text is only compared with its row
     };
 
-    void readField(const nlohmann::ordered_json& value, std::span<std::uint8_t> record,
-                   const FieldInfo& field, const JsonPath& path);
-    void readChoice(const nlohmann::ordered_json& value, std::span<std::uint8_t> record,
-                    const FieldInfo& field, const JsonPath& path);
+    void readField(const nlohmann::json& value, std::span<std::uint8_t> record,
+                   const FieldInfo& field, const JsonPath& parent);
+    void readChoice(const nlohmann::json& value, std::span<std::uint8_t> record,
+                    const FieldInfo& field, const JsonPath& parent);
     void choiceText(PendingChoice choice);
     void lookUp(const PendingChoice& choice);
     void compare(const PendingChoice& choice);

@@ -94,7 +94,7 @@ TEST(BuildFromJson, RandomMissionsComeBackByteForByte) {
 
         auto built = std::make_unique<MissionDocument>();
         const JsonProblems problems =
-            ReadMissionJson(nlohmann::ordered_json::parse(text), *built);
+            ReadMissionJson(nlohmann::json::parse(text), *built);
         for (const JsonProblem& problem : problems) {
             ADD_FAILURE() << FormatJsonPath(problem.path) << ": " << problem.message;
         }
