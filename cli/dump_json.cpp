@@ -1,6 +1,7 @@
 #include "cli/dump_json.hpp"
 
 #include "cli/choice_text.hpp"
+#include "cli/mission_json_fields.hpp"
 #include "cli/mission_json_keys.hpp"
 #include "cli/text_encoding.hpp"
 #include "common/little_endian.hpp"
@@ -41,13 +42,9 @@ void PutText(ordered_json& json, const std::string& key, std::span<const std::ui
     }
 }
 
-std::span<const std::uint8_t> Bytes(std::span<const char> text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-ordered_json RecordJson(const MissionDocument& document, std::span<const std::uint8_t> record,
-                        const std::vector<FieldInfo>& fields) {
-    ordered_json json = ordered_json::object();
+// Appends the fields of a record to an object.
+void PutRecord(ordered_json& json, const MissionDocument& document,
+               std::span<const std::uint8_t> record, const std::vector<FieldInfo>& fields) {
     for (const FieldInfo& field : fields) {
         const auto bytes = record.subspan(field.offset, field.size);
         switch (field.kind) {
@@ -72,6 +69,12 @@ ordered_json RecordJson(const MissionDocument& document, std::span<const std::ui
             break;
         }
     }
+}
+
+ordered_json RecordJson(const MissionDocument& document, std::span<const std::uint8_t> record,
+                        const std::vector<FieldInfo>& fields) {
+    ordered_json json = ordered_json::object();
+    PutRecord(json, document, record, fields);
     return json;
 }
 
@@ -87,19 +90,15 @@ ordered_json GlobalGoalsJson(const MissionDocument& document, int team) {
     for (int goal = 0; goal < GLOBAL_GOALS_PLAYED; ++goal) {
         ordered_json fields =
             RecordJson(document, GlobalGoalBytes(sections, team, goal), GlobalGoalFields());
-        ordered_json texts =
-            RecordJson(document, GlobalGoalTextBytes(sections, team, goal), GlobalGoalTextFields());
-        for (auto& [key, value] : texts.get_ref<ordered_json::object_t&>()) {
-            Append(fields, key, std::move(value));
-        }
+        PutRecord(fields, document, GlobalGoalTextBytes(sections, team, goal),
+                  GlobalGoalTextFields());
         goals.push_back(std::move(fields));
     }
     Append(json, json_keys::GOALS, std::move(goals));
-    const auto firstUnplayed = GlobalGoalTextBytes(sections, team, GLOBAL_GOALS_PLAYED);
-    Append(json, json_keys::UNPLAYED_GOAL_TEXTS,
-           HexBytes(std::span<const std::uint8_t>(firstUnplayed.data(),
-                                                  (GLOBAL_GOAL_TEXT_GOALS - GLOBAL_GOALS_PLAYED) *
-                                                      sizeof(GlobalGoalTexts))));
+    PutRecord(json, document,
+              std::span(GlobalGoalTextBytes(sections, team, GLOBAL_GOALS_PLAYED).data(),
+                        UnplayedGoalTextFields().front().size),
+              UnplayedGoalTextFields());
     return json;
 }
 
@@ -148,12 +147,12 @@ ordered_json MissionJson(const MissionDocument& document) {
     }
     json[json_keys::BRIEFINGS] = std::move(briefings);
     if (!sections.debriefings.empty()) {
-        ordered_json debriefings = RecordJson(document, sections.debriefings, DebriefingFields());
-        for (auto& [name, text] : debriefings.get_ref<ordered_json::object_t&>()) {
-            Append(json, name, std::move(text));
-        }
+        PutRecord(json, document, sections.debriefings, DebriefingFields());
     }
-    PutText(json, json_keys::DESCRIPTION, Bytes(document.description));
+    PutRecord(json, document,
+              {reinterpret_cast<const std::uint8_t*>(document.description.data()),
+               document.description.size()},
+              DescriptionFields(document.description.size()));
     json[json_keys::TRAILING] = HexBytes(sections.trailing);
     return json;
 }

@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the mission reader, and whatever it accepts to everything that reads a
-// mission's insides: the mission check, the command line's JSON dump, the briefings' event walk,
+// mission's insides: the mission check, the command line's JSON dump and the build back from it,
+// the briefings' event walk,
 // and a move and a delete of a flight group with their renumbering, each an undo step as in the
 // editor. Undoing them must give back the loaded mission, and whatever the reader accepts must
 // save as a file that reads back and saves again to the very same bytes.
 
 #include "check/mission_check.hpp"
 #include "cli/dump_json.hpp"
+#include "cli/mission_from_json.hpp"
 #include "model/briefing_events.hpp"
 #include "model/mission_file.hpp"
 #include "model/undo_history.hpp"
@@ -41,9 +43,15 @@ void CheckTheMission() {
     }));
 }
 
-// Writing the JSON out throws where a text is not valid UTF-8.
-void DumpTheMission() {
-    Require(!MissionJson(document).dump().empty());
+// The mission a build makes from the JSON text.
+MissionDocument built;
+
+// Writing the JSON out throws where a text is not valid UTF-8. Building from what the dump wrote
+// must give the mission's very bytes, without a word of complaint.
+void DumpAndBuildTheMission(const std::vector<std::uint8_t>& saved) {
+    const std::string text = MissionJson(document).dump();
+    Require(ReadMissionJson(nlohmann::json::parse(text), built).empty());
+    Require(BuildMissionBytes(built) == saved);
 }
 
 // The renumbering rewrites a tag event's flight group word where the walk points, so each event
@@ -99,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     history.reset(document);
     CheckTheMission();
-    DumpTheMission();
+    DumpAndBuildTheMission(saved);
     WalkBriefingEvents();
     EditAndUndo(input, saved);
     // The first save may differ from the input: the header's counts are rewritten, missing
