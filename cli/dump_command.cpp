@@ -1,5 +1,6 @@
 #include "cli/cli_commands.hpp"
 #include "cli/dump_json.hpp"
+#include "cli/json_text.hpp"
 #include "cli/open_mission.hpp"
 
 #include <memory>
@@ -11,7 +12,7 @@ int DumpCommand(const std::string& path, std::ostream& out, std::ostream& err) {
     if (!OpenMission(*document, path, err)) {
         return CLI_FAILED;
     }
-    out << MissionJson(*document).dump(2) << '\n';
+    WriteJsonText(out, MissionJson(*document));
     return CLI_OK;
 }
 

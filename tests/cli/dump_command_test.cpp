@@ -102,9 +102,11 @@ class DumpCommandTest : public CliTest {
         ASSERT_EQ(run.err, "");
         ASSERT_TRUE(json::accept(run.out)) << run.out.substr(0, 200);
         dump_ = json::parse(run.out);
+        text_ = run.out;
     }
 
     json dump_;
+    std::string text_;
 };
 
 json Choice(int value, const char* text) {
@@ -142,6 +144,17 @@ TEST_F(DumpCommandTest, ShowsChoicesByTheirListRows) {
     EXPECT_EQ(first["goals[0].kind"], Choice(1, "Prevent (must NOT)"));
     EXPECT_EQ(dump_["radioMessages"][0]["target"], Choice(0, "Escadrille \xC3\xA9"));
     EXPECT_EQ(dump_["radioMessages"][0]["pair2B.target"], Choice(3, "Any B-Wing"));
+}
+
+// One field to a line, and a choice whole on its line, so that a line diff of two dumps shows
+// each changed field as one changed line.
+TEST_F(DumpCommandTest, WritesOneFieldToALine) {
+    for (const char* line : {"\n      \"shipType\": {\"value\": 5, \"text\": \"TIE Fighter\"},\n",
+                             "\n      \"status\": {\"value\": 40, \"text\": null},\n",
+                             "\n      \"waves\": 3,\n", "\n  \"flightGroups\": [\n    {\n"}) {
+        EXPECT_NE(text_.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(text_.back(), '\n');
 }
 
 TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
