@@ -43,8 +43,8 @@ class BuildCommandTest : public CliTest {
         return ReadFile("out.tie");
     }
 
-    CliRun Build(const std::string& json) {
-        WriteFile("mission.json", Utf8Bytes(json));
+    CliRun Build(const std::string& text) {
+        WriteFile("mission.json", Utf8Bytes(text));
         return Run({"build", PathOf("mission.json"), PathOf("out.tie")});
     }
 };
@@ -152,7 +152,7 @@ TEST_F(BuildCommandTest, ChoicesGoByValueOrText) {
 // written.
 TEST_F(BuildCommandTest, MistakesAreReportedWhereTheyAreAndNothingIsWritten) {
     const struct {
-        std::string json;
+        std::string text;
         const char* message;
     } cases[] = {
         {R"({"flightGroups": [{"desigantion": "Red"}]})",
@@ -193,8 +193,8 @@ TEST_F(BuildCommandTest, MistakesAreReportedWhereTheyAreAndNothingIsWritten) {
         {"{\n  \"header\": {,}\n}", "mission.json:2:14: error: syntax error"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.json);
-        const CliRun run = Build(c.json);
+        SCOPED_TRACE(c.text);
+        const CliRun run = Build(c.text);
         EXPECT_EQ(run.code, 1);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("Nothing was written"), std::string::npos) << run.err;
