@@ -63,6 +63,7 @@ TEST_F(ProgramTest, RunsAsTheCommandLineDoesInProcess) {
         {"new", folder + "/neu ö.tie", "--flight-groups", "3"},
         {"new", folder + "/neu ö.tie", "--messages", "\"2\\\" x\\"},
         {"info", folder + "/fehlt ö.tie"},
+        {"build", folder + "/fehlt ö.json", folder + "/gebaut.tie"},
         {"new", folder},
         {"new"},
         {},
@@ -77,6 +78,25 @@ TEST_F(ProgramTest, RunsAsTheCommandLineDoesInProcess) {
         EXPECT_EQ(program.err, AsWritten(inProcess.err));
         EXPECT_TRUE(FilesIn(folder) == written);
     }
+}
+
+// The program's own dump, with Windows line ends on Windows, builds the very file again.
+TEST_F(ProgramTest, BuildsTheMissionFromItsOwnDump) {
+    auto document = std::make_unique<MissionDocument>();
+    ASSERT_TRUE(AddFlightGroup(*document).ok && AddRadioMessage(*document).ok);
+    StoreText(document->flightGroups[0].designation, "Gr\xFCn");
+    StoreText(document->radioMessages[0].text, "\xC4rger im Anflug");
+    const std::string mission = PathOf("Grün.tie");
+    ASSERT_TRUE(SaveMission(*document, mission).ok);
+
+    const fixture::ProgramRun dump = fixture::RunProgramBeside("sortiecraft-cli", {"dump", mission});
+    ASSERT_EQ(dump.code, 0) << dump.err;
+    WriteFile("Grün.json", fixture::Bytes(dump.out.begin(), dump.out.end()));
+    const fixture::ProgramRun build = fixture::RunProgramBeside(
+        "sortiecraft-cli", {"build", PathOf("Grün.json"), PathOf("wieder Grün.tie")});
+    ASSERT_EQ(build.code, 0) << build.err;
+    EXPECT_EQ(build.err, "");
+    EXPECT_EQ(ReadFile("wieder Grün.tie"), ReadFile("Grün.tie"));
 }
 
 } // namespace
