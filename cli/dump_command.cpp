@@ -1,6 +1,5 @@
 #include "cli/cli_commands.hpp"
 #include "cli/dump_json.hpp"
-#include "cli/json_text.hpp"
 #include "cli/open_mission.hpp"
 
 #include <memory>
@@ -12,7 +11,7 @@ int DumpCommand(const std::string& path, std::ostream& out, std::ostream& err) {
     if (!OpenMission(*document, path, err)) {
         return CLI_FAILED;
     }
-    WriteJsonText(out, MissionJson(*document));
+    out << MissionJsonText(*document);
     return CLI_OK;
 }
 

@@ -1,9 +1,10 @@
 #include "cli/dump_json.hpp"
 
 #include "cli/choice_text.hpp"
+#include "cli/json_text_out.hpp"
+#include "cli/json_tree_out.hpp"
 #include "cli/mission_json_fields.hpp"
 #include "cli/mission_json_keys.hpp"
-#include "cli/text_encoding.hpp"
 #include "common/little_endian.hpp"
 #include "model/field_table.hpp"
 #include "model/global_goal_record.hpp"
@@ -11,20 +12,12 @@
 #include "model/text_field.hpp"
 
 #include <algorithm>
-#include <optional>
 
 namespace sortiecraft {
 
 namespace {
 
-using nlohmann::ordered_json;
-
-// A record's field names are all different, so each is added at the end without the search for
-// an earlier one that the object's operator[] makes: with that search a dump took time in the
-// square of a record's fields.
-void Append(ordered_json& object, std::string key, ordered_json value) {
-    object.get_ref<ordered_json::object_t&>().emplace_back(std::move(key), std::move(value));
-}
+namespace keys = json_keys;
 
 // Bytes after a text's terminator are kept by the editor but are not part of the text.
 bool HasBytesAfterTerminator(std::span<const std::uint8_t> field) {
@@ -32,129 +25,139 @@ bool HasBytesAfterTerminator(std::span<const std::uint8_t> field) {
     return std::any_of(terminator, field.end(), [](std::uint8_t byte) { return byte != 0; });
 }
 
-// A text field as its text, and as all its bytes too when some follow the terminator, so that
-// every byte of the file is in the dump.
-void PutText(ordered_json& json, const std::string& key, std::span<const std::uint8_t> field) {
-    Append(json, key,
-           Latin1ToUtf8(ReadTextField(reinterpret_cast<const char*>(field.data()), field.size())));
-    if (HasBytesAfterTerminator(field)) {
-        Append(json, key + json_keys::RAW_SUFFIX, HexBytes(field));
-    }
-}
+// Puts the mission into out, a JsonTextOut or a JsonTreeOut, part by part.
+template <typename Out> class MissionOut {
+  public:
+    MissionOut(Out& out, const MissionDocument& document) : out_(out), document_(document) {}
 
-// Appends the fields of a record to an object.
-void PutRecord(ordered_json& json, const MissionDocument& document,
-               std::span<const std::uint8_t> record, const std::vector<FieldInfo>& fields) {
-    for (const FieldInfo& field : fields) {
-        const auto bytes = record.subspan(field.offset, field.size);
-        switch (field.kind) {
-        case FieldKind::Number8:
-        case FieldKind::Unsigned8:
-        case FieldKind::Number16:
-            Append(json, field.name, ReadFieldNumber(record, field));
-            break;
-        case FieldKind::Choice: {
-            const int value = ReadFieldNumber(record, field);
-            const auto text = ChoiceText(document, record, field, value);
-            Append(
-                json, field.name,
-                {{json_keys::CHOICE_VALUE, value}, {json_keys::CHOICE_TEXT, text ? ordered_json(Latin1ToUtf8(*text)) : nullptr}});
-            break;
+    void put() {
+        const MissionSections& sections = document_.sections;
+        out_.beginObject();
+        out_.text(keys::GAME, GameName(GameOf(document_)));
+        out_.number(keys::FLIGHT_GROUP_COUNT, document_.flightGroupCount);
+        out_.number(keys::RADIO_MESSAGE_COUNT, document_.radioMessageCount);
+        record(keys::HEADER, RecordBytes(sections.header), MissionHeaderFields());
+
+        out_.beginArray(keys::FLIGHT_GROUPS);
+        for (int slot = 0; slot < document_.flightGroupCount; ++slot) {
+            const auto index = static_cast<std::size_t>(slot);
+            out_.beginObject();
+            fields(RecordBytes(document_.flightGroups[index]), FlightGroupFields());
+            record(keys::GOAL_TEXTS, document_.flightGroupGoalStrings[index],
+                   FlightGroupGoalTextFields());
+            out_.endObject();
         }
-        case FieldKind::Text:
-            PutText(json, field.name, bytes);
-            break;
-        case FieldKind::Reserved:
-            Append(json, field.name, HexBytes(bytes));
-            break;
+        out_.endArray();
+
+        out_.beginArray(keys::RADIO_MESSAGES);
+        for (int slot = 0; slot < document_.radioMessageCount; ++slot) {
+            record({}, RecordBytes(document_.radioMessages[static_cast<std::size_t>(slot)]),
+                   RadioMessageFields());
+        }
+        out_.endArray();
+
+        out_.beginArray(keys::GLOBAL_GOALS);
+        for (int team = 0; team < static_cast<int>(GLOBAL_BLOCK_COUNT); ++team) {
+            globalGoals(team);
+        }
+        out_.endArray();
+        out_.beginArray(keys::TEAMS);
+        for (int team = 0; team < static_cast<int>(TEAM_BLOCK_COUNT); ++team) {
+            record({}, TeamBytes(sections, team), TeamFields());
+        }
+        out_.endArray();
+        out_.beginArray(keys::BRIEFINGS);
+        for (const auto& briefing : sections.briefings) {
+            out_.hex({}, briefing);
+        }
+        out_.endArray();
+        if (!sections.debriefings.empty()) {
+            fields(sections.debriefings, DebriefingFields());
+        }
+        fields({reinterpret_cast<const std::uint8_t*>(document_.description.data()),
+                document_.description.size()},
+               DescriptionFields(document_.description.size()));
+        out_.hex(keys::TRAILING, sections.trailing);
+        out_.endObject();
+    }
+
+  private:
+    // The fields of a record, as members of the object open in out.
+    void fields(std::span<const std::uint8_t> bytes, const std::vector<FieldInfo>& table) {
+        for (const FieldInfo& field : table) {
+            const auto value = bytes.subspan(field.offset, field.size);
+            switch (field.kind) {
+            case FieldKind::Number8:
+            case FieldKind::Unsigned8:
+            case FieldKind::Number16:
+                out_.number(field.name, ReadFieldNumber(bytes, field));
+                break;
+            case FieldKind::Choice: {
+                const int number = ReadFieldNumber(bytes, field);
+                out_.choice(field.name, number, ChoiceText(document_, bytes, field, number));
+                break;
+            }
+            case FieldKind::Text:
+                // The text, and all its bytes too when some follow the terminator, so that every
+                // byte of the file is in the dump.
+                out_.text(field.name, ReadFieldText(bytes, field));
+                if (HasBytesAfterTerminator(value)) {
+                    out_.hex(field.name + keys::RAW_SUFFIX, value);
+                }
+                break;
+            case FieldKind::Reserved:
+                out_.hex(field.name, value);
+                break;
+            }
         }
     }
-}
 
-ordered_json RecordJson(const MissionDocument& document, std::span<const std::uint8_t> record,
-                        const std::vector<FieldInfo>& fields) {
-    ordered_json json = ordered_json::object();
-    PutRecord(json, document, record, fields);
-    return json;
-}
-
-// A team's global goals: the count of goals its block says it holds, then the goals the game
-// plays, each with its texts; the texts kept for the goals the game never plays stay bytes.
-ordered_json GlobalGoalsJson(const MissionDocument& document, int team) {
-    const MissionSections& sections = document.sections;
-    ordered_json json = ordered_json::object();
-    Append(json, json_keys::GOAL_COUNT,
-           ReadLeUint16(sections.globalBlocks.data() +
-                        static_cast<std::size_t>(team) * GLOBAL_BLOCK_SIZE));
-    ordered_json goals = ordered_json::array();
-    for (int goal = 0; goal < GLOBAL_GOALS_PLAYED; ++goal) {
-        ordered_json fields =
-            RecordJson(document, GlobalGoalBytes(sections, team, goal), GlobalGoalFields());
-        PutRecord(fields, document, GlobalGoalTextBytes(sections, team, goal),
-                  GlobalGoalTextFields());
-        goals.push_back(std::move(fields));
+    void record(std::string_view name, std::span<const std::uint8_t> bytes,
+                const std::vector<FieldInfo>& table) {
+        out_.beginObject(name);
+        fields(bytes, table);
+        out_.endObject();
     }
-    Append(json, json_keys::GOALS, std::move(goals));
-    PutRecord(json, document,
-              std::span(GlobalGoalTextBytes(sections, team, GLOBAL_GOALS_PLAYED).data(),
-                        UnplayedGoalTextFields().front().size),
-              UnplayedGoalTextFields());
-    return json;
-}
+
+    // A team's global goals: the count of goals its block says it holds, then the goals the game
+    // plays, each with its texts; the texts kept for the goals the game never plays stay bytes.
+    void globalGoals(int team) {
+        const MissionSections& sections = document_.sections;
+        out_.beginObject();
+        out_.number(keys::GOAL_COUNT,
+                    ReadLeUint16(sections.globalBlocks.data() +
+                                 static_cast<std::size_t>(team) * GLOBAL_BLOCK_SIZE));
+        out_.beginArray(keys::GOALS);
+        for (int goal = 0; goal < GLOBAL_GOALS_PLAYED; ++goal) {
+            out_.beginObject();
+            fields(GlobalGoalBytes(sections, team, goal), GlobalGoalFields());
+            fields(GlobalGoalTextBytes(sections, team, goal), GlobalGoalTextFields());
+            out_.endObject();
+        }
+        out_.endArray();
+        fields(std::span(GlobalGoalTextBytes(sections, team, GLOBAL_GOALS_PLAYED).data(),
+                         UnplayedGoalTextFields().front().size),
+               UnplayedGoalTextFields());
+        out_.endObject();
+    }
+
+    Out& out_;
+    const MissionDocument& document_;
+};
 
 } // namespace
 
-ordered_json MissionJson(const MissionDocument& document) {
-    const MissionSections& sections = document.sections;
-    ordered_json json = ordered_json::object();
-    json[json_keys::GAME] = GameName(GameOf(document));
-    json[json_keys::FLIGHT_GROUP_COUNT] = document.flightGroupCount;
-    json[json_keys::RADIO_MESSAGE_COUNT] = document.radioMessageCount;
-    json[json_keys::HEADER] = RecordJson(document, RecordBytes(sections.header), MissionHeaderFields());
+nlohmann::ordered_json MissionJson(const MissionDocument& document) {
+    JsonTreeOut out;
+    MissionOut(out, document).put();
+    return std::move(out.tree());
+}
 
-    ordered_json flightGroups = ordered_json::array();
-    for (int slot = 0; slot < document.flightGroupCount; ++slot) {
-        const auto index = static_cast<std::size_t>(slot);
-        ordered_json group =
-            RecordJson(document, RecordBytes(document.flightGroups[index]), FlightGroupFields());
-        Append(group, json_keys::GOAL_TEXTS,
-               RecordJson(document, document.flightGroupGoalStrings[index],
-                          FlightGroupGoalTextFields()));
-        flightGroups.push_back(std::move(group));
-    }
-    json[json_keys::FLIGHT_GROUPS] = std::move(flightGroups);
-
-    ordered_json radioMessages = ordered_json::array();
-    for (int slot = 0; slot < document.radioMessageCount; ++slot) {
-        const RadioMessage& message = document.radioMessages[static_cast<std::size_t>(slot)];
-        radioMessages.push_back(RecordJson(document, RecordBytes(message), RadioMessageFields()));
-    }
-    json[json_keys::RADIO_MESSAGES] = std::move(radioMessages);
-
-    ordered_json globalGoals = ordered_json::array();
-    for (int team = 0; team < static_cast<int>(GLOBAL_BLOCK_COUNT); ++team) {
-        globalGoals.push_back(GlobalGoalsJson(document, team));
-    }
-    json[json_keys::GLOBAL_GOALS] = std::move(globalGoals);
-    ordered_json teams = ordered_json::array();
-    for (int team = 0; team < static_cast<int>(TEAM_BLOCK_COUNT); ++team) {
-        teams.push_back(RecordJson(document, TeamBytes(sections, team), TeamFields()));
-    }
-    json[json_keys::TEAMS] = std::move(teams);
-    ordered_json briefings = ordered_json::array();
-    for (const auto& briefing : sections.briefings) {
-        briefings.push_back(HexBytes(briefing));
-    }
-    json[json_keys::BRIEFINGS] = std::move(briefings);
-    if (!sections.debriefings.empty()) {
-        PutRecord(json, document, sections.debriefings, DebriefingFields());
-    }
-    PutRecord(json, document,
-              {reinterpret_cast<const std::uint8_t*>(document.description.data()),
-               document.description.size()},
-              DescriptionFields(document.description.size()));
-    json[json_keys::TRAILING] = HexBytes(sections.trailing);
-    return json;
+std::string MissionJsonText(const MissionDocument& document) {
+    std::string text;
+    JsonTextOut out(text);
+    MissionOut(out, document).put();
+    return text;
 }
 
 } // namespace sortiecraft

@@ -3,6 +3,7 @@
 #include "model/mission_document.hpp"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace sortiecraft {
 
@@ -10,5 +11,8 @@ namespace sortiecraft {
 // order, with choices shown as their value and row text, and every section the editor does not
 // show as hex, so that nothing of the mission is left out.
 nlohmann::ordered_json MissionJson(const MissionDocument& document);
+
+// The same JSON as text, one field to a line, as the dump command writes it.
+std::string MissionJsonText(const MissionDocument& document);
 
 } // namespace sortiecraft

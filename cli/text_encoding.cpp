@@ -4,17 +4,20 @@
 
 namespace sortiecraft {
 
+void AppendLatin1AsUtf8(std::string& utf8, unsigned char byte) {
+    if (byte < 0x80) {
+        utf8 += static_cast<char>(byte);
+    } else {
+        utf8 += static_cast<char>(0xC0 | (byte >> 6));
+        utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+}
+
 std::string Latin1ToUtf8(std::string_view text) {
     std::string utf8;
     utf8.reserve(text.size());
     for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte < 0x80) {
-            utf8 += character;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (byte >> 6));
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
+        AppendLatin1AsUtf8(utf8, static_cast<unsigned char>(character));
     }
     return utf8;
 }

@@ -46,12 +46,13 @@ void CheckTheMission() {
 // The mission a build makes from the JSON text.
 MissionDocument built;
 
-// Writing the JSON out throws where a text is not valid UTF-8. Building from what the dump wrote
-// must give the mission's very bytes, without a word of complaint.
+// Building from what the dump wrote must give the mission's very bytes, without a word of
+// complaint; the JSON tree for code that looks into a mission must be what the text says.
 void DumpAndBuildTheMission(const std::vector<std::uint8_t>& saved) {
-    const std::string text = MissionJson(document).dump();
+    const std::string text = MissionJsonText(document);
     Require(ReadMissionJson(nlohmann::json::parse(text), built).empty());
     Require(BuildMissionBytes(built) == saved);
+    Require(nlohmann::ordered_json::parse(text) == MissionJson(document));
 }
 
 // The renumbering rewrites a tag event's flight group word where the walk points, so each event

@@ -90,7 +90,7 @@ TEST(BuildFromJson, RandomMissionsComeBackByteForByte) {
         SCOPED_TRACE("mission seed " + std::to_string(seed));
         std::mt19937 random(seed);
         const Bytes saved = BuildMissionBytes(*Loaded(fixture::RandomMission(random)));
-        const std::string text = MissionJson(*Loaded(saved)).dump(2);
+        const std::string text = MissionJsonText(*Loaded(saved));
 
         auto built = std::make_unique<MissionDocument>();
         const JsonProblems problems =

@@ -1,3 +1,4 @@
+#include "cli/dump_json.hpp"
 #include "cli/text_encoding.hpp"
 #include "cli_fixture.hpp"
 #include "model/field_table.hpp"
@@ -151,10 +152,15 @@ TEST_F(DumpCommandTest, ShowsChoicesByTheirListRows) {
 TEST_F(DumpCommandTest, WritesOneFieldToALine) {
     for (const char* line : {"\n      \"shipType\": {\"value\": 5, \"text\": \"TIE Fighter\"},\n",
                              "\n      \"status\": {\"value\": 40, \"text\": null},\n",
-                             "\n      \"waves\": 3,\n", "\n  \"flightGroups\": [\n    {\n"}) {
+                             "\n      \"waves\": 3,\n", "\n  \"flightGroups\": [\n    {\n",
+                             "\n      \"name\": \"Rebels\",\n"}) {
         EXPECT_NE(text_.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(text_.back(), '\n');
+    // The tree that code looks into says what the text says.
+    auto document = std::make_unique<MissionDocument>();
+    ASSERT_EQ(LoadMission(*document, PathOf("mission.tie")).status, LoadStatus::Loaded);
+    EXPECT_EQ(MissionJson(*document), dump_);
 }
 
 TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
