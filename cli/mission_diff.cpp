@@ -84,9 +84,7 @@ class Comparison {
         }
     }
 
-    std::vector<MissionDifference> Take() {
-        return std::move(differences_);
-    }
+    std::vector<MissionDifference> Take() { return std::move(differences_); }
 
   private:
     // Fields by name, in the order of the records; a field only one of them has, such as the
@@ -135,12 +133,11 @@ class Comparison {
 
     bool FollowsFromRecords(std::string_view key, const ordered_json& from,
                             const ordered_json& to) const {
-        return std::any_of(std::begin(RECORD_COUNTS), std::end(RECORD_COUNTS),
-                           [&](const RecordCount& count) {
-                               return key == count.count &&
-                                      CountsRecords(from, fromRoot_, count.records) &&
-                                      CountsRecords(to, toRoot_, count.records);
-                           });
+        return std::any_of(
+            std::begin(RECORD_COUNTS), std::end(RECORD_COUNTS), [&](const RecordCount& count) {
+                return key == count.count && CountsRecords(from, fromRoot_, count.records) &&
+                       CountsRecords(to, toRoot_, count.records);
+            });
     }
 
     void Add(std::string path, std::string_view key, ordered_json from, ordered_json to) {
@@ -152,8 +149,7 @@ class Comparison {
         return path.empty() ? key : path + "." + key;
     }
 
-    static std::unordered_map<std::string_view, std::size_t>
-    Positions(const Fields& items) {
+    static std::unordered_map<std::string_view, std::size_t> Positions(const Fields& items) {
         std::unordered_map<std::string_view, std::size_t> positions;
         for (std::size_t at = 0; at < items.size(); ++at) {
             positions.emplace(items[at].first, at);
@@ -192,7 +188,7 @@ std::string ShownBytes(const std::string& hex) {
 std::string BytesChange(const std::string& from, const std::string& to) {
     const std::size_t fromSize = ByteCount(from);
     const std::size_t toSize = ByteCount(to);
-    if (fromSize > 0 && toSize > 0 && fromSize <= BYTES_SHOWN && toSize <= BYTES_SHOWN) {
+    if (fromSize <= BYTES_SHOWN && toSize <= BYTES_SHOWN) {
         return ShownBytes(from) + " -> " + ShownBytes(to);
     }
     std::size_t first = std::min(fromSize, toSize);
@@ -267,10 +263,9 @@ std::vector<MissionDifference> DiffMissionJson(const ordered_json& from, const o
 
 std::string DifferenceLine(const MissionDifference& difference) {
     const auto& [path, from, to, bytes] = difference;
-    const std::string change =
-        bytes && from.is_string() && to.is_string()
-            ? BytesChange(from.get<std::string>(), to.get<std::string>())
-            : Shown(from, to, bytes) + " -> " + Shown(to, from, bytes);
+    const std::string change = bytes && from.is_string() && to.is_string()
+                                   ? BytesChange(from.get<std::string>(), to.get<std::string>())
+                                   : Shown(from, to, bytes) + " -> " + Shown(to, from, bytes);
     return path + ": " + change;
 }
 

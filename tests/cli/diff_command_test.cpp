@@ -45,11 +45,17 @@ std::size_t FirstBriefingDifference(const fixture::Briefing& from, const fixture
 }
 
 TEST_F(DiffCommandTest, PrintsEachDifferingFieldByItsDumpPath) {
-    const fixture::Briefing briefing = fixture::RealisticMission().briefings[0];
-    fixture::Briefing longer = briefing;
+    // The first briefing grows by a character, the second changes its first byte.
+    const std::vector<fixture::Briefing> briefings = fixture::RealisticMission().briefings;
+    fixture::Briefing longer = briefings[0];
     longer.strings[0] += "!";
-    const std::string briefingSize = std::to_string(fixture::BriefingBytes(briefing).size());
-    const std::string longerSize = std::to_string(fixture::BriefingBytes(longer).size());
+    const std::string briefingLines =
+        "briefings[0]: " + std::to_string(fixture::BriefingBytes(briefings[0]).size()) +
+        " bytes -> " + std::to_string(fixture::BriefingBytes(longer).size()) +
+        " bytes, differ from byte " +
+        std::to_string(FirstBriefingDifference(briefings[0], longer)) +
+        "\nbriefings[1]: " + std::to_string(fixture::BriefingBytes(briefings[1]).size()) +
+        " bytes, byte 0 differs\n";
 
     struct Case {
         const char* name;
@@ -108,13 +114,7 @@ TEST_F(DiffCommandTest, PrintsEachDifferingFieldByItsDumpPath) {
              content.briefings[0] = longer;
              content.briefings[1].runningTime = 451;
          },
-         "briefings[0]: " + briefingSize + " bytes -> " + longerSize +
-             " bytes, differ from byte " +
-             std::to_string(FirstBriefingDifference(briefing, longer)) + "\n" +
-             "briefings[1]: " +
-             std::to_string(
-                 fixture::BriefingBytes(fixture::RealisticMission().briefings[1]).size()) +
-             " bytes, byte 0 differs\n"},
+         briefingLines},
         {"header fields and reserved bytes",
          [](MissionContent& content) {
              content.header[offsetof(MissionHeader, missionType)] = 2;
@@ -125,12 +125,16 @@ TEST_F(DiffCommandTest, PrintsEachDifferingFieldByItsDumpPath) {
          "header.missionType: Simulator 2 -> Melee\n"
          "header.reserved@103: 61 bytes, 2 differ, the first at byte 7\n"
          "flightGroups[3].reserved@36: 00 00 00 00 -> 00 ab 00 00\n"},
+        {"bytes after the mission",
+         [](MissionContent& content) {
+             content.trailing = {1, 2, 0xFF};
+         },
+         "trailing: 0 bytes -> 01 02 ff\n"},
         {"a team's name",
          [](MissionContent& content) {
-             fixture::SetText(reinterpret_cast<TeamRecord*>(content.teamBlocks.data() +
-                                                             TEAM_BLOCK_SIZE)
-                                  ->name,
-                              "Empire");
+             fixture::SetText(
+                 reinterpret_cast<TeamRecord*>(content.teamBlocks.data() + TEAM_BLOCK_SIZE)->name,
+                 "Empire");
          },
          "teams[1].name: \"Imperial Navy\" -> \"Empire\"\n"},
     };
