@@ -1,9 +1,16 @@
 #include "cli/mission_diff.hpp"
 
+#include "cli/json_path.hpp"
+#include "cli/mission_json_fields.hpp"
 #include "cli/mission_json_keys.hpp"
+#include "cli/text_encoding.hpp"
 #include "model/field_table.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,15 +23,15 @@ using nlohmann::ordered_json;
 // A record's fields in their order, reached by position.
 using Fields = ordered_json::object_t::Container;
 
-// The names under which the dump writes bytes as hex: the reserved fields of every record, all
-// the bytes of a text field, and the sections the editor keeps without showing them.
+// The names under which the dump writes bytes as hex: the reserved fields of every record and
+// section, all the bytes of a text field, the briefings and what follows the mission.
 bool HoldsBytes(std::string_view key) {
     static const std::unordered_set<std::string_view> reserved = [] {
         std::unordered_set<std::string_view> names;
         for (const auto* fields :
              {&FlightGroupFields(), &RadioMessageFields(), &MissionHeaderFields(), &TeamFields(),
               &DebriefingFields(), &GlobalGoalFields(), &GlobalGoalTextFields(),
-              &FlightGroupGoalTextFields()}) {
+              &FlightGroupGoalTextFields(), &UnplayedGoalTextFields()}) {
             for (const FieldInfo& field : *fields) {
                 if (field.kind == FieldKind::Reserved) {
                     names.insert(field.name);
@@ -34,8 +41,7 @@ bool HoldsBytes(std::string_view key) {
         return names;
     }();
     return reserved.contains(key) || key.ends_with(json_keys::RAW_SUFFIX) ||
-           key == json_keys::BRIEFINGS || key == json_keys::UNPLAYED_GOAL_TEXTS ||
-           key == json_keys::TRAILING;
+           key == json_keys::BRIEFINGS || key == json_keys::TRAILING;
 }
 
 bool IsChoice(const ordered_json& value) {
@@ -64,23 +70,28 @@ bool CountsRecords(const ordered_json& count, const ordered_json& root, const ch
            count.get<std::size_t>() == found->size();
 }
 
+// The name a value has in its record, or the name of the array that holds it.
+std::string_view NameOf(const JsonPath& path) {
+    const auto named = std::find_if(path.rbegin(), path.rend(),
+                                    [](const JsonPathStep& step) { return step.index < 0; });
+    return named == path.rend() ? std::string_view() : std::string_view(named->name);
+}
+
 class Comparison {
   public:
     Comparison(const ordered_json& from, const ordered_json& to) : fromRoot_(from), toRoot_(to) {}
 
-    // key names the value in its record, or the array that holds it.
-    void Values(const std::string& path, std::string_view key, const ordered_json& from,
-                const ordered_json& to) {
+    void Values(const JsonPath& path, const ordered_json& from, const ordered_json& to) {
         if (IsRecord(from) && IsRecord(to)) {
             Members(path, from, to);
         } else if (from.is_array() && to.is_array()) {
-            Elements(path, key, from, to);
+            Elements(path, from, to);
         } else if (IsChoice(from) && IsChoice(to)) {
             if (from[json_keys::CHOICE_VALUE] != to[json_keys::CHOICE_VALUE]) {
-                Add(path, key, from, to);
+                Add(path, from, to);
             }
-        } else if (from != to && !FollowsFromRecords(key, from, to)) {
-            Add(path, key, from, to);
+        } else if (from != to && !FollowsFromRecords(NameOf(path), from, to)) {
+            Add(path, from, to);
         }
     }
 
@@ -89,7 +100,7 @@ class Comparison {
   private:
     // Fields by name, in the order of the records; a field only one of them has, such as the
     // bytes of a text that only one keeps after its terminator, is placed where its record has it.
-    void Members(const std::string& path, const ordered_json& from, const ordered_json& to) {
+    void Members(const JsonPath& path, const ordered_json& from, const ordered_json& to) {
         const Fields& fromItems = from.get_ref<const ordered_json::object_t&>();
         const Fields& toItems = to.get_ref<const ordered_json::object_t&>();
         const auto fromKeys = Positions(fromItems);
@@ -98,55 +109,49 @@ class Comparison {
         const auto passTo = [&](std::size_t end) {
             for (; next < end; ++next) {
                 if (!fromKeys.contains(toItems[next].first)) {
-                    Add(MemberPath(path, toItems[next].first), toItems[next].first, nullptr,
-                        toItems[next].second);
+                    Add(Member(path, toItems[next].first), nullptr, toItems[next].second);
                 }
             }
         };
         for (const auto& [key, value] : fromItems) {
             const auto match = toKeys.find(key);
             if (match == toKeys.end()) {
-                Add(MemberPath(path, key), key, value, nullptr);
+                Add(Member(path, key), value, nullptr);
                 continue;
             }
             passTo(match->second);
-            Values(MemberPath(path, key), key, value, toItems[match->second].second);
+            Values(Member(path, key), value, toItems[match->second].second);
             next = std::max(next, match->second + 1);
         }
         passTo(toItems.size());
     }
 
     // Matched by position; an element only one array has is one difference, whatever it holds.
-    void Elements(const std::string& path, std::string_view key, const ordered_json& from,
-                  const ordered_json& to) {
+    void Elements(const JsonPath& path, const ordered_json& from, const ordered_json& to) {
         const std::size_t common = std::min(from.size(), to.size());
         for (std::size_t index = 0; index < std::max(from.size(), to.size()); ++index) {
-            const std::string element = path + "[" + std::to_string(index) + "]";
+            const JsonPath element = Element(path, static_cast<int>(index));
             if (index < common) {
-                Values(element, key, from[index], to[index]);
+                Values(element, from[index], to[index]);
             } else {
-                Add(element, key, index < from.size() ? from[index] : ordered_json(),
+                Add(element, index < from.size() ? from[index] : ordered_json(),
                     index < to.size() ? to[index] : ordered_json());
             }
         }
     }
 
-    bool FollowsFromRecords(std::string_view key, const ordered_json& from,
+    bool FollowsFromRecords(std::string_view name, const ordered_json& from,
                             const ordered_json& to) const {
         return std::any_of(
             std::begin(RECORD_COUNTS), std::end(RECORD_COUNTS), [&](const RecordCount& count) {
-                return key == count.count && CountsRecords(from, fromRoot_, count.records) &&
+                return name == count.count && CountsRecords(from, fromRoot_, count.records) &&
                        CountsRecords(to, toRoot_, count.records);
             });
     }
 
-    void Add(std::string path, std::string_view key, ordered_json from, ordered_json to) {
-        const bool bytes = HoldsBytes(key) && !IsRecord(from) && !IsRecord(to);
-        differences_.push_back({std::move(path), std::move(from), std::move(to), bytes});
-    }
-
-    static std::string MemberPath(const std::string& path, const std::string& key) {
-        return path.empty() ? key : path + "." + key;
+    void Add(const JsonPath& path, ordered_json from, ordered_json to) {
+        const bool bytes = HoldsBytes(NameOf(path)) && !IsRecord(from) && !IsRecord(to);
+        differences_.push_back({FormatJsonPath(path), std::move(from), std::move(to), bytes});
     }
 
     static std::unordered_map<std::string_view, std::size_t> Positions(const Fields& items) {
@@ -165,14 +170,18 @@ class Comparison {
 // Bytes up to this many are shown one by one; more by their size.
 constexpr std::size_t BYTES_SHOWN = 8;
 
-std::size_t ByteCount(const std::string& hex) {
-    return hex.size() / 2;
+using ByteString = std::vector<std::uint8_t>;
+
+// The bytes a value of a bytes field holds; nothing when it is not hex after all.
+std::optional<ByteString> HexValue(const ordered_json& value) {
+    return value.is_string() ? BytesFromHex(value.get_ref<const std::string&>()) : std::nullopt;
 }
 
-std::string ShownBytes(const std::string& hex) {
-    if (hex.empty() || ByteCount(hex) > BYTES_SHOWN) {
-        return std::to_string(ByteCount(hex)) + " bytes";
+std::string ShownBytes(const ByteString& bytes) {
+    if (bytes.empty() || bytes.size() > BYTES_SHOWN) {
+        return std::to_string(bytes.size()) + " bytes";
     }
+    const std::string hex = HexBytes(bytes);
     std::string shown;
     for (std::size_t at = 0; at < hex.size(); at += 2) {
         if (at > 0) {
@@ -185,33 +194,23 @@ std::string ShownBytes(const std::string& hex) {
 
 // Where two byte strings part: the sizes, the first byte that differs (counted from 0, as the
 // offsets in the field names are) and, at equal sizes, how many do.
-std::string BytesChange(const std::string& from, const std::string& to) {
-    const std::size_t fromSize = ByteCount(from);
-    const std::size_t toSize = ByteCount(to);
-    if (fromSize <= BYTES_SHOWN && toSize <= BYTES_SHOWN) {
+std::string BytesChange(const ByteString& from, const ByteString& to) {
+    if (from.size() <= BYTES_SHOWN && to.size() <= BYTES_SHOWN) {
         return ShownBytes(from) + " -> " + ShownBytes(to);
     }
-    std::size_t first = std::min(fromSize, toSize);
-    std::size_t differing = 0;
-    for (std::size_t byte = 0; byte < std::min(fromSize, toSize); ++byte) {
-        if (from.compare(2 * byte, 2, to, 2 * byte, 2) != 0) {
-            first = differing == 0 ? byte : first;
-            ++differing;
-        }
-    }
-    if (fromSize != toSize) {
-        return std::to_string(fromSize) + " bytes -> " + std::to_string(toSize) +
+    const std::size_t first = static_cast<std::size_t>(
+        std::mismatch(from.begin(), from.end(), to.begin(), to.end()).first - from.begin());
+    if (from.size() != to.size()) {
+        return std::to_string(from.size()) + " bytes -> " + std::to_string(to.size()) +
                " bytes, differ from byte " + std::to_string(first);
     }
+    const auto differing = std::inner_product(from.begin(), from.end(), to.begin(), std::size_t{0},
+                                              std::plus<>(), std::not_equal_to<>());
     if (differing == 1) {
-        return std::to_string(fromSize) + " bytes, byte " + std::to_string(first) + " differs";
+        return std::to_string(from.size()) + " bytes, byte " + std::to_string(first) + " differs";
     }
-    return std::to_string(fromSize) + " bytes, " + std::to_string(differing) +
+    return std::to_string(from.size()) + " bytes, " + std::to_string(differing) +
            " differ, the first at byte " + std::to_string(first);
-}
-
-std::string Quoted(const ordered_json& text) {
-    return text.dump();
 }
 
 // A choice by its row; by its byte too when the other side shows the same row text, as two flight
@@ -231,7 +230,7 @@ std::string ShownChoice(const ordered_json& choice, const ordered_json& other) {
 std::string ShownRecord(const ordered_json& record) {
     for (const auto& [key, value] : record.get_ref<const ordered_json::object_t&>()) {
         if (value.is_string() && !HoldsBytes(key)) {
-            return key + " " + Quoted(value);
+            return key + " " + value.dump();
         }
     }
     return "(present)";
@@ -247,9 +246,11 @@ std::string Shown(const ordered_json& value, const ordered_json& other, bool byt
     if (value.is_object()) {
         return ShownRecord(value);
     }
-    if (value.is_string()) {
-        return bytes ? ShownBytes(value.get<std::string>()) : Quoted(value);
+    if (const auto hex = bytes ? HexValue(value) : std::nullopt) {
+        return ShownBytes(*hex);
     }
+    // Texts quoted and escaped, so that an empty text, trailing spaces and line breaks show;
+    // numbers plainly.
     return value.dump();
 }
 
@@ -257,14 +258,16 @@ std::string Shown(const ordered_json& value, const ordered_json& other, bool byt
 
 std::vector<MissionDifference> DiffMissionJson(const ordered_json& from, const ordered_json& to) {
     Comparison comparison(from, to);
-    comparison.Values("", "", from, to);
+    comparison.Values({}, from, to);
     return comparison.Take();
 }
 
 std::string DifferenceLine(const MissionDifference& difference) {
     const auto& [path, from, to, bytes] = difference;
-    const std::string change = bytes && from.is_string() && to.is_string()
-                                   ? BytesChange(from.get<std::string>(), to.get<std::string>())
+    const auto fromHex = bytes ? HexValue(from) : std::nullopt;
+    const auto toHex = bytes ? HexValue(to) : std::nullopt;
+    const std::string change = fromHex && toHex
+                                   ? BytesChange(*fromHex, *toHex)
                                    : Shown(from, to, bytes) + " -> " + Shown(to, from, bytes);
     return path + ": " + change;
 }
