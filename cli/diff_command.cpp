@@ -1,5 +1,6 @@
 #include "cli/cli_commands.hpp"
 #include "cli/dump_json.hpp"
+#include "cli/json_text.hpp"
 #include "cli/mission_diff.hpp"
 #include "cli/open_mission.hpp"
 
@@ -36,7 +37,7 @@ int DiffCommand(const DiffRequest& request, std::ostream& out, std::ostream& err
             json.push_back(
                 {{"path", difference.path}, {"from", difference.from}, {"to", difference.to}});
         }
-        out << json.dump(2) << '\n';
+        WriteJsonText(out, json);
     } else {
         for (const MissionDifference& difference : differences) {
             out << DifferenceLine(difference) << '\n';
