@@ -38,4 +38,14 @@ struct CheckRequest {
 // One line per finding, or a JSON array; fails when any file has an error or cannot be opened.
 int CheckCommand(const CheckRequest& request, std::ostream& out, std::ostream& err);
 
+struct DiffRequest {
+    std::string fromPath;
+    std::string toPath;
+    bool json = false;
+};
+
+// One line per field in which the second mission differs from the first, or a JSON array; fails
+// when they differ or either file cannot be opened.
+int DiffCommand(const DiffRequest& request, std::ostream& out, std::ostream& err);
+
 } // namespace sortiecraft

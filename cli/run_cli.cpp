@@ -23,6 +23,8 @@ constexpr const char* USAGE =
     "                 save a new mission with N flight groups and M radio messages\n"
     "  check [--json] FILE...\n"
     "                 list what the game would do otherwise than a mission likely means\n"
+    "  diff [--json] A B\n"
+    "                 list the fields in which mission B differs from mission A\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help\n";
@@ -34,6 +36,7 @@ constexpr const char* RESAVE_USAGE = "Usage: sortiecraft-cli resave IN OUT";
 constexpr const char* NEW_USAGE =
     "Usage: sortiecraft-cli new OUT [--flight-groups N] [--messages M]";
 constexpr const char* CHECK_USAGE = "Usage: sortiecraft-cli check [--json] FILE...";
+constexpr const char* DIFF_USAGE = "Usage: sortiecraft-cli diff [--json] A B";
 
 int UsageError(std::ostream& err, const std::string& problem, const char* usage) {
     err << "sortiecraft-cli: " << problem << "\n" << usage << '\n';
@@ -100,6 +103,26 @@ int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostr
     return CheckCommand(request, out, err);
 }
 
+int RunDiff(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
+    DiffRequest request;
+    std::vector<std::string> paths;
+    for (const std::string& argument : operands) {
+        if (argument == "--json") {
+            request.json = true;
+        } else if (argument.size() > 1 && argument.front() == '-') {
+            return UsageError(err, "unknown option \"" + argument + "\"", DIFF_USAGE);
+        } else {
+            paths.push_back(argument);
+        }
+    }
+    if (paths.size() != 2) {
+        return UsageError(err, "diff takes two mission files", DIFF_USAGE);
+    }
+    request.fromPath = paths[0];
+    request.toPath = paths[1];
+    return DiffCommand(request, out, err);
+}
+
 } // namespace
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -138,6 +161,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
     if (command == "check") {
         return RunCheck(operands, out, err);
+    }
+    if (command == "diff") {
+        return RunDiff(operands, out, err);
     }
     return UsageError(err, "unknown command \"" + command + "\"",
                       "Run \"sortiecraft-cli --help\" for the commands.");
