@@ -1,6 +1,5 @@
 #include "cli/cli_commands.hpp"
 #include "cli/dump_json.hpp"
-#include "cli/json_text.hpp"
 #include "cli/mission_diff.hpp"
 #include "cli/open_mission.hpp"
 
@@ -37,7 +36,7 @@ int DiffCommand(const DiffRequest& request, std::ostream& out, std::ostream& err
             json.push_back(
                 {{"path", difference.path}, {"from", difference.from}, {"to", difference.to}});
         }
-        WriteJsonText(out, json);
+        out << json.dump(2) << '\n';
     } else {
         for (const MissionDifference& difference : differences) {
             out << DifferenceLine(difference) << '\n';
