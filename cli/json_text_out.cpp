@@ -94,12 +94,19 @@ void JsonTextOut::choice(std::string_view name, int value, const std::optional<s
     text_ += '}';
 }
 
-// A JSON string of Latin-1 bytes: each byte is the character of its number, in UTF-8.
+// A JSON string of Latin-1 bytes: each byte is the character of its number, in UTF-8. Runs of
+// plain ASCII, most of any mission's text, go in whole.
 void JsonTextOut::quoted(std::string_view latin1) {
     static constexpr char DIGITS[] = "0123456789abcdef";
     text_ += '"';
-    for (const char character : latin1) {
-        const auto byte = static_cast<unsigned char>(character);
+    std::size_t plainFrom = 0;
+    for (std::size_t at = 0; at < latin1.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(latin1[at]);
+        if (byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\') {
+            continue;
+        }
+        text_.append(latin1.substr(plainFrom, at - plainFrom));
+        plainFrom = at + 1;
         switch (byte) {
         case '"':
             text_ += "\\\"";
@@ -132,6 +139,7 @@ void JsonTextOut::quoted(std::string_view latin1) {
             }
         }
     }
+    text_.append(latin1.substr(plainFrom));
     text_ += '"';
 }
 
