@@ -1,37 +1,28 @@
 #include "cli/cli_commands.hpp"
-#include "cli/json_location.hpp"
 #include "cli/mission_from_json.hpp"
 #include "model/mission_file.hpp"
 #include "model/safe_file.hpp"
 
 #include <algorithm>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 namespace sortiecraft {
 
 namespace {
 
-struct PlacedProblem {
-    std::size_t offset;
-    const JsonProblem* problem;
-};
-
-// "mission.json:12:20: error: flightGroups[3].orders[0].order: expected ...", as compilers write
-// theirs, so that editors and terminals can take the reader to the place.
-void Report(std::ostream& err, const std::string& path, std::string_view text,
-            std::size_t offset, bool warning, const std::string& message) {
-    const TextPlace place = PlaceOfOffset(text, offset);
-    err << path << ':' << place.line << ':' << place.column << ": "
-        << (warning ? "warning: " : "error: ") << message << '\n';
-}
-
-// The parser's own words, without its code and place, which the report gives its own way.
-std::string SyntaxMessage(const nlohmann::json::parse_error& error) {
-    const std::string_view what = error.what();
-    const std::size_t column = what.find("column ");
-    const std::size_t words = what.find(": ", column == std::string_view::npos ? 0 : column);
-    return std::string(words == std::string_view::npos ? what : what.substr(words + 2));
+// The line and column of a place in the text, both counted from 1, columns in bytes.
+std::pair<int, int> LineAndColumn(std::string_view text, std::size_t offset) {
+    int line = 1;
+    int column = 1;
+    for (std::size_t at = 0; at < offset && at < text.size(); ++at) {
+        if (text[at] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return {line, column};
 }
 
 } // namespace
@@ -48,30 +39,17 @@ int BuildCommand(const std::string& inputPath, const std::string& outputPath, st
     }
     const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()),
                                 file.bytes.size());
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        Report(err, inputPath, text, error.byte == 0 ? 0 : error.byte - 1, false,
-               SyntaxMessage(error));
-        err << "Nothing was written.\n";
-        return CLI_FAILED;
-    }
-
     const auto document = std::make_unique<MissionDocument>();
-    const JsonProblems problems = ReadMissionJson(json, *document);
-    std::vector<PlacedProblem> placed;
+    JsonProblems problems = ReadMissionJson(text, *document);
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const JsonProblem& a, const JsonProblem& b) { return a.offset < b.offset; });
+    // "mission.json:12:20: error: flightGroups[3].orders[0].order: expected ...", as compilers
+    // write theirs, so that editors and terminals can take the reader to the place.
     for (const JsonProblem& problem : problems) {
-        placed.push_back(
-            {OffsetOfPath(text, problem.path, problem.atName).value_or(0), &problem});
-    }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const PlacedProblem& a, const PlacedProblem& b) {
-                         return a.offset < b.offset;
-                     });
-    for (const auto [offset, problem] : placed) {
-        Report(err, inputPath, text, offset, problem->warning,
-               FormatJsonPath(problem->path) + ": " + problem->message);
+        const auto [line, column] = LineAndColumn(text, problem.offset);
+        err << inputPath << ':' << line << ':' << column << ": "
+            << (problem.warning ? "warning: " : "error: ")
+            << (problem.path.empty() ? "" : problem.path + ": ") << problem.message << '\n';
     }
     const auto errors = std::count_if(problems.begin(), problems.end(),
                                       [](const JsonProblem& problem) { return !problem.warning; });

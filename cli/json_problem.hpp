@@ -1,18 +1,17 @@
 #pragma once
 
-#include "cli/json_path.hpp"
-
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace sortiecraft {
 
-// Something wrong with a mission's JSON, at the value the path names, or at the name of the
-// member it ends in.
+// Something wrong with a mission's JSON: where in the text, the path of the value it is about
+// (empty for a text that is not JSON at all) and what is wrong.
 struct JsonProblem {
-    JsonPath path;
+    std::size_t offset = 0;
+    std::string path;
     std::string message;
-    bool atName = false;
     // A warning still builds the mission; an error stops it.
     bool warning = false;
 };

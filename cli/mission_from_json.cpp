@@ -16,7 +16,6 @@ namespace sortiecraft {
 
 namespace {
 
-using Json = nlohmann::json;
 namespace keys = json_keys;
 
 class MissionReader {
@@ -24,9 +23,9 @@ class MissionReader {
     MissionReader(MissionDocument& document, JsonProblems& problems)
         : document_(document), records_(document, problems) {}
 
-    void read(const Json& json) {
-        if (!json.is_object()) {
-            records_.error({}, "expected an object: a mission");
+    void read(const JsonValue& json) {
+        if (!json.isObject()) {
+            records_.error(json.offset, {}, "expected an object: a mission, not " + Quoted(json));
             return;
         }
         ResetMission(document_);
@@ -36,10 +35,11 @@ class MissionReader {
             document_.sections.debriefings.assign(EXPANSION_DEBRIEFINGS_SIZE, 0);
             document_.description.assign(EXPANSION_TEXT_SIZE, '\0');
         }
-        addRecords(json, keys::FLIGHT_GROUPS, keys::FLIGHT_GROUP_COUNT, MAX_FLIGHT_GROUPS,
-                   AddFlightGroup, "flight groups");
-        addRecords(json, keys::RADIO_MESSAGES, keys::RADIO_MESSAGE_COUNT, MAX_RADIO_MESSAGES,
-                   AddRadioMessage, "radio messages");
+        const auto* groups = addRecords(json, keys::FLIGHT_GROUPS, keys::FLIGHT_GROUP_COUNT,
+                                        MAX_FLIGHT_GROUPS, AddFlightGroup, "flight groups");
+        const auto* messages =
+            addRecords(json, keys::RADIO_MESSAGES, keys::RADIO_MESSAGE_COUNT, MAX_RADIO_MESSAGES,
+                       AddRadioMessage, "radio messages");
 
         std::vector<RecordPart> parts{{descriptionBytes(), DescriptionFields(descriptionSize())}};
         if (game == MissionGame::BalanceOfPower) {
@@ -53,46 +53,44 @@ class MissionReader {
         if (game == MissionGame::XvT) {
             for (const FieldInfo& field : DebriefingFields()) {
                 others.push_back(field.name);
-                if (json.contains(field.name)) {
-                    records_.error({{field.name}},
-                                   "only a Balance of Power mission has this text; give \"" +
-                                       std::string(keys::GAME) + "\": \"" +
-                                       std::string(GameName(MissionGame::BalanceOfPower)) + "\"",
-                                   true);
+                for (const JsonMember& member : json.members) {
+                    if (member.name == field.name) {
+                        records_.error(member.nameOffset, {{field.name}},
+                                       "only a Balance of Power mission has this text; give \"" +
+                                           std::string(keys::GAME) + "\": \"" +
+                                           std::string(GameName(MissionGame::BalanceOfPower)) +
+                                           "\"");
+                    }
                 }
             }
         }
         records_.read(json, {}, parts, others, "a mission");
 
         readHeader(json, game);
-        readFlightGroups(json);
-        readRadioMessages(json);
+        readFlightGroups(groups);
+        readRadioMessages(messages);
         readGlobalGoals(json);
         readTeams(json);
         readBriefings(json);
-        if (const Json* trailing = member(json, keys::TRAILING)) {
+        if (const JsonValue* trailing = json.find(keys::TRAILING)) {
             const std::optional<std::vector<std::uint8_t>> bytes = hex(*trailing);
             if (bytes) {
                 document_.sections.trailing = *bytes;
             } else {
-                records_.error({{keys::TRAILING}},
-                               "expected hex digits, two for each byte after the description");
+                records_.error(trailing->offset, {{keys::TRAILING}},
+                               "expected hex digits, two for each byte after the description, "
+                               "not " + Quoted(*trailing));
             }
         }
         records_.finish();
     }
 
   private:
-    static const Json* member(const Json& object, const char* name) {
-        const auto found = object.find(name);
-        return found == object.end() ? nullptr : &*found;
-    }
-
-    static std::optional<std::vector<std::uint8_t>> hex(const Json& value) {
-        if (!value.is_string()) {
+    static std::optional<std::vector<std::uint8_t>> hex(const JsonValue& value) {
+        if (!value.isString()) {
             return std::nullopt;
         }
-        return BytesFromHex(value.get_ref<const std::string&>());
+        return BytesFromHex(value.string);
     }
 
     std::size_t descriptionSize() const { return document_.description.size(); }
@@ -102,76 +100,74 @@ class MissionReader {
 
     // The game the mission is for: as "game" names it, else as the header's file tag says, else
     // XvT, as a new mission is.
-    MissionGame gameOf(const Json& json) {
-        const std::string names[] = {std::string(GameName(MissionGame::XvT)),
-                                     std::string(GameName(MissionGame::BalanceOfPower))};
-        if (const Json* game = member(json, keys::GAME)) {
-            if (game->is_string() && *game == names[1]) {
+    MissionGame gameOf(const JsonValue& json) {
+        const std::string_view names[] = {GameName(MissionGame::XvT),
+                                          GameName(MissionGame::BalanceOfPower)};
+        if (const JsonValue* game = json.find(keys::GAME)) {
+            if (game->isString() && game->string == names[1]) {
                 return MissionGame::BalanceOfPower;
             }
-            if (!game->is_string() || *game != names[0]) {
-                records_.error({{keys::GAME}}, "expected \"" + names[0] + "\" or \"" + names[1] +
-                                                   "\", not " + game->dump());
+            if (!game->isString() || game->string != names[0]) {
+                records_.error(game->offset, {{keys::GAME}},
+                               "expected \"" + std::string(names[0]) + "\" or \"" +
+                                   std::string(names[1]) + "\", not " + Quoted(*game));
             }
             return MissionGame::XvT;
         }
-        const Json* header = member(json, keys::HEADER);
-        const Json* tag =
-            header != nullptr && header->is_object() ? member(*header, "fileTag") : nullptr;
-        return tag != nullptr && *tag == EXPANSION_MISSION_FILE_TAG ? MissionGame::BalanceOfPower
-                                                                    : MissionGame::XvT;
+        const JsonValue* header = json.find(keys::HEADER);
+        const JsonValue* tag = header != nullptr ? header->find("fileTag") : nullptr;
+        return tag != nullptr && tag->integer == EXPANSION_MISSION_FILE_TAG
+                   ? MissionGame::BalanceOfPower
+                   : MissionGame::XvT;
     }
 
-    // Adds a new record for each element of the array, as the Add buttons do.
-    void addRecords(const Json& json, const char* key, const char* countKey, int most,
-                    Outcome (*add)(MissionDocument&), const std::string& what) {
-        const Json* records = member(json, key);
-        std::size_t count = 0;
-        if (records != nullptr) {
-            if (!records->is_array() || records->size() > static_cast<std::size_t>(most)) {
-                records_.error({{key}}, "expected an array of at most " + std::to_string(most) +
-                                            " " + what);
-            } else {
-                count = records->size();
-            }
-        }
+    // Adds a new record for each element of the array, as the Add buttons do, and gives the
+    // array.
+    const std::vector<JsonValue>* addRecords(const JsonValue& json, const char* key,
+                                             const char* countKey, int most,
+                                             Outcome (*add)(MissionDocument&),
+                                             const std::string& what) {
+        const auto* records = array(json, key, static_cast<std::size_t>(most), what);
+        const std::size_t count = records != nullptr ? records->size() : 0;
         for (std::size_t k = 0; k < count; ++k) {
             static_cast<void>(add(document_));
         }
-        checkCount(member(json, countKey), {{countKey}}, count, key);
+        checkCount(json.find(countKey), {{countKey}}, count, key);
+        return records;
     }
 
     // A count given beside its records must be theirs.
-    void checkCount(const Json* given, JsonPath path, std::size_t count, const char* key) {
-        if (given != nullptr && *given != count) {
-            records_.error(std::move(path), "expected " + std::to_string(count) + ", as " + key +
-                                                " holds " + std::to_string(count) + ", not " +
-                                                given->dump());
+    void checkCount(const JsonValue* given, const JsonPath& path, std::size_t count,
+                    const char* key) {
+        if (given != nullptr && given->integer != static_cast<long long>(count)) {
+            records_.error(given->offset, path,
+                           "expected " + std::to_string(count) + ", as " + key + " holds " +
+                               std::to_string(count) + ", not " + Quoted(*given));
         }
     }
 
-    void readHeader(const Json& json, MissionGame game) {
+    void readHeader(const JsonValue& json, MissionGame game) {
         MissionHeader& header = document_.sections.header;
         const std::uint8_t tag = header.fileTag;
-        const Json* object = member(json, keys::HEADER);
+        const JsonValue* object = json.find(keys::HEADER);
         if (object == nullptr) {
             return;
         }
         const RecordPart part{RecordBytes(header), MissionHeaderFields()};
         records_.read(*object, {{keys::HEADER}}, {&part, 1}, {}, "the header");
-        if (!object->is_object()) {
+        if (!object->isObject()) {
             return;
         }
         if (header.fileTag != tag) {
-            records_.error({{keys::HEADER}, {"fileTag"}},
+            records_.error(object->find("fileTag")->offset, {{keys::HEADER}, {"fileTag"}},
                            "expected " + std::to_string(tag) + ", the tag of a mission for " +
                                std::string(GameName(game)));
             header.fileTag = tag;
         }
-        checkCount(member(*object, keys::FLIGHT_GROUP_COUNT),
+        checkCount(object->find(keys::FLIGHT_GROUP_COUNT),
                    {{keys::HEADER}, {keys::FLIGHT_GROUP_COUNT}},
                    static_cast<std::size_t>(document_.flightGroupCount), keys::FLIGHT_GROUPS);
-        checkCount(member(*object, keys::RADIO_MESSAGE_COUNT),
+        checkCount(object->find(keys::RADIO_MESSAGE_COUNT),
                    {{keys::HEADER}, {keys::RADIO_MESSAGE_COUNT}},
                    static_cast<std::size_t>(document_.radioMessageCount), keys::RADIO_MESSAGES);
         header.flightGroupCount.set(static_cast<std::uint16_t>(document_.flightGroupCount));
@@ -179,30 +175,30 @@ class MissionReader {
     }
 
     // The elements of an array member, of at most most; a larger or other value is an error.
-    const Json::array_t* array(const Json& json, const char* key,
-                                       std::size_t most, const std::string& what) {
-        const Json* value = member(json, key);
+    const std::vector<JsonValue>* array(const JsonValue& json, const char* key, std::size_t most,
+                                        const std::string& what) {
+        const JsonValue* value = json.find(key);
         if (value == nullptr) {
             return nullptr;
         }
-        if (!value->is_array() || value->size() > most) {
-            records_.error({{key}},
-                           "expected an array of at most " + std::to_string(most) + " " + what);
+        if (!value->isArray() || value->elements.size() > most) {
+            records_.error(value->offset, {{key}},
+                           "expected an array of at most " + std::to_string(most) + " " + what +
+                               (value->isArray() ? ", not " + std::to_string(value->elements.size())
+                                                 : ", not " + Quoted(*value)));
             return nullptr;
         }
-        return &value->get_ref<const Json::array_t&>();
+        return &value->elements;
     }
 
-    void readFlightGroups(const Json& json) {
-        const auto* groups = array(json, keys::FLIGHT_GROUPS, MAX_FLIGHT_GROUPS, "flight groups");
+    void readFlightGroups(const std::vector<JsonValue>* groups) {
         const std::string others[] = {keys::GOAL_TEXTS};
         for (std::size_t k = 0; groups != nullptr && k < groups->size(); ++k) {
-            const Json& group = (*groups)[k];
+            const JsonValue& group = (*groups)[k];
             const JsonPath path = Element({{keys::FLIGHT_GROUPS}}, static_cast<int>(k));
             const RecordPart part{RecordBytes(document_.flightGroups[k]), FlightGroupFields()};
             records_.read(group, path, {&part, 1}, others, "a flight group");
-            const Json* texts = group.is_object() ? member(group, keys::GOAL_TEXTS)
-                                                          : nullptr;
+            const JsonValue* texts = group.find(keys::GOAL_TEXTS);
             if (texts != nullptr) {
                 const RecordPart textPart{document_.flightGroupGoalStrings[k],
                                           FlightGroupGoalTextFields()};
@@ -212,9 +208,7 @@ class MissionReader {
         }
     }
 
-    void readRadioMessages(const Json& json) {
-        const auto* messages =
-            array(json, keys::RADIO_MESSAGES, MAX_RADIO_MESSAGES, "radio messages");
+    void readRadioMessages(const std::vector<JsonValue>* messages) {
         for (std::size_t k = 0; messages != nullptr && k < messages->size(); ++k) {
             const RecordPart part{RecordBytes(document_.radioMessages[k]), RadioMessageFields()};
             records_.read((*messages)[k], Element({{keys::RADIO_MESSAGES}}, static_cast<int>(k)),
@@ -222,29 +216,26 @@ class MissionReader {
         }
     }
 
-    void readGlobalGoals(const Json& json) {
+    void readGlobalGoals(const JsonValue& json) {
         MissionSections& sections = document_.sections;
         const auto* teams = array(json, keys::GLOBAL_GOALS, GLOBAL_BLOCK_COUNT, "teams' goals");
         const std::string others[] = {keys::GOAL_COUNT, keys::GOALS};
         for (std::size_t k = 0; teams != nullptr && k < teams->size(); ++k) {
             const int team = static_cast<int>(k);
-            const Json& goals = (*teams)[k];
+            const JsonValue& goals = (*teams)[k];
             const JsonPath path = Element({{keys::GLOBAL_GOALS}}, team);
             const std::span<std::uint8_t> unplayed(
                 GlobalGoalTextBytes(sections, team, GLOBAL_GOALS_PLAYED).data(),
                 UnplayedGoalTextFields().front().size);
             const RecordPart part{unplayed, UnplayedGoalTextFields()};
             records_.read(goals, path, {&part, 1}, others, "a team's goals");
-            if (!goals.is_object()) {
-                continue;
-            }
-            if (const Json* count = member(goals, keys::GOAL_COUNT)) {
-                if (count->is_number_integer() && *count >= 0 && *count <= UINT16_MAX) {
+            if (const JsonValue* count = goals.find(keys::GOAL_COUNT)) {
+                if (count->integer && *count->integer >= 0 && *count->integer <= UINT16_MAX) {
                     WriteLeUint16(sections.globalBlocks.data() + k * GLOBAL_BLOCK_SIZE,
-                                  count->get<std::uint16_t>());
+                                  static_cast<std::uint16_t>(*count->integer));
                 } else {
-                    records_.error(Member(path, keys::GOAL_COUNT),
-                                   "expected a whole number 0 to 65535, not " + count->dump());
+                    records_.error(count->offset, Member(path, keys::GOAL_COUNT),
+                                   "expected a whole number 0 to 65535, not " + Quoted(*count));
                 }
             }
             const auto* played =
@@ -260,7 +251,7 @@ class MissionReader {
         }
     }
 
-    void readTeams(const Json& json) {
+    void readTeams(const JsonValue& json) {
         const auto* teams = array(json, keys::TEAMS, TEAM_BLOCK_COUNT, "teams");
         for (std::size_t k = 0; teams != nullptr && k < teams->size(); ++k) {
             const int team = static_cast<int>(k);
@@ -269,18 +260,20 @@ class MissionReader {
         }
     }
 
-    void readBriefings(const Json& json) {
+    void readBriefings(const JsonValue& json) {
         const auto* briefings = array(json, keys::BRIEFINGS, BRIEFING_COUNT, "briefings");
         for (std::size_t k = 0; briefings != nullptr && k < briefings->size(); ++k) {
             const JsonPath path = Element({{keys::BRIEFINGS}}, static_cast<int>(k));
-            std::optional<std::vector<std::uint8_t>> bytes = hex((*briefings)[k]);
+            const JsonValue& briefing = (*briefings)[k];
+            std::optional<std::vector<std::uint8_t>> bytes = hex(briefing);
             if (!bytes) {
-                records_.error(path, "expected a briefing's bytes as hex digits, two for each");
+                records_.error(briefing.offset, path,
+                               "expected a briefing's bytes as hex digits, two for each");
                 continue;
             }
             const std::optional<std::size_t> length = BriefingLength(*bytes);
             if (length != bytes->size()) {
-                records_.error(path,
+                records_.error(briefing.offset, path,
                                "expected one whole briefing: " +
                                    std::to_string(BRIEFING_FIXED_SIZE) +
                                    " bytes, then 32 tags and 32 strings, each a 16-bit length "
@@ -301,9 +294,13 @@ class MissionReader {
 
 } // namespace
 
-JsonProblems ReadMissionJson(const Json& json, MissionDocument& document) {
+JsonProblems ReadMissionJson(std::string_view text, MissionDocument& document) {
+    const JsonText json(text);
+    if (!json.ok()) {
+        return {{json.errorOffset(), {}, json.errorMessage(), false}};
+    }
     JsonProblems problems;
-    MissionReader(document, problems).read(json);
+    MissionReader(document, problems).read(json.root());
     return problems;
 }
 

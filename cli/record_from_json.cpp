@@ -17,7 +17,6 @@ namespace sortiecraft {
 
 namespace {
 
-using Json = nlohmann::json;
 using FieldIndex = std::unordered_map<std::string_view, const FieldInfo*>;
 
 // The fields of a table by name. The tables live as long as the program, so each is indexed once.
@@ -50,38 +49,24 @@ NumberRange RangeOf(const FieldInfo& field) {
     }
 }
 
-// A value as the message quotes it, cut when long.
-std::string Quoted(const Json& value) {
-    constexpr std::size_t LONGEST = 40;
-    std::string text = value.dump();
-    if (text.size() > LONGEST) {
-        text = text.substr(0, LONGEST) + "...";
+// A text quoted as JSON writes it.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char character : text) {
+        if (character == '"' || character == '\\') {
+            quoted += '\\';
+        }
+        quoted += character;
     }
-    return text;
-}
-
-std::string Quoted(const std::string& text) {
-    return Json(text).dump();
+    return quoted + '"';
 }
 
 // A whole number within the range, or nothing.
-std::optional<long long> WholeNumber(const Json& value, NumberRange range) {
-    long long number = 0;
-    if (value.is_number_unsigned()) {
-        const auto unsignedNumber = value.get<std::uint64_t>();
-        if (unsignedNumber > static_cast<std::uint64_t>(range.high)) {
-            return std::nullopt;
-        }
-        number = static_cast<long long>(unsignedNumber);
-    } else if (value.is_number_integer()) {
-        number = value.get<long long>();
-    } else {
+std::optional<long long> WholeNumber(const JsonValue& value, NumberRange range) {
+    if (!value.integer || *value.integer < range.low || *value.integer > range.high) {
         return std::nullopt;
     }
-    if (number < range.low || number > range.high) {
-        return std::nullopt;
-    }
-    return number;
+    return value.integer;
 }
 
 std::string ListOfValues(const std::vector<int>& values) {
@@ -99,6 +84,12 @@ std::string CharacterName(char32_t character) {
 }
 
 } // namespace
+
+std::string Quoted(const JsonValue& value) {
+    constexpr std::size_t LONGEST = 40;
+    return value.source.size() > LONGEST ? std::string(value.source.substr(0, LONGEST)) + "..."
+                                         : std::string(value.source);
+}
 
 std::size_t TextRoom(const FieldInfo& field) {
     // The document keeps the description's last byte for its terminator, as the game needs one.
@@ -137,110 +128,134 @@ std::string ExpectedValue(const FieldInfo& field) {
            " hex digits";
 }
 
-void RecordFromJson::error(JsonPath path, std::string message, bool atName) {
-    problems_.push_back({std::move(path), std::move(message), atName, false});
+void RecordFromJson::error(std::size_t offset, const JsonPath& path, std::string message) {
+    problems_.push_back({offset, FormatJsonPath(path), std::move(message), false});
 }
 
-void RecordFromJson::warning(JsonPath path, std::string message) {
-    problems_.push_back({std::move(path), std::move(message), false, true});
+void RecordFromJson::warning(std::size_t offset, const JsonPath& path, std::string message) {
+    problems_.push_back({offset, FormatJsonPath(path), std::move(message), true});
 }
 
-void RecordFromJson::read(const Json& object, const JsonPath& path,
+void RecordFromJson::read(const JsonValue& object, const JsonPath& path,
                           std::span<const RecordPart> parts, std::span<const std::string> others,
                           std::string_view what) {
-    if (!object.is_object()) {
-        error(path, "expected an object: " + std::string(what) + ", not " + Quoted(object));
+    if (!object.isObject()) {
+        error(object.offset, path,
+              "expected an object: " + std::string(what) + ", not " + Quoted(object));
         return;
     }
     struct Raw {
         std::span<std::uint8_t> record;
         const FieldInfo* field;
         std::vector<std::uint8_t> bytes;
-        JsonPath path;
+        const JsonMember* member;
     };
     std::vector<Raw> raws;
     std::vector<const FieldInfo*> textsGiven;
-    for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
+    // The names met so far: a field by its place in its table, anything else by its name.
+    std::vector<std::vector<bool>> fieldsMet;
+    for (const RecordPart& part : parts) {
+        fieldsMet.emplace_back(part.fields.size());
+    }
+    std::vector<std::string_view> otherNamesMet;
+    const auto findField = [&parts](std::string_view name) -> std::pair<std::size_t, const FieldInfo*> {
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const FieldIndex& index = IndexOf(parts[k].fields);
+            if (const auto found = index.find(name); found != index.end()) {
+                return {k, found->second};
+            }
+        }
+        return {parts.size(), nullptr};
+    };
+    for (const JsonMember& member : object.members) {
+        const std::string_view name = member.name;
+        const auto [part, field] = findField(name);
+        const bool other = field == nullptr;
+        bool met = false;
+        if (other) {
+            met = std::find(otherNamesMet.begin(), otherNamesMet.end(), name) != otherNamesMet.end();
+            otherNamesMet.push_back(name);
+        } else {
+            const auto place = static_cast<std::size_t>(field - parts[part].fields.data());
+            met = fieldsMet[part][place];
+            fieldsMet[part][place] = true;
+        }
+        if (met) {
+            error(member.nameOffset, Member(path, std::string(name)),
+                  "given a second time in " + std::string(what) + "; each name goes once");
+            continue;
+        }
         if (std::find(others.begin(), others.end(), name) != others.end()) {
             continue;
         }
-        const auto findField = [&parts](std::string_view fieldName) -> const RecordPart* {
-            for (const RecordPart& part : parts) {
-                if (IndexOf(part.fields).contains(fieldName)) {
-                    return &part;
-                }
-            }
-            return nullptr;
-        };
-        if (const RecordPart* part = findField(name)) {
-            const FieldInfo& field = *IndexOf(part->fields).at(name);
-            readField(value, part->bytes, field, path);
-            if (field.kind == FieldKind::Text) {
-                textsGiven.push_back(&field);
+        if (field != nullptr) {
+            readField(member.value, parts[part].bytes, *field, path);
+            if (field->kind == FieldKind::Text) {
+                textsGiven.push_back(field);
             }
             continue;
         }
         const std::string_view suffix = json_keys::RAW_SUFFIX;
         if (name.ends_with(suffix)) {
-            const std::string_view base(name.data(), name.size() - suffix.size());
-            const RecordPart* part = findField(base);
-            const FieldInfo* field = part ? IndexOf(part->fields).at(base) : nullptr;
-            if (field != nullptr && field->kind == FieldKind::Text) {
+            const auto [basePart, base] = findField(name.substr(0, name.size() - suffix.size()));
+            if (base != nullptr && base->kind == FieldKind::Text) {
                 std::optional<std::vector<std::uint8_t>> bytes;
-                if (value.is_string()) {
-                    bytes = BytesFromHex(value.get_ref<const std::string&>());
+                if (member.value.isString()) {
+                    bytes = BytesFromHex(member.value.string);
                 }
-                if (!bytes || bytes->size() != field->size) {
-                    error(Member(path, name), "expected all the field's " + std::to_string(field->size) +
-                                  " bytes as " + std::to_string(2 * field->size) +
-                                  " hex digits, not " + Quoted(value));
+                if (!bytes || bytes->size() != base->size) {
+                    error(member.value.offset, Member(path, std::string(name)),
+                          "expected all the field's " + std::to_string(base->size) + " bytes as " +
+                              std::to_string(2 * base->size) + " hex digits, not " +
+                              Quoted(member.value));
                 } else {
-                    raws.push_back({part->bytes, field, std::move(*bytes), Member(path, name)});
+                    raws.push_back({parts[basePart].bytes, base, std::move(*bytes), &member});
                 }
                 continue;
             }
         }
         std::vector<std::string> known(others.begin(), others.end());
-        for (const RecordPart& part : parts) {
-            for (const FieldInfo& field : part.fields) {
-                known.push_back(field.name);
+        for (const RecordPart& each : parts) {
+            for (const FieldInfo& known_field : each.fields) {
+                known.push_back(known_field.name);
             }
         }
         const std::optional<std::string> nearest = NearestName(name, known);
-        error(Member(path, name),
+        error(member.nameOffset, Member(path, std::string(name)),
               "unknown name " + Quoted(name) + " in " + std::string(what) +
-                  (nearest ? "; did you mean " + *nearest + "?" : ""),
-              true);
+                  (nearest ? "; did you mean " + *nearest + "?" : ""));
     }
     // All of a text field's bytes count, unless a text given beside them says otherwise.
-    for (Raw& raw : raws) {
+    for (const Raw& raw : raws) {
         const FieldInfo& field = *raw.field;
         const bool textGiven =
             std::find(textsGiven.begin(), textsGiven.end(), &field) != textsGiven.end();
         if (textGiven && ReadFieldText(raw.record, field) !=
                              ReadTextField(reinterpret_cast<const char*>(raw.bytes.data()),
                                            raw.bytes.size())) {
-            warning(std::move(raw.path),
+            warning(raw.member->value.offset, Member(path, std::string(raw.member->name)),
                     "left out: these bytes hold another text than " + field.name +
                         ", so the text was stored alone");
             continue;
         }
-        std::copy(raw.bytes.begin(), raw.bytes.end(), raw.record.begin() +
-                                                          static_cast<std::ptrdiff_t>(field.offset));
+        std::copy(raw.bytes.begin(), raw.bytes.end(),
+                  raw.record.begin() + static_cast<std::ptrdiff_t>(field.offset));
     }
 }
 
-void RecordFromJson::readField(const Json& value, std::span<std::uint8_t> record,
+void RecordFromJson::readField(const JsonValue& value, std::span<std::uint8_t> record,
                                const FieldInfo& field, const JsonPath& parent) {
     // Made only for a problem: most values have none, and a record has hundreds of them.
-    const auto path = [&parent, &field] { return Member(parent, field.name); };
+    const auto fail = [&](std::string message) {
+        error(value.offset, Member(parent, field.name), std::move(message));
+    };
     switch (field.kind) {
     case FieldKind::Number8:
     case FieldKind::Unsigned8:
     case FieldKind::Number16: {
         const std::optional<long long> number = WholeNumber(value, RangeOf(field));
         if (!number || *number % field.scale != 0) {
-            error(path(), "expected " + ExpectedValue(field) + ", not " + Quoted(value));
+            fail("expected " + ExpectedValue(field) + ", not " + Quoted(value));
             return;
         }
         WriteFieldNumber(record, field, *number);
@@ -250,18 +265,16 @@ void RecordFromJson::readField(const Json& value, std::span<std::uint8_t> record
         readChoice(value, record, field, parent);
         return;
     case FieldKind::Text: {
-        if (!value.is_string()) {
-            error(path(), "expected " + ExpectedValue(field) + ", not " + Quoted(value));
+        if (!value.isString()) {
+            fail("expected " + ExpectedValue(field) + ", not " + Quoted(value));
             return;
         }
-        const MissionText text = MissionTextFromUtf8(value.get_ref<const std::string&>());
+        const MissionText text = MissionTextFromUtf8(value.string);
         if (text.unstorable) {
-            error(path(), "the character " + CharacterName(*text.unstorable) +
-                            " cannot be stored: a mission's texts hold the characters of "
-                            "Windows-1252");
+            fail("the character " + CharacterName(*text.unstorable) +
+                 " cannot be stored: a mission's texts hold the characters of Windows-1252");
         } else if (text.bytes.size() > TextRoom(field)) {
-            error(path(), "expected " + ExpectedValue(field) + ", not " +
-                            std::to_string(text.bytes.size()));
+            fail("expected " + ExpectedValue(field) + ", not " + std::to_string(text.bytes.size()));
         } else {
             // The whole field: the text, then zeros, without a terminator when it fills it.
             const auto begin = record.begin() + static_cast<std::ptrdiff_t>(field.offset);
@@ -272,11 +285,11 @@ void RecordFromJson::readField(const Json& value, std::span<std::uint8_t> record
     }
     case FieldKind::Reserved: {
         std::optional<std::vector<std::uint8_t>> bytes;
-        if (value.is_string()) {
-            bytes = BytesFromHex(value.get_ref<const std::string&>());
+        if (value.isString()) {
+            bytes = BytesFromHex(value.string);
         }
         if (!bytes || bytes->size() != field.size) {
-            error(path(), "expected " + ExpectedValue(field) + ", not " + Quoted(value));
+            fail("expected " + ExpectedValue(field) + ", not " + Quoted(value));
             return;
         }
         std::copy(bytes->begin(), bytes->end(),
@@ -286,56 +299,64 @@ void RecordFromJson::readField(const Json& value, std::span<std::uint8_t> record
     }
 }
 
-void RecordFromJson::readChoice(const Json& value, std::span<std::uint8_t> record,
+void RecordFromJson::readChoice(const JsonValue& value, std::span<std::uint8_t> record,
                                 const FieldInfo& field, const JsonPath& parent) {
-    const auto path = [&parent, &field] { return Member(parent, field.name); };
     const NumberRange byteRange{0, UINT8_MAX};
-    if (value.is_string()) {
-        choiceText({record, &field, value.get<std::string>(), path(), false});
+    const auto path = [&parent, &field] { return Member(parent, field.name); };
+    if (value.isString()) {
+        choiceText({record, &field, value.string, value.offset, path(), false});
         return;
     }
-    if (!value.is_object()) {
+    if (!value.isObject()) {
         const std::optional<long long> number = WholeNumber(value, byteRange);
         if (!number) {
-            error(path(), "expected " + ExpectedValue(field) + ", not " + Quoted(value));
+            error(value.offset, path(),
+                  "expected " + ExpectedValue(field) + ", not " + Quoted(value));
             return;
         }
         WriteFieldNumber(record, field, *number);
         return;
     }
-    const Json* number = nullptr;
-    const Json* text = nullptr;
-    for (const auto& [name, member] : value.get_ref<const Json::object_t&>()) {
-        if (name == json_keys::CHOICE_VALUE) {
+    const JsonMember* number = nullptr;
+    const JsonMember* text = nullptr;
+    for (const JsonMember& member : value.members) {
+        const bool isValue = member.name == json_keys::CHOICE_VALUE;
+        const bool isText = member.name == json_keys::CHOICE_TEXT;
+        if ((isValue && number != nullptr) || (isText && text != nullptr)) {
+            error(member.nameOffset, Member(path(), std::string(member.name)),
+                  "given a second time in a choice; each name goes once");
+            return;
+        }
+        if (isValue) {
             number = &member;
-        } else if (name == json_keys::CHOICE_TEXT) {
+        } else if (isText) {
             text = &member;
         } else {
             const std::string known[] = {json_keys::CHOICE_VALUE, json_keys::CHOICE_TEXT};
-            const std::optional<std::string> nearest = NearestName(name, known);
-            error(Member(path(), name),
-                  "unknown name " + Quoted(name) + " in a choice, which has a value and a text" +
-                      (nearest ? "; did you mean " + *nearest + "?" : ""),
-                  true);
+            const std::optional<std::string> nearest = NearestName(member.name, known);
+            error(member.nameOffset, Member(path(), std::string(member.name)),
+                  "unknown name " + Quoted(member.name) + " in a choice, which has a value and a text" +
+                      (nearest ? "; did you mean " + *nearest + "?" : ""));
             return;
         }
     }
     if (number != nullptr) {
-        const std::optional<long long> stored = WholeNumber(*number, byteRange);
+        const std::optional<long long> stored = WholeNumber(number->value, byteRange);
         if (!stored) {
-            error(Member(path(), json_keys::CHOICE_VALUE),
-                  "expected a value 0-255, not " + Quoted(*number));
+            error(number->value.offset, Member(path(), json_keys::CHOICE_VALUE),
+                  "expected a value 0-255, not " + Quoted(number->value));
             return;
         }
         WriteFieldNumber(record, field, *stored);
     }
-    if (text != nullptr && text->is_string()) {
-        choiceText({record, &field, text->get<std::string>(), path(), number != nullptr});
-    } else if (text != nullptr && !(text->is_null() && number != nullptr)) {
-        error(Member(path(), json_keys::CHOICE_TEXT),
-              "expected " + ExpectedValue(field) + ", not " + Quoted(*text));
+    if (text != nullptr && text->value.isString()) {
+        choiceText(
+            {record, &field, text->value.string, text->value.offset, path(), number != nullptr});
+    } else if (text != nullptr && !(text->value.isNull() && number != nullptr)) {
+        error(text->value.offset, Member(path(), json_keys::CHOICE_TEXT),
+              "expected " + ExpectedValue(field) + ", not " + Quoted(text->value));
     } else if (number == nullptr) {
-        error(path(), "expected a choice's value, its text or both");
+        error(value.offset, path(), "expected a choice's value, its text or both");
     }
 }
 
@@ -363,12 +384,14 @@ void RecordFromJson::lookUp(const PendingChoice& choice) {
             shown.push_back(Latin1ToUtf8(row));
         }
         const std::optional<std::string> nearest = NearestName(choice.text, shown);
-        error(choice.path, "expected " + ExpectedValue(field) + ", not " + Quoted(choice.text) +
-                               (nearest ? "; did you mean " + Quoted(*nearest) + "?" : ""));
+        error(choice.offset, choice.path,
+              "expected " + ExpectedValue(field) + ", not " + Quoted(choice.text) +
+                  (nearest ? "; did you mean " + Quoted(*nearest) + "?" : ""));
         return;
     }
-    error(choice.path, Quoted(choice.text) + " names more than one row (values " +
-                           ListOfValues(rows.named) + "); give the value");
+    error(choice.offset, choice.path,
+          Quoted(choice.text) + " names more than one row (values " + ListOfValues(rows.named) +
+              "); give the value");
 }
 
 void RecordFromJson::compare(const PendingChoice& choice) {
@@ -379,10 +402,10 @@ void RecordFromJson::compare(const PendingChoice& choice) {
     if (row && shown == choice.text) {
         return;
     }
-    warning(choice.path, "the text " + Quoted(choice.text) + " is not the row of value " +
-                             std::to_string(value) + ", which " +
-                             (row ? "is " + Quoted(shown) : "no row names") +
-                             "; the value was stored");
+    warning(choice.offset, choice.path,
+            "the text " + Quoted(choice.text) + " is not the row of value " +
+                std::to_string(value) + ", which " +
+                (row ? "is " + Quoted(shown) : "no row names") + "; the value was stored");
 }
 
 void RecordFromJson::finish() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "cli/json_path.hpp"
 #include "cli/json_problem.hpp"
+#include "cli/json_value.hpp"
 #include "model/field_table.hpp"
 #include "model/mission_document.hpp"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,29 +30,30 @@ class RecordFromJson {
         : document_(document), problems_(problems) {}
 
     // Every member of object must name a field of the parts or be one of others, which are left
-    // to the caller. what says what the object is, for the messages ("a flight group").
-    void read(const nlohmann::json& object, const JsonPath& path,
-              std::span<const RecordPart> parts, std::span<const std::string> others,
-              std::string_view what);
+    // to the caller; no name may come twice. what says what the object is, for the messages
+    // ("a flight group").
+    void read(const JsonValue& object, const JsonPath& path, std::span<const RecordPart> parts,
+              std::span<const std::string> others, std::string_view what);
 
     // Looks up the choices left for the whole mission.
     void finish();
 
-    void error(JsonPath path, std::string message, bool atName = false);
-    void warning(JsonPath path, std::string message);
+    void error(std::size_t offset, const JsonPath& path, std::string message);
+    void warning(std::size_t offset, const JsonPath& path, std::string message);
 
   private:
     struct PendingChoice {
         std::span<std::uint8_t> record;
         const FieldInfo* field;
-        std::string text;
+        std::string_view text;
+        std::size_t offset;
         JsonPath path;
         bool checkOnly; // the value is stored; the text is only compared with its row
     };
 
-    void readField(const nlohmann::json& value, std::span<std::uint8_t> record,
-                   const FieldInfo& field, const JsonPath& parent);
-    void readChoice(const nlohmann::json& value, std::span<std::uint8_t> record,
+    void readField(const JsonValue& value, std::span<std::uint8_t> record, const FieldInfo& field,
+                   const JsonPath& parent);
+    void readChoice(const JsonValue& value, std::span<std::uint8_t> record,
                     const FieldInfo& field, const JsonPath& parent);
     void choiceText(PendingChoice choice);
     void lookUp(const PendingChoice& choice);
@@ -69,5 +71,8 @@ std::size_t TextRoom(const FieldInfo& field);
 // What a field takes, as an error message says it: "one of the OrderList texts or a value
 // 0-255".
 std::string ExpectedValue(const FieldInfo& field);
+
+// A value as a message quotes it: as the text writes it, cut when long.
+std::string Quoted(const JsonValue& value);
 
 } // namespace sortiecraft

@@ -50,7 +50,7 @@ MissionDocument built;
 // complaint; the JSON tree for code that looks into a mission must be what the text says.
 void DumpAndBuildTheMission(const std::vector<std::uint8_t>& saved) {
     const std::string text = MissionJsonText(document);
-    Require(ReadMissionJson(nlohmann::json::parse(text), built).empty());
+    Require(ReadMissionJson(text, built).empty());
     Require(BuildMissionBytes(built) == saved);
     Require(nlohmann::ordered_json::parse(text) == MissionJson(document));
 }

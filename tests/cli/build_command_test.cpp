@@ -93,10 +93,8 @@ TEST(BuildFromJson, RandomMissionsComeBackByteForByte) {
         const std::string text = MissionJsonText(*Loaded(saved));
 
         auto built = std::make_unique<MissionDocument>();
-        const JsonProblems problems =
-            ReadMissionJson(nlohmann::json::parse(text), *built);
-        for (const JsonProblem& problem : problems) {
-            ADD_FAILURE() << FormatJsonPath(problem.path) << ": " << problem.message;
+        for (const JsonProblem& problem : ReadMissionJson(text, *built)) {
+            ADD_FAILURE() << problem.path << ": " << problem.message;
         }
         ASSERT_EQ(fixture::Differences(saved, BuildMissionBytes(*built)), "");
     }
@@ -190,7 +188,14 @@ TEST_F(BuildCommandTest, MistakesAreReportedWhereTheyAreAndNothingIsWritten) {
         {R"({"globalGoals": [{"count": -1}]})", "globalGoals[0].count: expected a whole number"},
         {R"({"teams": [{"name": 5}]})", "teams[0].name: expected a text of at most"},
         {R"([1, 2])", "(top): expected an object: a mission"},
-        {"{\n  \"header\": {,}\n}", "mission.json:2:14: error: syntax error"},
+        {"{\n  \"header\": {,}\n}",
+         "mission.json:2:14: error: expected a member's name in quotes, found ','"},
+        {R"({"flightGroups": [{"designation": "A", "designation": "B"}]})",
+         "mission.json:1:40: error: flightGroups[0].designation: given a second time in a flight "
+         "group; each name goes once"},
+        {"{\"description\": \"caf\xE9\"}", "bytes that are not UTF-8 in a string"},
+        {R"({"description": "open)", "mission.json:1:17: error: a string that is never closed"},
+        {R"({} {})", "mission.json:1:4: error: after the end of the value: found '{'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
