@@ -301,6 +301,13 @@ class JsonParser {
             if (character == '"') {
                 break;
             }
+            if (character >= 0x20 && character != '\\' && static_cast<unsigned char>(character) < 0x80) {
+                if (unescaped != nullptr) {
+                    *unescaped += character;
+                }
+                ++at_;
+                continue;
+            }
             if (static_cast<unsigned char>(character) < 0x20) {
                 fail("a control character in a string; write it as an escape such as \\n");
             }

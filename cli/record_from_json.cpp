@@ -304,7 +304,7 @@ void RecordFromJson::readChoice(const JsonValue& value, std::span<std::uint8_t> 
     const NumberRange byteRange{0, UINT8_MAX};
     const auto path = [&parent, &field] { return Member(parent, field.name); };
     if (value.isString()) {
-        choiceText({record, &field, value.string, value.offset, path(), false});
+        choiceText({record, &field, value.string, value.offset, false}, parent);
         return;
     }
     if (!value.isObject()) {
@@ -350,8 +350,8 @@ void RecordFromJson::readChoice(const JsonValue& value, std::span<std::uint8_t> 
         WriteFieldNumber(record, field, *stored);
     }
     if (text != nullptr && text->value.isString()) {
-        choiceText(
-            {record, &field, text->value.string, text->value.offset, path(), number != nullptr});
+        choiceText({record, &field, text->value.string, text->value.offset, number != nullptr},
+                   parent);
     } else if (text != nullptr && !(text->value.isNull() && number != nullptr)) {
         error(text->value.offset, Member(path(), json_keys::CHOICE_TEXT),
               "expected " + ExpectedValue(field) + ", not " + Quoted(text->value));
@@ -360,17 +360,17 @@ void RecordFromJson::readChoice(const JsonValue& value, std::span<std::uint8_t> 
     }
 }
 
-void RecordFromJson::choiceText(PendingChoice choice) {
+void RecordFromJson::choiceText(const GivenChoice& choice, const JsonPath& parent) {
     if (RowsComeFromMission(*choice.field)) {
-        pending_.push_back(std::move(choice));
+        pending_.push_back({choice, parent});
     } else if (choice.checkOnly) {
-        compare(choice);
+        compare(choice, parent);
     } else {
-        lookUp(choice);
+        lookUp(choice, parent);
     }
 }
 
-void RecordFromJson::lookUp(const PendingChoice& choice) {
+void RecordFromJson::lookUp(const GivenChoice& choice, const JsonPath& parent) {
     const FieldInfo& field = *choice.field;
     const ChoiceRows rows =
         ChoiceRowsOf(document_, choice.record, field, MissionTextFromUtf8(choice.text).bytes);
@@ -384,17 +384,17 @@ void RecordFromJson::lookUp(const PendingChoice& choice) {
             shown.push_back(Latin1ToUtf8(row));
         }
         const std::optional<std::string> nearest = NearestName(choice.text, shown);
-        error(choice.offset, choice.path,
+        error(choice.offset, Member(parent, field.name),
               "expected " + ExpectedValue(field) + ", not " + Quoted(choice.text) +
                   (nearest ? "; did you mean " + Quoted(*nearest) + "?" : ""));
         return;
     }
-    error(choice.offset, choice.path,
+    error(choice.offset, Member(parent, field.name),
           Quoted(choice.text) + " names more than one row (values " + ListOfValues(rows.named) +
               "); give the value");
 }
 
-void RecordFromJson::compare(const PendingChoice& choice) {
+void RecordFromJson::compare(const GivenChoice& choice, const JsonPath& parent) {
     const FieldInfo& field = *choice.field;
     const int value = ReadFieldNumber(choice.record, field);
     const std::optional<std::string> row = ChoiceText(document_, choice.record, field, value);
@@ -402,18 +402,18 @@ void RecordFromJson::compare(const PendingChoice& choice) {
     if (row && shown == choice.text) {
         return;
     }
-    warning(choice.offset, choice.path,
+    warning(choice.offset, Member(parent, field.name),
             "the text " + Quoted(choice.text) + " is not the row of value " +
                 std::to_string(value) + ", which " +
                 (row ? "is " + Quoted(shown) : "no row names") + "; the value was stored");
 }
 
 void RecordFromJson::finish() {
-    for (const PendingChoice& choice : pending_) {
+    for (const auto& [choice, parent] : pending_) {
         if (choice.checkOnly) {
-            compare(choice);
+            compare(choice, parent);
         } else {
-            lookUp(choice);
+            lookUp(choice, parent);
         }
     }
     pending_.clear();

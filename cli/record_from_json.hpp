@@ -42,22 +42,27 @@ class RecordFromJson {
     void warning(std::size_t offset, const JsonPath& path, std::string message);
 
   private:
-    struct PendingChoice {
+    // A choice given by a row text.
+    struct GivenChoice {
         std::span<std::uint8_t> record;
         const FieldInfo* field;
         std::string_view text;
         std::size_t offset;
-        JsonPath path;
         bool checkOnly; // the value is stored; the text is only compared with its row
+    };
+    // One whose rows come from the mission, with the path of the record it is in.
+    struct PendingChoice {
+        GivenChoice choice;
+        JsonPath parent;
     };
 
     void readField(const JsonValue& value, std::span<std::uint8_t> record, const FieldInfo& field,
                    const JsonPath& parent);
     void readChoice(const JsonValue& value, std::span<std::uint8_t> record,
                     const FieldInfo& field, const JsonPath& parent);
-    void choiceText(PendingChoice choice);
-    void lookUp(const PendingChoice& choice);
-    void compare(const PendingChoice& choice);
+    void choiceText(const GivenChoice& choice, const JsonPath& parent);
+    void lookUp(const GivenChoice& choice, const JsonPath& parent);
+    void compare(const GivenChoice& choice, const JsonPath& parent);
 
     const MissionDocument& document_;
     JsonProblems& problems_;
