@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -66,19 +67,20 @@ void BM_CliBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_CliBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A mission through text and back, as a script that edits missions as JSON does it; compare
-// with BM_LoadThenSave, the same mission through the editor's open and save.
+// A mission through text and back, as `dump A.tie > A.json` and `build A.json B.tie` do it;
+// compare with BM_LoadThenSave, the same mission through the editor's open and save.
 void BM_CliDumpThenBuild(benchmark::State& state) {
     const LargestMissionFile& file = TheLargestMissionFile();
     const std::string jsonPath = file.folder.File("round.json");
+    const std::vector<std::string> dump{"dump", file.path};
     const std::vector<std::string> build{"build", jsonPath, file.folder.File("round.tie")};
     NullBuffer sink;
     std::ostream out(&sink);
     for (auto _ : state) {
-        std::ostringstream json;
-        RunOrThrow({"dump", file.path}, json);
-        const std::string text = json.str();
-        fixture::WriteFileBytes(jsonPath, fixture::Bytes(text.begin(), text.end()));
+        {
+            std::ofstream json(jsonPath, std::ios::binary);
+            RunOrThrow(dump, json);
+        }
         RunOrThrow(build, out);
     }
 }

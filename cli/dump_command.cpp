@@ -11,7 +11,7 @@ int DumpCommand(const std::string& path, std::ostream& out, std::ostream& err) {
     if (!OpenMission(*document, path, err)) {
         return CLI_FAILED;
     }
-    out << MissionJsonText(*document);
+    WriteMissionJson(out, *document);
     return CLI_OK;
 }
 

@@ -12,6 +12,7 @@
 #include "model/text_field.hpp"
 
 #include <algorithm>
+#include <sstream>
 
 namespace sortiecraft {
 
@@ -153,11 +154,15 @@ nlohmann::ordered_json MissionJson(const MissionDocument& document) {
     return std::move(out.tree());
 }
 
+void WriteMissionJson(std::ostream& out, const MissionDocument& document) {
+    JsonTextOut text(out);
+    MissionOut(text, document).put();
+}
+
 std::string MissionJsonText(const MissionDocument& document) {
-    std::string text;
-    JsonTextOut out(text);
-    MissionOut(out, document).put();
-    return text;
+    std::ostringstream text;
+    WriteMissionJson(text, document);
+    return std::move(text).str();
 }
 
 } // namespace sortiecraft

@@ -3,6 +3,7 @@
 #include "model/mission_document.hpp"
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 namespace sortiecraft {
@@ -13,6 +14,7 @@ namespace sortiecraft {
 nlohmann::ordered_json MissionJson(const MissionDocument& document);
 
 // The same JSON as text, one field to a line, as the dump command writes it.
+void WriteMissionJson(std::ostream& out, const MissionDocument& document);
 std::string MissionJsonText(const MissionDocument& document);
 
 } // namespace sortiecraft

@@ -6,7 +6,16 @@
 
 namespace sortiecraft {
 
+void JsonTextOut::flush(bool whole) {
+    constexpr std::size_t PIECE = 64 * 1024;
+    if (whole || text_.size() >= PIECE) {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+}
+
 void JsonTextOut::startValue(std::string_view name) {
+    flush(false);
     if (!empty_.empty()) {
         if (!empty_.back()) {
             text_ += ',';
@@ -36,6 +45,7 @@ void JsonTextOut::close(char bracket) {
     text_ += bracket;
     if (empty_.empty()) {
         text_ += '\n';
+        flush(true);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,10 +13,11 @@ namespace sortiecraft {
 // Writes a mission's JSON straight to text, as people read and compare it line by line: each
 // member and element on a line of its own, indented by two spaces a level, and a choice's value
 // and text together on one line, so that a changed field is one changed line in a diff. Members
-// of an array are given without a name. Mission texts are given as their Latin-1 bytes.
+// of an array are given without a name. Mission texts are given as their Latin-1 bytes. The
+// text goes out in pieces of a few pages, so that a large mission needs no buffer of its size.
 class JsonTextOut {
   public:
-    explicit JsonTextOut(std::string& text) : text_(text) {}
+    explicit JsonTextOut(std::ostream& out) : out_(out) {}
 
     void beginObject(std::string_view name = {});
     void endObject();
@@ -32,7 +34,11 @@ class JsonTextOut {
     void close(char bracket);
     void quoted(std::string_view latin1);
 
-    std::string& text_;
+    // Hands what is written so far to the stream, when it is much or when the JSON is whole.
+    void flush(bool whole);
+
+    std::ostream& out_;
+    std::string text_;
     // For each open object or array: whether nothing is in it yet.
     std::vector<bool> empty_;
 };
