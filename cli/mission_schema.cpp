@@ -1,15 +1,22 @@
 #include "cli/mission_schema.hpp"
 
+#include "cli/choice_text.hpp"
+#include "cli/mission_json_fields.hpp"
 #include "cli/mission_json_keys.hpp"
+#include "cli/record_from_json.hpp"
 #include "cli/text_encoding.hpp"
+#include "common/windows_1252.hpp"
 #include "lists/choice_lists.hpp"
 #include "model/field_table.hpp"
 #include "model/global_goal_record.hpp"
 #include "model/mission_document.hpp"
+#include "model/mission_header.hpp"
 #include "model/mission_sections.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +28,10 @@ using nlohmann::ordered_json;
 
 // The schema keyword, not the mission's description.
 constexpr const char* ABOUT = "description";
+// The names of the shapes the records share.
 constexpr const char* BYTE = "byte";
-constexpr const char* CHOICE_OBJECT = "choiceObject";
-constexpr const char* LATIN1_TEXT = "latin1Text";
+constexpr const char* CHOICE_WITH_VALUE = "choiceWithValue";
+constexpr const char* MISSION_TEXT = "missionText";
 constexpr const char* HEX_BYTES = "hexBytes";
 
 ordered_json Ref(const std::string& definition) {
@@ -33,9 +41,7 @@ ordered_json Ref(const std::string& definition) {
 // The schema with its description first, where a reader of the file looks for it.
 ordered_json Described(const std::string& description, const ordered_json& schema) {
     ordered_json described = {{ABOUT, description}};
-    for (const auto& [key, value] : schema.items()) {
-        described[key] = value;
-    }
+    described.update(schema);
     return described;
 }
 
@@ -53,25 +59,33 @@ ordered_json ArrayOf(const std::string& description, ordered_json items, std::si
             {"maxItems", maxItems}};
 }
 
-std::string Bytes(std::size_t size) {
-    return std::to_string(size) + (size == 1 ? " byte" : " bytes");
+ordered_json WholeNumber(long long lowest, long long highest) {
+    return {{"type", "integer"}, {"minimum", lowest}, {"maximum", highest}};
 }
 
-// The name of a choice list whose rows the dump takes from the mission itself (its flight groups,
-// its targets, its IFF names), so that any text may stand for a row; empty for the fixed lists.
-std::string_view MissionListName(ValueList list) {
-    switch (list) {
-    case ValueList::FlightGroup:
-        return "FlightGroupList";
-    case ValueList::Target:
-        return "TargetList";
-    case ValueList::PlainTarget:
-        return "PlainTargetList";
-    case ValueList::Iff:
-        return IffList.name;
-    default:
-        return {};
+// The characters a mission's texts hold: U+0000 to U+00FF as the bytes of their numbers, and the
+// other characters of Windows-1252 as their bytes there.
+std::string MissionTextPattern() {
+    std::string pattern = "^[\\u0000-\\u00ff";
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char16_t character = CharacterOf1252(static_cast<unsigned char>(byte));
+        if (character > 0xFF) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(character));
+            pattern += escape;
+        }
     }
+    return pattern + "]*$";
+}
+
+// The name of the definition of a choice field's rows: its list's.
+std::string ChoiceName(const FieldInfo& field) {
+    if (const ChoiceList* list = FixedChoiceList(field.list)) {
+        return std::string(list->name);
+    }
+    return field.list == ValueList::FlightGroup ? "FlightGroupList"
+           : field.list == ValueList::Target    ? "TargetList"
+                                                : "PlainTargetList";
 }
 
 // The definitions the records refer to, each added once, when a field first needs it.
@@ -82,45 +96,39 @@ class Definitions {
         const std::string name = "hex" + std::to_string(size);
         hex_.try_emplace(
             size, name,
-            Described("Exactly " + Bytes(size) + " as hex, two digits a byte.",
+            Described(std::to_string(size) + " bytes as " + std::to_string(2 * size) +
+                          " hex digits.",
                       {{"type", "string"},
                        {"pattern", "^[0-9A-Fa-f]{" + std::to_string(2 * size) + "}$"}}));
         return Ref(name);
     }
 
-    static std::string choiceName(const FieldInfo& field) {
-        const std::string_view missionList = MissionListName(field.list);
-        return std::string(missionList.empty() ? FixedChoiceList(field.list)->name : missionList);
-    }
-
-    // A byte choosing a row of a field's list.
+    // A byte choosing a row of the field's list: its value, the dump's object with the value, a
+    // row's text, or the object with the text alone. A text must name one row: a fixed list's
+    // text is one of its rows that no other row repeats; the rows of the lists that come from
+    // the mission are not known here.
     ordered_json choice(const FieldInfo& field) {
-        const std::string name = choiceName(field);
-        if (!MissionListName(field.list).empty()) {
-            choices_.try_emplace(
-                name,
-                Described("A row of " + name +
-                              ", whose texts come from the mission: its byte, its text "
-                              "or the dump's {\"value\", \"text\"}.",
-                          {{"anyOf", {Ref(BYTE), {{"type", "string"}}, Ref(CHOICE_OBJECT)}}}));
+        const std::string name = ChoiceName(field);
+        if (choices_.contains(name)) {
             return Ref(name);
         }
-        if (!choices_.contains(name)) {
-            std::vector<std::string> texts;
-            for (const std::string_view row : FixedChoiceList(field.list)->rows) {
-                std::string text = Latin1ToUtf8(row);
-                if (std::find(texts.begin(), texts.end(), text) == texts.end()) {
-                    texts.push_back(std::move(text));
-                }
-            }
-            choices_.emplace(
-                name,
-                Described(
-                    "A row of " + name +
-                        ": its byte, its text or the dump's {\"value\", \"text\"}.",
-                    {{"anyOf",
-                      {Ref(BYTE), {{"type", "string"}, {"enum", texts}}, Ref(CHOICE_OBJECT)}}}));
+        ordered_json text = {{"type", "string"}};
+        std::string about = "A row of " + name;
+        if (RowsComeFromMission(field)) {
+            about += ", whose texts come from the mission";
+        } else {
+            text = {{"enum", RowTexts(field)}};
         }
+        const ordered_json textAlone = {
+            {"type", "object"},
+            {"properties", {{json_keys::CHOICE_TEXT, {{"$ref", "#/$defs/" + name + "/anyOf/2"}}}}},
+            {"required", ordered_json::array({json_keys::CHOICE_TEXT})},
+            {"additionalProperties", false}};
+        choices_.emplace(name, Described(about + ": its value, the dump's {\"value\", \"text\"}, a "
+                                                 "row's text, or {\"text\"} alone.",
+                                         {{"anyOf",
+                                           {Ref(BYTE), Ref(CHOICE_WITH_VALUE),
+                                            Described("A row's text.", text), textAlone}}}));
         return Ref(name);
     }
 
@@ -131,20 +139,21 @@ class Definitions {
     // The records first, then the shapes they share, then the choice lists and the hex lengths.
     ordered_json all() const {
         ordered_json all = records_;
-        all[BYTE] =
-            Described("A byte's value.", {{"type", "integer"}, {"minimum", 0}, {"maximum", 255}});
-        all[CHOICE_OBJECT] = Described(
-            "A choice as the dump writes it: the stored byte and the text of the row it selects "
-            "(null when none does); at least one of the two.",
+        all[BYTE] = Described("A byte's value.", WholeNumber(0, 255));
+        all[CHOICE_WITH_VALUE] = Described(
+            "A choice as the dump writes it: the stored byte, and the text of the row it selects "
+            "(null when none does), which is only compared with the value's row.",
             {{"type", "object"},
              {"properties",
               {{json_keys::CHOICE_VALUE, Ref(BYTE)},
                {json_keys::CHOICE_TEXT, {{"type", {"string", "null"}}}}}},
-             {"additionalProperties", false},
-             {"minProperties", 1}});
-        all[LATIN1_TEXT] = Described("A text of Latin-1 characters.",
-                                     {{"type", "string"}, {"pattern", "^[\\u0000-\\u00ff]*$"}});
-        all[HEX_BYTES] = Described("Bytes as hex, two digits a byte.",
+             {"required", ordered_json::array({json_keys::CHOICE_VALUE})},
+             {"additionalProperties", false}});
+        all[MISSION_TEXT] = Described(
+            "A text of the characters a mission holds: those of Windows-1252, and U+0000 to "
+            "U+00FF.",
+            {{"type", "string"}, {"pattern", MissionTextPattern()}});
+        all[HEX_BYTES] = Described("Bytes as hex digits, two for each.",
                                    {{"type", "string"}, {"pattern", "^([0-9A-Fa-f]{2})*$"}});
         for (const auto& [name, schema] : choices_) {
             all[name] = schema;
@@ -156,76 +165,74 @@ class Definitions {
     }
 
   private:
+    // The rows of a fixed list that a text names alone, in value order, as the build looks them
+    // up; those lists take nothing from the mission, so a new one serves.
+    std::vector<std::string> RowTexts(const FieldInfo& field) {
+        if (!document_) {
+            document_ = std::make_unique<MissionDocument>();
+        }
+        const std::vector<std::string> rows = ChoiceRowsOf(*document_, {}, field, {}).all;
+        std::vector<std::string> texts;
+        for (const std::string& row : rows) {
+            if (std::count(rows.begin(), rows.end(), row) == 1) {
+                texts.push_back(Latin1ToUtf8(row));
+            }
+        }
+        return texts;
+    }
+
     ordered_json records_ = ordered_json::object();
     std::map<std::string, ordered_json> choices_;
     std::map<std::size_t, std::pair<std::string, ordered_json>> hex_;
+    std::unique_ptr<MissionDocument> document_;
 };
 
 ordered_json NumberSchema(const FieldInfo& field) {
     long long lowest = 0;
     long long highest = 255;
-    std::string kind = "A byte";
     if (field.kind == FieldKind::Number8) {
         lowest = -128;
         highest = 127;
-        kind = "A signed byte";
     } else if (field.kind == FieldKind::Number16) {
         lowest = -32768;
         highest = 32767;
-        kind = "A signed 16-bit number";
     }
-    ordered_json schema = {
-        {"type", "integer"}, {"minimum", lowest * field.scale}, {"maximum", highest * field.scale}};
-    if (field.scale == 1) {
-        return Described(kind + ".", schema);
+    ordered_json schema = WholeNumber(lowest * field.scale, highest * field.scale);
+    if (field.scale != 1) {
+        schema["multipleOf"] = field.scale;
     }
-    schema["multipleOf"] = field.scale;
-    return Described(kind + " counting units of " + std::to_string(field.scale) +
-                         ": given as the byte times " + std::to_string(field.scale) + ".",
-                     schema);
+    return schema;
 }
 
-// A text field and the field's bytes as hex, which the dump adds when bytes follow the text.
-void AddText(Definitions& definitions, ordered_json& properties, const std::string& name,
-             std::size_t size, ValueList list) {
-    // A text may fill its field without a terminator, as the dump then shows it.
-    std::string description = "A text in a field of " + Bytes(size) + ": at most " +
-                              std::to_string(size - 1) + " characters and a terminator, or " +
-                              std::to_string(size) + " filling the field.";
-    if (list != ValueList::None) {
-        description +=
-            " The first letters of a row of " + std::string(FixedChoiceList(list)->name) + ".";
-    }
-    ordered_json text = Described(description, Ref(LATIN1_TEXT));
-    text["maxLength"] = size;
-    properties[name] = std::move(text);
-    properties[name + json_keys::RAW_SUFFIX] =
-        Described("All " + Bytes(size) + " of " + name +
-                      " as hex, the text's terminator and what follows it too.",
-                  definitions.hex(size));
-}
-
+// What the build takes for each field of a table, and for each text field NAME also "NAME@raw",
+// all the field's bytes.
 ordered_json FieldProperties(Definitions& definitions, const std::vector<FieldInfo>& fields) {
     ordered_json properties = ordered_json::object();
     for (const FieldInfo& field : fields) {
+        const std::string expected = ExpectedValue(field);
         switch (field.kind) {
         case FieldKind::Number8:
         case FieldKind::Unsigned8:
         case FieldKind::Number16:
-            properties[field.name] = NumberSchema(field);
+            properties[field.name] = Described(expected, NumberSchema(field));
             break;
         case FieldKind::Choice:
-            properties[field.name] = Described(
-                "A byte choosing a row of " + definitions.choiceName(field) +
-                    (field.rowValues.empty() ? "." : ", whose rows stand for other bytes here."),
-                definitions.choice(field));
+            properties[field.name] = Described(expected, definitions.choice(field));
             break;
-        case FieldKind::Text:
-            AddText(definitions, properties, field.name, field.size, field.list);
+        case FieldKind::Text: {
+            ordered_json text =
+                Described(expected + ", in a field of " + std::to_string(field.size) + " bytes",
+                          Ref(MISSION_TEXT));
+            text["maxLength"] = TextRoom(field);
+            properties[field.name] = std::move(text);
+            properties[field.name + json_keys::RAW_SUFFIX] = Described(
+                "all the field's " + std::to_string(field.size) + " bytes as " +
+                    std::to_string(2 * field.size) + " hex digits, the text and what follows it",
+                definitions.hex(field.size));
             break;
+        }
         case FieldKind::Reserved:
-            properties[field.name] =
-                Described(Bytes(field.size) + " kept as they are.", definitions.hex(field.size));
+            properties[field.name] = Described(expected, definitions.hex(field.size));
             break;
         }
     }
@@ -235,7 +242,9 @@ ordered_json FieldProperties(Definitions& definitions, const std::vector<FieldIn
 void AddRecords(Definitions& definitions) {
     definitions.addRecord(
         "header",
-        ClosedObject("The mission's header.", FieldProperties(definitions, MissionHeaderFields())));
+        ClosedObject("The mission's header. Its flight group and radio message counts, when "
+                     "given, must be the lengths of flightGroups and radioMessages.",
+                     FieldProperties(definitions, MissionHeaderFields())));
     ordered_json flightGroup = FieldProperties(definitions, FlightGroupFields());
     flightGroup[json_keys::GOAL_TEXTS] = Ref("flightGroupGoalTexts");
     definitions.addRecord("flightGroup", ClosedObject("A flight group.", std::move(flightGroup)));
@@ -250,20 +259,15 @@ void AddRecords(Definitions& definitions) {
     definitions.addRecord(
         "globalGoal",
         ClosedObject("One of a team's global goals, with its texts.", std::move(goal)));
-    const std::size_t unplayedTexts =
-        (GLOBAL_GOAL_TEXT_GOALS - GLOBAL_GOALS_PLAYED) * sizeof(GlobalGoalTexts);
-    definitions.addRecord(
-        "teamGoals",
-        ClosedObject(
-            "A team's global goals.",
-            {{json_keys::GOAL_COUNT,
-              Described("The count of goals the team's block says it holds.",
-                        {{"type", "integer"}, {"minimum", 0}, {"maximum", 65535}})},
-             {json_keys::GOALS, ArrayOf("The goals the game plays, in order.", Ref("globalGoal"),
-                                        static_cast<std::size_t>(GLOBAL_GOALS_PLAYED))},
-             {json_keys::UNPLAYED_GOAL_TEXTS,
-              Described("The texts kept for the goals the game does not play.",
-                        definitions.hex(unplayedTexts))}}));
+    ordered_json teamGoals = {
+        {json_keys::GOAL_COUNT,
+         Described("The count of goals the team's block says it holds.", WholeNumber(0, 65535))},
+        {json_keys::GOALS,
+         ArrayOf("The goals the game plays: primary, prevent, bonus.", Ref("globalGoal"),
+                 static_cast<std::size_t>(GLOBAL_GOALS_PLAYED))}};
+    teamGoals.update(FieldProperties(definitions, UnplayedGoalTextFields()));
+    definitions.addRecord("teamGoals",
+                          ClosedObject("A team's global goals.", std::move(teamGoals)));
     definitions.addRecord("team",
                           ClosedObject("A team.", FieldProperties(definitions, TeamFields())));
 }
@@ -271,27 +275,37 @@ void AddRecords(Definitions& definitions) {
 ordered_json Count(const std::string& array, int maximum) {
     return Described("The count of " + array + "; when given, it must be the length of " + array +
                          ".",
-                     {{"type", "integer"}, {"minimum", 0}, {"maximum", maximum}});
+                     WholeNumber(0, maximum));
 }
 
-// The expansion's mission alone holds the debriefings, and its description is wider.
+// The game is the one "game" names, else the one the header's file tag says. Its tag is the
+// header's, and its description field as wide as the game has it; the expansion's missions alone
+// hold the debriefings.
 ordered_json GameRules(Definitions& definitions) {
-    const auto description = [&definitions](std::size_t size) {
-        ordered_json properties = ordered_json::object();
-        AddText(definitions, properties, json_keys::DESCRIPTION, size, ValueList::None);
+    const auto game = [&definitions](std::uint8_t tag, std::size_t descriptionSize) {
+        ordered_json properties = {
+            {json_keys::HEADER, {{"properties", {{"fileTag", {{"const", tag}}}}}}}};
+        properties.update(FieldProperties(definitions, DescriptionFields(descriptionSize)));
         return properties;
     };
-    ordered_json xvt = description(DESCRIPTION_SIZE);
+    ordered_json xvt = game(MISSION_FILE_TAG, DESCRIPTION_SIZE);
     for (const FieldInfo& field : DebriefingFields()) {
         xvt[field.name] = false;
         xvt[field.name + json_keys::RAW_SUFFIX] = false;
     }
-    return {
-        {"if",
-         {{"properties", {{json_keys::GAME, {{"const", GameName(MissionGame::BalanceOfPower)}}}}},
-          {"required", ordered_json::array({json_keys::GAME})}}},
-        {"then", {{"properties", description(EXPANSION_TEXT_SIZE)}}},
-        {"else", {{"properties", std::move(xvt)}}}};
+    const ordered_json gameNamed = {
+        {"properties", {{json_keys::GAME, {{"const", GameName(MissionGame::BalanceOfPower)}}}}},
+        {"required", ordered_json::array({json_keys::GAME})}};
+    const ordered_json tagSays = {
+        {"not", {{"required", ordered_json::array({json_keys::GAME})}}},
+        {"properties",
+         {{json_keys::HEADER,
+           {{"properties", {{"fileTag", {{"const", EXPANSION_MISSION_FILE_TAG}}}}},
+            {"required", ordered_json::array({"fileTag"})}}}}},
+        {"required", ordered_json::array({json_keys::HEADER})}};
+    return {{"if", {{"anyOf", {gameNamed, tagSays}}}},
+            {"then", {{"properties", game(EXPANSION_MISSION_FILE_TAG, EXPANSION_TEXT_SIZE)}}},
+            {"else", {{"properties", std::move(xvt)}}}};
 }
 
 } // namespace
@@ -300,10 +314,13 @@ ordered_json MissionSchema() {
     Definitions definitions;
     AddRecords(definitions);
 
+    const std::size_t shortestBriefing =
+        BRIEFING_FIXED_SIZE + BRIEFING_ENTRY_COUNT * sizeof(std::uint16_t);
     ordered_json properties = {
         {json_keys::GAME,
          Described(
-             "The game the mission is for; a mission without it is for XvT.",
+             "The game the mission is for; without it, the one the header's file tag "
+             "says, else XvT.",
              {{"enum", {GameName(MissionGame::XvT), GameName(MissionGame::BalanceOfPower)}}})},
         {json_keys::FLIGHT_GROUP_COUNT, Count(json_keys::FLIGHT_GROUPS, MAX_FLIGHT_GROUPS)},
         {json_keys::RADIO_MESSAGE_COUNT, Count(json_keys::RADIO_MESSAGES, MAX_RADIO_MESSAGES)},
@@ -317,12 +334,18 @@ ordered_json MissionSchema() {
          ArrayOf("Each team's global goals.", Ref("teamGoals"), GLOBAL_BLOCK_COUNT)},
         {json_keys::TEAMS, ArrayOf("The teams.", Ref("team"), TEAM_BLOCK_COUNT)},
         {json_keys::BRIEFINGS,
-         ArrayOf("The briefings, each all its bytes.", Ref(HEX_BYTES), BRIEFING_COUNT)}};
+         ArrayOf("The briefings, each one whole briefing as hex digits, two for each byte.",
+                 Described("At least " + std::to_string(shortestBriefing) +
+                               " bytes: the fixed part, then each tag's and string's length.",
+                           {{"$ref", std::string("#/$defs/") + HEX_BYTES},
+                            {"minLength", 2 * shortestBriefing}}),
+                 BRIEFING_COUNT)}};
     properties.update(FieldProperties(definitions, DebriefingFields()));
-    // Its size depends on the game, which the rules below hold.
-    properties[json_keys::DESCRIPTION] = Described("The mission's description.", Ref(LATIN1_TEXT));
-    properties[std::string(json_keys::DESCRIPTION) + json_keys::RAW_SUFFIX] =
-        Described("All the description field's bytes as hex.", Ref(HEX_BYTES));
+    // The description's width depends on the game, which the rules below hold.
+    const std::string rawDescription = std::string(json_keys::DESCRIPTION) + json_keys::RAW_SUFFIX;
+    properties[json_keys::DESCRIPTION] = Described("The mission's description.", Ref(MISSION_TEXT));
+    properties[rawDescription] =
+        Described("All the description field's bytes as hex digits.", Ref(HEX_BYTES));
     properties[json_keys::TRAILING] =
         Described("The bytes the file holds after the description.", Ref(HEX_BYTES));
 
