@@ -117,7 +117,7 @@ class Definitions {
         if (RowsComeFromMission(field)) {
             about += ", whose texts come from the mission";
         } else {
-            text = {{"enum", RowTexts(field)}};
+            text = {{"enum", rowTexts(field)}};
         }
         const ordered_json textAlone = {
             {"type", "object"},
@@ -167,7 +167,7 @@ class Definitions {
   private:
     // The rows of a fixed list that a text names alone, in value order, as the build looks them
     // up; those lists take nothing from the mission, so a new one serves.
-    std::vector<std::string> RowTexts(const FieldInfo& field) {
+    std::vector<std::string> rowTexts(const FieldInfo& field) {
         if (!document_) {
             document_ = std::make_unique<MissionDocument>();
         }
