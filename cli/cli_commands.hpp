@@ -16,6 +16,9 @@ int InfoCommand(const std::string& path, std::ostream& out, std::ostream& err);
 
 int DumpCommand(const std::string& path, std::ostream& out, std::ostream& err);
 
+// The JSON Schema of what dump writes and build reads.
+int SchemaCommand(std::ostream& out);
+
 int ResaveCommand(const std::string& inputPath, const std::string& outputPath, std::ostream& err);
 
 // Writes the mission a JSON file describes, in the shape dump writes, through the editor's save.

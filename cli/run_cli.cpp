@@ -18,6 +18,7 @@ constexpr const char* USAGE =
     "  build IN.json OUT\n"
     "                 write the mission a JSON file describes, as dump writes it; fields left\n"
     "                 out take the values of a new mission\n"
+    "  schema         write the JSON Schema of the mission's JSON\n"
     "  resave IN OUT  open IN and save it as OUT, as the editor's Open and Save As do\n"
     "  new OUT [--flight-groups N] [--messages M]\n"
     "                 save a new mission with N flight groups and M radio messages\n"
@@ -32,6 +33,7 @@ constexpr const char* USAGE =
 constexpr const char* INFO_USAGE = "Usage: sortiecraft-cli info FILE";
 constexpr const char* DUMP_USAGE = "Usage: sortiecraft-cli dump FILE";
 constexpr const char* BUILD_USAGE = "Usage: sortiecraft-cli build IN.json OUT";
+constexpr const char* SCHEMA_USAGE = "Usage: sortiecraft-cli schema";
 constexpr const char* RESAVE_USAGE = "Usage: sortiecraft-cli resave IN OUT";
 constexpr const char* NEW_USAGE =
     "Usage: sortiecraft-cli new OUT [--flight-groups N] [--messages M]";
@@ -143,6 +145,12 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
                               info ? INFO_USAGE : DUMP_USAGE);
         }
         return info ? InfoCommand(operands[0], out, err) : DumpCommand(operands[0], out, err);
+    }
+    if (command == "schema") {
+        if (!operands.empty()) {
+            return UsageError(err, "schema takes no arguments", SCHEMA_USAGE);
+        }
+        return SchemaCommand(out);
     }
     if (command == "resave") {
         if (operands.size() != 2) {

@@ -35,6 +35,7 @@ TEST_F(UsageTest, WrongCallsExitWithTwoAndWriteNothing) {
         {"info", out, out},
         {"dump"},
         {"dump", out, out},
+        {"schema", out},
         {"resave", out},
         {"resave", out, out, out},
         {"new"},

@@ -1,6 +1,7 @@
 // Writes the seed corpus for the mission fuzzer: a few files that reach every section of the
 // reader, so the fuzzer starts from valid structure instead of having to find it. The largest
-// mission among them is also the file the start-up benchmark opens.
+// mission among them is also the file the start-up benchmark opens, and the schema test checks the
+// dump of each against the mission's JSON Schema.
 
 #include "common/utf8_path.hpp"
 #include "support/largest_mission.hpp"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         WriteFileBytes(file("new_mission.tie"), Assemble(NewMissionContent()).bytes);
         WriteFileBytes(file("small_mission.tie"), SmallMission());
         WriteFileBytes(file("realistic_mission.tie"), RealisticMissionBytes());
+        WriteFileBytes(file("expansion_mission.tie"), Assemble(ExpansionMission()).bytes);
         WriteFileBytes(file("truncated_mission.tie"), TruncatedMission());
         WriteFileBytes(file("largest_mission.tie"), LargestMissionBytes());
     } catch (const std::exception& error) {
