@@ -41,8 +41,9 @@ int BuildCommand(const std::string& inputPath, const std::string& outputPath, st
                                 file.bytes.size());
     const auto document = std::make_unique<MissionDocument>();
     JsonProblems problems = ReadMissionJson(text, *document);
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const JsonProblem& a, const JsonProblem& b) { return a.offset < b.offset; });
+    std::stable_sort(
+        problems.begin(), problems.end(),
+        [](const JsonProblem& a, const JsonProblem& b) { return a.offset < b.offset; });
     // "mission.json:12:20: error: flightGroups[3].orders[0].order: expected ...", as compilers
     // write theirs, so that editors and terminals can take the reader to the place.
     for (const JsonProblem& problem : problems) {

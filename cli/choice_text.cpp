@@ -7,8 +7,8 @@
 namespace sortiecraft {
 
 std::optional<std::string> ChoiceText(const MissionDocument& document,
-                                      std::span<const std::uint8_t> record,
-                                      const FieldInfo& field, int value) {
+                                      std::span<const std::uint8_t> record, const FieldInfo& field,
+                                      int value) {
     switch (field.list) {
     case ValueList::FlightGroup:
         return TargetRowText(document, DEPEND_TYPE_FLIGHT_GROUP, true, value);

@@ -14,8 +14,8 @@ namespace sortiecraft {
 // The row a choice byte of record selects, as the editor's selector for it would show it; nothing
 // when no row stands for the value.
 std::optional<std::string> ChoiceText(const MissionDocument& document,
-                                      std::span<const std::uint8_t> record,
-                                      const FieldInfo& field, int value);
+                                      std::span<const std::uint8_t> record, const FieldInfo& field,
+                                      int value);
 
 // Every value 0 to 255 whose row is the text, and every row the field offers, in value order.
 struct ChoiceRows {

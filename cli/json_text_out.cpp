@@ -90,7 +90,8 @@ void JsonTextOut::hex(std::string_view name, std::span<const std::uint8_t> bytes
     text_ += '"';
 }
 
-void JsonTextOut::choice(std::string_view name, int value, const std::optional<std::string>& latin1) {
+void JsonTextOut::choice(std::string_view name, int value,
+                         const std::optional<std::string>& latin1) {
     startValue(name);
     text_ += "{\"value\": ";
     char digits[24];

@@ -110,8 +110,8 @@ class JsonParser {
     }
 
     void skipBlanks() {
-        while (at_ < text_.size() &&
-               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t')) {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' ||
+                                      text_[at_] == '\r' || text_[at_] == '\t')) {
             ++at_;
         }
     }
@@ -260,7 +260,8 @@ class JsonParser {
         value.kind = JsonValue::Kind::Number;
         if (whole) {
             long long integer = 0;
-            const auto [end, error] = std::from_chars(text_.data() + from, text_.data() + at_, integer);
+            const auto [end, error] =
+                std::from_chars(text_.data() + from, text_.data() + at_, integer);
             if (error == std::errc{} && end == text_.data() + at_) {
                 value.integer = integer;
             }
@@ -301,7 +302,8 @@ class JsonParser {
             if (character == '"') {
                 break;
             }
-            if (character >= 0x20 && character != '\\' && static_cast<unsigned char>(character) < 0x80) {
+            if (character >= 0x20 && character != '\\' &&
+                static_cast<unsigned char>(character) < 0x80) {
                 if (unescaped != nullptr) {
                     *unescaped += character;
                 }

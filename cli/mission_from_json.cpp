@@ -37,19 +37,24 @@ class MissionReader {
         }
         const auto* groups = addRecords(json, keys::FLIGHT_GROUPS, keys::FLIGHT_GROUP_COUNT,
                                         MAX_FLIGHT_GROUPS, AddFlightGroup, "flight groups");
-        const auto* messages =
-            addRecords(json, keys::RADIO_MESSAGES, keys::RADIO_MESSAGE_COUNT, MAX_RADIO_MESSAGES,
-                       AddRadioMessage, "radio messages");
+        const auto* messages = addRecords(json, keys::RADIO_MESSAGES, keys::RADIO_MESSAGE_COUNT,
+                                          MAX_RADIO_MESSAGES, AddRadioMessage, "radio messages");
 
         std::vector<RecordPart> parts{{descriptionBytes(), DescriptionFields(descriptionSize())}};
         if (game == MissionGame::BalanceOfPower) {
             parts.push_back({document_.sections.debriefings, DebriefingFields()});
         }
-        std::vector<std::string> others{keys::GAME,          keys::FLIGHT_GROUP_COUNT,
-                                        keys::RADIO_MESSAGE_COUNT, keys::HEADER,
-                                        keys::FLIGHT_GROUPS, keys::RADIO_MESSAGES,
-                                        keys::GLOBAL_GOALS,  keys::TEAMS,
-                                        keys::BRIEFINGS,     keys::TRAILING};
+        std::vector<std::string> others{keys::SCHEMA,
+                                        keys::GAME,
+                                        keys::FLIGHT_GROUP_COUNT,
+                                        keys::RADIO_MESSAGE_COUNT,
+                                        keys::HEADER,
+                                        keys::FLIGHT_GROUPS,
+                                        keys::RADIO_MESSAGES,
+                                        keys::GLOBAL_GOALS,
+                                        keys::TEAMS,
+                                        keys::BRIEFINGS,
+                                        keys::TRAILING};
         if (game == MissionGame::XvT) {
             for (const FieldInfo& field : DebriefingFields()) {
                 others.push_back(field.name);
@@ -79,7 +84,8 @@ class MissionReader {
             } else {
                 records_.error(trailing->offset, {{keys::TRAILING}},
                                "expected hex digits, two for each byte after the description, "
-                               "not " + Quoted(*trailing));
+                               "not " +
+                                   Quoted(*trailing));
             }
         }
         records_.finish();
@@ -245,8 +251,8 @@ class MissionReader {
                 const RecordPart goalParts[] = {
                     {GlobalGoalBytes(sections, team, goal), GlobalGoalFields()},
                     {GlobalGoalTextBytes(sections, team, goal), GlobalGoalTextFields()}};
-                records_.read((*played)[g], Element(Member(path, keys::GOALS), goal), goalParts,
-                              {}, "a global goal");
+                records_.read((*played)[g], Element(Member(path, keys::GOALS), goal), goalParts, {},
+                              "a global goal");
             }
         }
     }
@@ -273,15 +279,15 @@ class MissionReader {
             }
             const std::optional<std::size_t> length = BriefingLength(*bytes);
             if (length != bytes->size()) {
-                records_.error(briefing.offset, path,
-                               "expected one whole briefing: " +
-                                   std::to_string(BRIEFING_FIXED_SIZE) +
-                                   " bytes, then 32 tags and 32 strings, each a 16-bit length "
-                                   "and its characters; these " +
-                                   std::to_string(bytes->size()) + " bytes " +
-                                   (length ? "hold a briefing of " + std::to_string(*length) +
-                                                 " bytes and more after it"
-                                           : "end inside one"));
+                records_.error(
+                    briefing.offset, path,
+                    "expected one whole briefing: " + std::to_string(BRIEFING_FIXED_SIZE) +
+                        " bytes, then 32 tags and 32 strings, each a 16-bit length "
+                        "and its characters; these " +
+                        std::to_string(bytes->size()) + " bytes " +
+                        (length ? "hold a briefing of " + std::to_string(*length) +
+                                      " bytes and more after it"
+                                : "end inside one"));
                 continue;
             }
             document_.sections.briefings[k] = std::move(*bytes);

@@ -317,6 +317,10 @@ ordered_json MissionSchema() {
     const std::size_t shortestBriefing =
         BRIEFING_FIXED_SIZE + BRIEFING_ENTRY_COUNT * sizeof(std::uint16_t);
     ordered_json properties = {
+        {json_keys::SCHEMA,
+         Described("The schema an editor of JSON checks the file against; the build passes over "
+                   "it.",
+                   {{"type", "string"}})},
         {json_keys::GAME,
          Described(
              "The game the mission is for; without it, the one the header's file tag "

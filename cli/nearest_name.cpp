@@ -32,8 +32,7 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 
 } // namespace
 
-std::optional<std::string> NearestName(std::string_view given,
-                                       std::span<const std::string> known) {
+std::optional<std::string> NearestName(std::string_view given, std::span<const std::string> known) {
     // A third of the name may be wrong, and at least two letters: "desigantion" is a slip,
     // "shield" for "beam" is not.
     const std::size_t allowed = std::max<std::size_t>(2, given.size() / 3);

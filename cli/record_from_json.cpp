@@ -103,8 +103,9 @@ std::string ExpectedValue(const FieldInfo& field) {
     case FieldKind::Number16: {
         const NumberRange range = RangeOf(field);
         const std::string bounds = std::to_string(range.low) + " to " + std::to_string(range.high);
-        return field.scale == 1 ? "a whole number " + bounds
-                                : "a multiple of " + std::to_string(field.scale) + " from " + bounds;
+        return field.scale == 1
+                   ? "a whole number " + bounds
+                   : "a multiple of " + std::to_string(field.scale) + " from " + bounds;
     }
     case FieldKind::Choice:
         switch (field.list) {
@@ -158,7 +159,8 @@ void RecordFromJson::read(const JsonValue& object, const JsonPath& path,
         fieldsMet.emplace_back(part.fields.size());
     }
     std::vector<std::string_view> otherNamesMet;
-    const auto findField = [&parts](std::string_view name) -> std::pair<std::size_t, const FieldInfo*> {
+    const auto findField =
+        [&parts](std::string_view name) -> std::pair<std::size_t, const FieldInfo*> {
         for (std::size_t k = 0; k < parts.size(); ++k) {
             const FieldIndex& index = IndexOf(parts[k].fields);
             if (const auto found = index.find(name); found != index.end()) {
@@ -173,7 +175,8 @@ void RecordFromJson::read(const JsonValue& object, const JsonPath& path,
         const bool other = field == nullptr;
         bool met = false;
         if (other) {
-            met = std::find(otherNamesMet.begin(), otherNamesMet.end(), name) != otherNamesMet.end();
+            met =
+                std::find(otherNamesMet.begin(), otherNamesMet.end(), name) != otherNamesMet.end();
             otherNamesMet.push_back(name);
         } else {
             const auto place = static_cast<std::size_t>(field - parts[part].fields.data());
@@ -230,9 +233,9 @@ void RecordFromJson::read(const JsonValue& object, const JsonPath& path,
         const FieldInfo& field = *raw.field;
         const bool textGiven =
             std::find(textsGiven.begin(), textsGiven.end(), &field) != textsGiven.end();
-        if (textGiven && ReadFieldText(raw.record, field) !=
-                             ReadTextField(reinterpret_cast<const char*>(raw.bytes.data()),
-                                           raw.bytes.size())) {
+        if (textGiven &&
+            ReadFieldText(raw.record, field) !=
+                ReadTextField(reinterpret_cast<const char*>(raw.bytes.data()), raw.bytes.size())) {
             warning(raw.member->value.offset, Member(path, std::string(raw.member->name)),
                     "left out: these bytes hold another text than " + field.name +
                         ", so the text was stored alone");
@@ -335,7 +338,8 @@ void RecordFromJson::readChoice(const JsonValue& value, std::span<std::uint8_t> 
             const std::string known[] = {json_keys::CHOICE_VALUE, json_keys::CHOICE_TEXT};
             const std::optional<std::string> nearest = NearestName(member.name, known);
             error(member.nameOffset, Member(path(), std::string(member.name)),
-                  "unknown name " + Quoted(member.name) + " in a choice, which has a value and a text" +
+                  "unknown name " + Quoted(member.name) +
+                      " in a choice, which has a value and a text" +
                       (nearest ? "; did you mean " + *nearest + "?" : ""));
             return;
         }

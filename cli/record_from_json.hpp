@@ -58,8 +58,8 @@ class RecordFromJson {
 
     void readField(const JsonValue& value, std::span<std::uint8_t> record, const FieldInfo& field,
                    const JsonPath& parent);
-    void readChoice(const JsonValue& value, std::span<std::uint8_t> record,
-                    const FieldInfo& field, const JsonPath& parent);
+    void readChoice(const JsonValue& value, std::span<std::uint8_t> record, const FieldInfo& field,
+                    const JsonPath& parent);
     void choiceText(const GivenChoice& choice, const JsonPath& parent);
     void lookUp(const GivenChoice& choice, const JsonPath& parent);
     void compare(const GivenChoice& choice, const JsonPath& parent);

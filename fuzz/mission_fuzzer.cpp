@@ -38,9 +38,9 @@ void Require(bool holds) {
 // then warnings, then notes.
 void CheckTheMission() {
     const std::vector<Finding> findings = CheckMission(document);
-    Require(std::is_sorted(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        return a.severity < b.severity;
-    }));
+    Require(
+        std::is_sorted(findings.begin(), findings.end(),
+                       [](const Finding& a, const Finding& b) { return a.severity < b.severity; }));
 }
 
 // The mission a build makes from the JSON text.

@@ -5,8 +5,8 @@
 #include "model/safe_file.hpp"
 
 #include <algorithm>
-#include <optional>
 #include <cstring>
+#include <optional>
 
 namespace sortiecraft {
 

@@ -53,7 +53,7 @@ class BuildCommandTest : public CliTest {
 // editor saved is the file itself.
 TEST_F(BuildCommandTest, DumpThenBuildGivesBackTheFile) {
     fixture::MissionContent oddContent = fixture::RealisticMission();
-    oddContent.flightGroups[1].status = 40;           // a value no row names
+    oddContent.flightGroups[1].status = 40;                  // a value no row names
     StoreText(oddContent.flightGroups[2].designation, "Al"); // the old name's tail stays
     oddContent.description = fixture::DescriptionField("Brief");
     oddContent.description[700] = 'x'; // after the terminator
@@ -102,23 +102,25 @@ TEST(BuildFromJson, RandomMissionsComeBackByteForByte) {
 
 // A hand-written file names only what it sets; the rest is as the editor's New and Add make it.
 TEST_F(BuildCommandTest, FieldsLeftOutTakeTheValuesOfNewRecords) {
-    const CliRun run = Build(R"({"flightGroups": [{"designation": "Red 1", "shipType": "X-Wing"}]})");
+    const CliRun run =
+        Build(R"({"flightGroups": [{"designation": "Red 1", "shipType": "X-Wing"}]})");
     ASSERT_EQ(run.code, 0) << run.err;
 
     auto expected = std::make_unique<MissionDocument>();
     ResetMission(*expected);
     ASSERT_TRUE(AddFlightGroup(*expected).ok);
-    FillTextField(expected->flightGroups[0].designation, sizeof expected->flightGroups[0].designation,
-                  "Red 1");
+    FillTextField(expected->flightGroups[0].designation,
+                  sizeof expected->flightGroups[0].designation, "Red 1");
     expected->flightGroups[0].shipType = 1;
     EXPECT_EQ(fixture::Differences(BuildMissionBytes(*expected), ReadFile("out.tie")), "");
 }
 
 // A choice by its value, its row text, or both; a flight group by name (even one that comes later
 // in the file) or index; a Balance of Power mission by its game's name; a curly quote as the
-// game's code page holds it.
+// game's code page holds it; the schema an editor of JSON is pointed at passed over.
 TEST_F(BuildCommandTest, ChoicesGoByValueOrText) {
     const CliRun run = Build(R"({
+      "$schema": "../docs/mission.schema.json",
       "game": "Balance of Power",
       "header": {"missionType": "Melee"},
       "flightGroups": [
@@ -214,8 +216,7 @@ TEST_F(BuildCommandTest, WarningsSayWhatWasSetAside) {
     const CliRun run = Build(R"({"flightGroups": [{"designation": "Blue", "designation@raw": ")" +
                              raw + R"(", "iff": {"value": 1, "text": "Rebel"}}]})");
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.err.find("warning: flightGroups[0].designation@raw: left out"),
-              std::string::npos)
+    EXPECT_NE(run.err.find("warning: flightGroups[0].designation@raw: left out"), std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("warning: flightGroups[0].iff: the text \"Rebel\" is not the row of "
                            "value 1, which is \"Imperial\"; the value was stored"),

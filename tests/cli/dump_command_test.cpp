@@ -150,10 +150,10 @@ TEST_F(DumpCommandTest, ShowsChoicesByTheirListRows) {
 // One field to a line, and a choice whole on its line, so that a line diff of two dumps shows
 // each changed field as one changed line.
 TEST_F(DumpCommandTest, WritesOneFieldToALine) {
-    for (const char* line : {"\n      \"shipType\": {\"value\": 5, \"text\": \"TIE Fighter\"},\n",
-                             "\n      \"status\": {\"value\": 40, \"text\": null},\n",
-                             "\n      \"waves\": 3,\n", "\n  \"flightGroups\": [\n    {\n",
-                             "\n      \"name\": \"Rebels\",\n"}) {
+    for (const char* line :
+         {"\n      \"shipType\": {\"value\": 5, \"text\": \"TIE Fighter\"},\n",
+          "\n      \"status\": {\"value\": 40, \"text\": null},\n", "\n      \"waves\": 3,\n",
+          "\n  \"flightGroups\": [\n    {\n", "\n      \"name\": \"Rebels\",\n"}) {
         EXPECT_NE(text_.find(line), std::string::npos) << line;
     }
     EXPECT_EQ(text_.back(), '\n');
@@ -175,8 +175,8 @@ TEST_F(DumpCommandTest, ShowsNumbersTextsAndRawBytes) {
     EXPECT_EQ(first["roles[1].code"], "XYZ");
     EXPECT_EQ(first["specialCraft"], 3);
     EXPECT_EQ(first["globalUnit"], 200);
-    EXPECT_EQ(first["goals[0].timeLimit"], 60);  // the file holds 12 units of 5 seconds
-    EXPECT_EQ(first["orders[0].speed"], 100);    // the file holds 20 units of 5
+    EXPECT_EQ(first["goals[0].timeLimit"], 60); // the file holds 12 units of 5 seconds
+    EXPECT_EQ(first["orders[0].speed"], 100);   // the file holds 20 units of 5
     EXPECT_EQ(first["orders[1].text"], "Cover");
     // Goal texts by goal and state: goal 1 incomplete, goal 3 complete.
     EXPECT_EQ(first["goalTexts"]["goals[0].incompleteText"], "A");

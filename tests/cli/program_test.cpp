@@ -89,7 +89,8 @@ TEST_F(ProgramTest, BuildsTheMissionFromItsOwnDump) {
     const std::string mission = PathOf("Grün.tie");
     ASSERT_TRUE(SaveMission(*document, mission).ok);
 
-    const fixture::ProgramRun dump = fixture::RunProgramBeside("sortiecraft-cli", {"dump", mission});
+    const fixture::ProgramRun dump =
+        fixture::RunProgramBeside("sortiecraft-cli", {"dump", mission});
     ASSERT_EQ(dump.code, 0) << dump.err;
     WriteFile("Grün.json", fixture::Bytes(dump.out.begin(), dump.out.end()));
     const fixture::ProgramRun build = fixture::RunProgramBeside(

@@ -233,7 +233,7 @@ TEST_F(RandomMissionsTest, LookingChangesNoByteAndUndoTakesEveryEditBack) {
         const std::uint32_t seed = fixture::RandomMissionSeed(k);
         SCOPED_TRACE("mission seed " + std::to_string(seed));
         std::mt19937 random(seed);
-        open(RandomMission(random));
+        open(fixture::RandomMission(random));
         ASSERT_TRUE(desktop.shownMessages().empty()) << desktop.shownMessages().back().text;
         const Bytes opened = missionBytes();
 
