@@ -1,6 +1,6 @@
 #include "cli/cli_commands.hpp"
+#include "cli/mission_files.hpp"
 #include "cli/mission_from_json.hpp"
-#include "model/mission_file.hpp"
 #include "model/safe_file.hpp"
 
 #include <algorithm>
@@ -58,12 +58,7 @@ int BuildCommand(const std::string& inputPath, const std::string& outputPath, st
         err << "Nothing was written: " << errors << (errors == 1 ? " error.\n" : " errors.\n");
         return CLI_FAILED;
     }
-    const Outcome saved = SaveMission(*document, outputPath);
-    if (!saved.ok) {
-        err << saved.message << '\n';
-        return CLI_FAILED;
-    }
-    return CLI_OK;
+    return SaveMissionFile(*document, outputPath, err);
 }
 
 } // namespace sortiecraft

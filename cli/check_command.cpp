@@ -1,6 +1,6 @@
 #include "check/mission_check.hpp"
 #include "cli/cli_commands.hpp"
-#include "cli/open_mission.hpp"
+#include "cli/mission_files.hpp"
 #include "cli/text_encoding.hpp"
 
 #include <memory>

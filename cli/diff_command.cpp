@@ -1,7 +1,7 @@
 #include "cli/cli_commands.hpp"
 #include "cli/dump_json.hpp"
 #include "cli/mission_diff.hpp"
-#include "cli/open_mission.hpp"
+#include "cli/mission_files.hpp"
 
 #include <memory>
 #include <optional>

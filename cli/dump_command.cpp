@@ -1,6 +1,6 @@
 #include "cli/cli_commands.hpp"
 #include "cli/dump_json.hpp"
-#include "cli/open_mission.hpp"
+#include "cli/mission_files.hpp"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #include "cli/cli_commands.hpp"
-#include "cli/open_mission.hpp"
+#include "cli/mission_files.hpp"
 #include "cli/text_encoding.hpp"
 #include "model/text_field.hpp"
 

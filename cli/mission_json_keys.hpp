@@ -5,6 +5,7 @@ namespace sortiecraft::json_keys {
 // The names a mission's JSON gives its parts, for the dump that writes them, the build that reads
 // them, the diff that compares them and the schema that describes them. Fields within a record are
 // named by its field table.
+
 // Names the schema of a hand-written file for an editor of JSON; the build passes over it.
 inline constexpr const char* SCHEMA = "$schema";
 inline constexpr const char* GAME = "game";

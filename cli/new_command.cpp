@@ -1,5 +1,5 @@
 #include "cli/cli_commands.hpp"
-#include "model/mission_file.hpp"
+#include "cli/mission_files.hpp"
 
 #include <memory>
 
@@ -31,12 +31,7 @@ int NewCommand(const NewMissionRequest& request, std::ostream& err) {
         err << added.message << '\n';
         return CLI_FAILED;
     }
-    const Outcome saved = SaveMission(*document, request.path);
-    if (!saved.ok) {
-        err << saved.message << '\n';
-        return CLI_FAILED;
-    }
-    return CLI_OK;
+    return SaveMissionFile(*document, request.path, err);
 }
 
 } // namespace sortiecraft

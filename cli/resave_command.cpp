@@ -1,6 +1,5 @@
 #include "cli/cli_commands.hpp"
-#include "cli/open_mission.hpp"
-#include "model/mission_file.hpp"
+#include "cli/mission_files.hpp"
 
 #include <memory>
 
@@ -13,12 +12,7 @@ int ResaveCommand(const std::string& inputPath, const std::string& outputPath, s
     if (!OpenMission(*document, inputPath, err)) {
         return CLI_FAILED;
     }
-    const Outcome saved = SaveMission(*document, outputPath);
-    if (!saved.ok) {
-        err << saved.message << '\n';
-        return CLI_FAILED;
-    }
-    return CLI_OK;
+    return SaveMissionFile(*document, outputPath, err);
 }
 
 } // namespace sortiecraft

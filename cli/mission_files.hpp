@@ -13,4 +13,8 @@ namespace sortiecraft {
 // the command cannot go on.
 bool OpenMission(MissionDocument& document, const std::string& path, std::ostream& err);
 
+// Saves the mission as the editor's Save does, and gives the command's exit code: a failure's
+// message goes to err.
+int SaveMissionFile(const MissionDocument& document, const std::string& path, std::ostream& err);
+
 } // namespace sortiecraft

@@ -1,5 +1,6 @@
-#include "cli/open_mission.hpp"
+#include "cli/mission_files.hpp"
 
+#include "cli/cli_commands.hpp"
 #include "model/mission_file.hpp"
 
 namespace sortiecraft {
@@ -23,6 +24,15 @@ bool OpenMission(MissionDocument& document, const std::string& path, std::ostrea
     }
     err << result.message << '\n';
     return false;
+}
+
+int SaveMissionFile(const MissionDocument& document, const std::string& path, std::ostream& err) {
+    const Outcome saved = SaveMission(document, path);
+    if (!saved.ok) {
+        err << saved.message << '\n';
+        return CLI_FAILED;
+    }
+    return CLI_OK;
 }
 
 } // namespace sortiecraft
