@@ -1,6 +1,6 @@
 #include "cli/json_text_out.hpp"
 
-#include "cli/text_encoding.hpp"
+#include "common/utf8.hpp"
 
 #include <charconv>
 
@@ -146,7 +146,7 @@ void JsonTextOut::quoted(std::string_view latin1) {
                 text_ += DIGITS[byte >> 4];
                 text_ += DIGITS[byte & 0x0F];
             } else {
-                AppendLatin1AsUtf8(text_, byte);
+                AppendUtf8(text_, byte);
             }
         }
     }

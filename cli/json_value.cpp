@@ -1,5 +1,7 @@
 #include "cli/json_value.hpp"
 
+#include "common/utf8.hpp"
+
 #include <charconv>
 
 namespace sortiecraft {
@@ -23,24 +25,6 @@ struct SyntaxError {
     std::size_t offset;
     std::string message;
 };
-
-void AppendUtf8(std::string& text, char32_t character) {
-    if (character < 0x80) {
-        text += static_cast<char>(character);
-    } else if (character < 0x800) {
-        text += static_cast<char>(0xC0 | (character >> 6));
-        text += static_cast<char>(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-        text += static_cast<char>(0xE0 | (character >> 12));
-        text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (character & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (character >> 18));
-        text += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (character & 0x3F));
-    }
-}
 
 // The length of the UTF-8 sequence at text[at], or 0 when it is not a valid one.
 std::size_t Utf8Length(std::string_view text, std::size_t at) {

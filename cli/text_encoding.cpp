@@ -1,40 +1,20 @@
 #include "cli/text_encoding.hpp"
 
+#include "common/utf8.hpp"
 #include "common/windows_1252.hpp"
 
 namespace sortiecraft {
-
-void AppendLatin1AsUtf8(std::string& utf8, unsigned char byte) {
-    if (byte < 0x80) {
-        utf8 += static_cast<char>(byte);
-    } else {
-        utf8 += static_cast<char>(0xC0 | (byte >> 6));
-        utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-}
 
 std::string Latin1ToUtf8(std::string_view text) {
     std::string utf8;
     utf8.reserve(text.size());
     for (const char character : text) {
-        AppendLatin1AsUtf8(utf8, static_cast<unsigned char>(character));
+        AppendUtf8(utf8, static_cast<unsigned char>(character));
     }
     return utf8;
 }
 
 namespace {
-
-// The character that starts at text[at], valid UTF-8 as the JSON reader leaves its strings;
-// at moves past it.
-char32_t NextCharacter(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    const int continuation = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t character = continuation == 0 ? lead : lead & (0x3F >> continuation);
-    for (int k = 0; k < continuation && at < text.size(); ++k) {
-        character = (character << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    return character;
-}
 
 int HexDigit(char digit) {
     if (digit >= '0' && digit <= '9') {
@@ -55,7 +35,7 @@ MissionText MissionTextFromUtf8(std::string_view utf8) {
     MissionText text;
     text.bytes.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
-        const char32_t character = NextCharacter(utf8, at);
+        const char32_t character = NextUtf8Character(utf8, at);
         if (character <= 0xFF) {
             text.bytes += static_cast<char>(character);
         } else if (const std::optional<unsigned char> byte = ByteOf1252(character)) {

@@ -12,8 +12,6 @@ namespace sortiecraft {
 // Mission texts are 8-bit. Taking every byte as Latin-1 maps each to exactly one character, so
 // no byte is lost and the result is always valid UTF-8.
 std::string Latin1ToUtf8(std::string_view text);
-// Appends the UTF-8 of the character a Latin-1 byte stands for.
-void AppendLatin1AsUtf8(std::string& utf8, unsigned char byte);
 
 // The bytes a mission stores for a UTF-8 text: a character up to U+00FF as the byte of its
 // number, the reverse of Latin1ToUtf8, and the other characters of Windows-1252, the game's code
