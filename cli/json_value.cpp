@@ -3,6 +3,8 @@
 #include "common/utf8.hpp"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace sortiecraft {
 
@@ -58,6 +60,33 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
     }
     const bool surrogate = character >= 0xD800 && character < 0xE000;
     return character < least || character > 0x10FFFF || surrogate ? 0 : length;
+}
+
+// Where the run of ASCII characters that a string holds as they are, starting at at, ends: eight
+// bytes at a time while none of them is a quote, a backslash, a control character or beyond ASCII.
+std::size_t PlainRunEnd(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t ONES = 0x0101010101010101;
+    constexpr std::uint64_t HIGHS = 0x8080808080808080;
+    const auto hasZeroByte = [](std::uint64_t word) { return (word - ONES) & ~word & HIGHS; };
+    while (at + sizeof(std::uint64_t) <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t special = (word & HIGHS) | ((word - 0x20 * ONES) & ~word & HIGHS) |
+                                      hasZeroByte(word ^ ('"' * ONES)) |
+                                      hasZeroByte(word ^ ('\\' * ONES));
+        if (special != 0) {
+            break;
+        }
+        at += sizeof word;
+    }
+    while (at < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') {
+            break;
+        }
+        ++at;
+    }
+    return at;
 }
 
 } // namespace
@@ -282,17 +311,18 @@ class JsonParser {
             if (at_ >= text_.size()) {
                 failAt(opening, "a string that is never closed");
             }
+            // A run of plain ASCII, most of any text, is passed over in one tight loop.
+            const std::size_t run = PlainRunEnd(text_, at_);
+            if (run != at_) {
+                if (unescaped != nullptr) {
+                    unescaped->append(text_.substr(at_, run - at_));
+                }
+                at_ = run;
+                continue;
+            }
             const char character = text_[at_];
             if (character == '"') {
                 break;
-            }
-            if (character >= 0x20 && character != '\\' &&
-                static_cast<unsigned char>(character) < 0x80) {
-                if (unescaped != nullptr) {
-                    *unescaped += character;
-                }
-                ++at_;
-                continue;
             }
             if (static_cast<unsigned char>(character) < 0x20) {
                 fail("a control character in a string; write it as an escape such as \\n");

@@ -159,12 +159,24 @@ void RecordFromJson::read(const JsonValue& object, const JsonPath& path,
         fieldsMet.emplace_back(part.fields.size());
     }
     std::vector<std::string_view> otherNamesMet;
+    // A dump names the fields in their table's order, so the field after the last one found is
+    // tried before the index.
+    std::vector<std::size_t> nextField(parts.size());
     const auto findField =
-        [&parts](std::string_view name) -> std::pair<std::size_t, const FieldInfo*> {
+        [&parts, &nextField](std::string_view name) -> std::pair<std::size_t, const FieldInfo*> {
         for (std::size_t k = 0; k < parts.size(); ++k) {
-            const FieldIndex& index = IndexOf(parts[k].fields);
-            if (const auto found = index.find(name); found != index.end()) {
-                return {k, found->second};
+            const std::vector<FieldInfo>& fields = parts[k].fields;
+            const FieldInfo* found = nullptr;
+            if (nextField[k] < fields.size() && fields[nextField[k]].name == name) {
+                found = &fields[nextField[k]];
+            } else {
+                const FieldIndex& index = IndexOf(fields);
+                const auto indexed = index.find(name);
+                found = indexed == index.end() ? nullptr : indexed->second;
+            }
+            if (found != nullptr) {
+                nextField[k] = static_cast<std::size_t>(found - fields.data()) + 1;
+                return {k, found};
             }
         }
         return {parts.size(), nullptr};
@@ -402,10 +414,10 @@ void RecordFromJson::compare(const GivenChoice& choice, const JsonPath& parent) 
     const FieldInfo& field = *choice.field;
     const int value = ReadFieldNumber(choice.record, field);
     const std::optional<std::string> row = ChoiceText(document_, choice.record, field, value);
-    const std::string shown = row ? Latin1ToUtf8(*row) : std::string();
-    if (row && shown == choice.text) {
+    if (row && *row == MissionTextFromUtf8(choice.text).bytes) {
         return;
     }
+    const std::string shown = row ? Latin1ToUtf8(*row) : std::string();
     warning(choice.offset, Member(parent, field.name),
             "the text " + Quoted(choice.text) + " is not the row of value " +
                 std::to_string(value) + ", which " +

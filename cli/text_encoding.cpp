@@ -3,6 +3,8 @@
 #include "common/utf8.hpp"
 #include "common/windows_1252.hpp"
 
+#include <algorithm>
+
 namespace sortiecraft {
 
 std::string Latin1ToUtf8(std::string_view text) {
@@ -33,6 +35,12 @@ int HexDigit(char digit) {
 
 MissionText MissionTextFromUtf8(std::string_view utf8) {
     MissionText text;
+    // ASCII is the same in both.
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char character) { return static_cast<unsigned char>(character) < 0x80; })) {
+        text.bytes = utf8;
+        return text;
+    }
     text.bytes.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         const char32_t character = NextUtf8Character(utf8, at);
