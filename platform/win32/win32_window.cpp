@@ -143,7 +143,9 @@ void Win32Window::placeOnFirstShow() {
 void Win32Window::show() {
     placeOnFirstShow();
     // Showing or hiding costs Wine a trip to its server even when nothing changes.
-    if (!isVisible()) {
+    if (hiding_) {
+        hiding_ = false;
+    } else if (!isVisible()) {
         ShowWindow(handle_, SW_SHOW);
     }
     if (IsTopLevel(handle_) && GetForegroundWindow() != handle_) {
@@ -156,14 +158,30 @@ void Win32Window::show() {
 }
 
 void Win32Window::hide() {
-    if (isVisible()) {
-        ShowWindow(handle_, SW_HIDE);
+    if (!isVisible()) {
+        return;
     }
+    if (IsTopLevel(handle_)) {
+        ShowWindow(handle_, SW_HIDE);
+        return;
+    }
+    // A window that switches pages hides them all and shows one again: hiding a page and
+    // showing it again repaints it whole, which under Wine costs more than all the rest of the
+    // switch. So a child window is hidden at the next turn of the event loop, before anything is
+    // drawn or any input is handled, and only if it has not been shown again by then.
+    hiding_ = true;
+    PostMessageW(handle_, WM_FINISH_HIDING, 0, 0);
 }
 
 bool Win32Window::isVisible() const {
     // The window's own flag: a page inside a hidden window still says it is shown.
-    return (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
+    return !hiding_ && (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32Window::finishHiding() {
+    if (std::exchange(hiding_, false)) {
+        ShowWindow(handle_, SW_HIDE);
+    }
 }
 
 void Win32Window::setFocus(int controlId) {

@@ -69,6 +69,9 @@ bool HandleCommon(Win32Window& window, HWND handle, UINT message, LPARAM lParam)
     case WM_RUN_DRAWN_TASKS:
         window.runDrawnTasks();
         return true;
+    case WM_FINISH_HIDING:
+        window.finishHiding();
+        return true;
     case WM_NCDESTROY:
         RemovePropW(handle, SAVED_FOCUS_PROPERTY);
         window.detach();
