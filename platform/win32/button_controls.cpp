@@ -8,19 +8,20 @@ void ButtonControl::setChecked(bool checked) {
     // A button redraws itself at once when checked, even to the state it has.
     if (isChecked() != checked) {
         SendMessageW(handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        checked_.reset();
     }
 }
 
 bool ButtonControl::isChecked() const {
-    return SendMessageW(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (!checked_) {
+        checked_ = SendMessageW(handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    return *checked_;
 }
 
 void ButtonControl::setText(std::string_view text) {
-    const std::string caption = platform::LiteralCaption(text);
     // Pages set their captions at every load, mostly to what they already read.
-    if (TextOf(handle()) != caption) {
-        SetTextOf(handle(), caption);
-    }
+    SetTextOf(handle(), platform::LiteralCaption(text));
 }
 
 void ButtonControl::onCommand(int code, platform::WindowListener* listener) {
@@ -39,6 +40,22 @@ bool ButtonControl::onKey(WPARAM key, platform::WindowListener* /*listener*/) {
     return true;
 }
 
+void EditControl::setText(std::string_view text) {
+    // Pages load every control each time they show a record, mostly with what it already says;
+    // setting a text costs a repaint and, under Wine, a trip to its server.
+    if (const std::wstring wide = WideFrom1252(text); shownText() != wide) {
+        changeByProgram([&] { SetWindowTextW(handle(), wide.c_str()); });
+        shown_.reset();
+    }
+}
+
+const std::wstring& EditControl::shownText() const {
+    if (!shown_) {
+        shown_ = WideTextOf(handle());
+    }
+    return *shown_;
+}
+
 void EditControl::setLimit(int characters) {
     if (characters == limit_) {
         return;
@@ -50,7 +67,11 @@ void EditControl::setLimit(int characters) {
 }
 
 void EditControl::onCommand(int code, platform::WindowListener* listener) {
-    if (code == EN_CHANGE && !isChangedByProgram() && listener != nullptr) {
+    if (code != EN_CHANGE) {
+        return;
+    }
+    shown_.reset();
+    if (!isChangedByProgram() && listener != nullptr) {
         listener->onEdited(id());
     }
 }

@@ -16,6 +16,8 @@ constexpr RowMessages LIST_BOX_MESSAGES = {LB_RESETCONTENT, LB_INSERTSTRING, LB_
 } // namespace
 
 void Rows::insert(int position, std::string_view text) {
+    finishDeselecting();
+    shownSelection_.reset();
     const std::wstring wide = WideFrom1252(text);
     const int at = position < 0 || position > count() ? count() : position;
     if (SendMessageW(handle_, messages_.insert, static_cast<WPARAM>(at),
@@ -25,24 +27,29 @@ void Rows::insert(int position, std::string_view text) {
 }
 
 void Rows::remove(int position) {
+    finishDeselecting();
+    shownSelection_.reset();
     if (SendMessageW(handle_, messages_.remove, static_cast<WPARAM>(position), 0) >= 0) {
         shown_.erase(shown_.begin() + position);
     }
 }
 
-void Rows::replace(std::span<const std::string_view> rows) {
+bool Rows::replace(std::span<const std::string_view> rows) {
     if (std::equal(shown_.begin(), shown_.end(), rows.begin(), rows.end())) {
-        select(-1);
-        return;
+        deselecting_ = shownSelection() >= 0;
+        return deselecting_;
     }
+    deselecting_ = false;
     SendMessageW(handle_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(handle_, messages_.reset, 0, 0);
+    shownSelection_.reset();
     shown_.clear();
     for (const std::string_view row : rows) {
         insert(count(), row);
     }
     SendMessageW(handle_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(handle_, nullptr, TRUE);
+    return false;
 }
 
 int Rows::count() const {
@@ -55,20 +62,52 @@ std::string Rows::text(int row) const {
 
 void Rows::select(int row) {
     const int existing = row >= 0 && row < count() ? row : -1;
-    if (existing != selected()) {
+    deselecting_ = false;
+    if (existing != shownSelection()) {
         SendMessageW(handle_, messages_.select, static_cast<WPARAM>(existing), 0);
+        shownSelection_.reset();
     }
 }
 
 int Rows::selected() const {
-    const LRESULT row = SendMessageW(handle_, messages_.selected, 0, 0);
-    return row < 0 ? -1 : static_cast<int>(row);
+    return deselecting_ ? -1 : shownSelection();
+}
+
+void Rows::finishDeselecting() {
+    if (std::exchange(deselecting_, false)) {
+        SendMessageW(handle_, messages_.select, static_cast<WPARAM>(-1), 0);
+        shownSelection_.reset();
+    }
+}
+
+void Rows::settleForNotification(bool userChose) {
+    shownSelection_.reset();
+    if (userChose) {
+        deselecting_ = false;
+    } else {
+        finishDeselecting();
+    }
+}
+
+int Rows::shownSelection() const {
+    if (!shownSelection_) {
+        const LRESULT row = SendMessageW(handle_, messages_.selected, 0, 0);
+        shownSelection_ = row < 0 ? -1 : static_cast<int>(row);
+    }
+    return *shownSelection_;
 }
 
 ListBoxControl::ListBoxControl(HWND handle, int id)
     : Win32Control(handle, id), rows_(handle, LIST_BOX_MESSAGES) {}
 
+void ListBoxControl::replaceRows(std::span<const std::string_view> rows) {
+    if (rows_.replace(rows)) {
+        holdToNextTurn();
+    }
+}
+
 void ListBoxControl::onCommand(int code, platform::WindowListener* listener) {
+    rows_.settleForNotification(code == LBN_SELCHANGE || code == LBN_DBLCLK);
     if (listener == nullptr) {
         return;
     }
@@ -111,8 +150,16 @@ void ComboBoxControl::deleteRow(int position) {
 }
 
 void ComboBoxControl::replaceRows(std::span<const std::string_view> rows) {
-    changeByProgram([&] { rows_.replace(rows); });
+    bool held = false;
+    changeByProgram([&] { held = rows_.replace(rows); });
     known_ = -1;
+    if (held) {
+        holdToNextTurn();
+    }
+}
+
+void ComboBoxControl::finishHeldChange() {
+    changeByProgram([&] { rows_.finishDeselecting(); });
 }
 
 void ComboBoxControl::setSelection(int row) {
@@ -123,11 +170,16 @@ void ComboBoxControl::setSelection(int row) {
         // selected; selecting shows the row's text again.
         if (editable_) {
             SetTextOf(handle(), known_ < 0 ? std::string() : rows_.text(known_));
+            // A text put into the field makes the control select a row that reads like it.
+            rows_.forgetShownSelection();
         }
     });
 }
 
 void ComboBoxControl::onCommand(int code, platform::WindowListener* listener) {
+    changeByProgram([&] {
+        rows_.settleForNotification(code == CBN_SELCHANGE || code == CBN_EDITCHANGE);
+    });
     switch (code) {
     case CBN_DROPDOWN:
         if (listener != nullptr) {
@@ -186,6 +238,7 @@ void ComboBoxControl::followTypedText(platform::WindowListener* listener) {
     }
     // Selecting in the list itself leaves the field, and the caret in it, as typed.
     SendMessageW(parts.hwndList, LB_SETCURSEL, static_cast<WPARAM>(known_), 0);
+    rows_.forgetShownSelection();
     if (known_ != before && listener != nullptr) {
         listener->onSelectionChanged(id());
     }

@@ -3,6 +3,7 @@
 #include "platform/controls.hpp"
 #include "platform/win32/win32_control.hpp"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,18 +30,35 @@ class Rows {
     void remove(int position);
     // The rows of the mission's lists are put in again and again, mostly as they were: rows that
     // read as the shown ones only lose the selection, and new ones go in with the control
-    // drawing once, not at every row.
-    void replace(std::span<const std::string_view> rows);
+    // drawing once, not at every row. Rows put in as they were are mostly given back the row
+    // they showed at once, so that loss is only held: returns whether it is, to be made by
+    // finishDeselecting unless a row is selected first.
+    bool replace(std::span<const std::string_view> rows);
     int count() const;
     std::string text(int row) const;
     // A row that does not exist selects none: some versions of the control keep the old
     // selection when asked for a row past the end, so that is never asked of it.
     void select(int row);
+    // The selected row, or -1, as the program made it: a held loss of the selection counts.
     int selected() const;
+    bool isDeselecting() const { return deselecting_; }
+    void finishDeselecting();
+    // A notification of the control: the user acted on it, or the focus moved. When the user
+    // picked a row or typed, the control shows what the user chose, and a held loss of the
+    // selection is dropped; otherwise it is made now.
+    void settleForNotification(bool userChose);
+
+    // The control's selection changed in a way it did not tell of: it is read again.
+    void forgetShownSelection() { shownSelection_.reset(); }
 
   private:
+    // The row the control itself shows selected, or -1; read once after each change.
+    int shownSelection() const;
+
     HWND handle_;
     const RowMessages& messages_;
+    bool deselecting_ = false;
+    mutable std::optional<int> shownSelection_;
     // What the rows read, kept beside the control: every change of the rows goes through here,
     // so the count and the texts are read from it without asking the control.
     std::vector<std::string> shown_;
@@ -55,8 +73,9 @@ class ListBoxControl final : public Win32Control, public platform::ListBox {
     std::string rowText(int row) const override { return rows_.text(row); }
     void setSelection(int row) override { rows_.select(row); }
     int selection() const override { return rows_.selected(); }
-    void replaceRows(std::span<const std::string_view> rows) override { rows_.replace(rows); }
+    void replaceRows(std::span<const std::string_view> rows) override;
     void onCommand(int code, platform::WindowListener* listener) override;
+    void finishHeldChange() override { rows_.finishDeselecting(); }
     // Enter opens the selected row, as a double-click does; Delete is reported as such.
     bool onKey(WPARAM key, platform::WindowListener* listener) override;
 
@@ -78,8 +97,12 @@ class ComboBoxControl final : public Win32Control, public platform::ComboBox {
     void setSelection(int row) override;
     int selection() const override { return rows_.selected(); }
     void replaceRows(std::span<const std::string_view> rows) override;
-    std::string editText() const override { return TextOf(handle()); }
+    // A selector losing its selection loses its field's text with it.
+    std::string editText() const override {
+        return rows_.isDeselecting() ? std::string() : TextOf(handle());
+    }
     void onCommand(int code, platform::WindowListener* listener) override;
+    void finishHeldChange() override;
 
   private:
     void followTypedText(platform::WindowListener* listener);

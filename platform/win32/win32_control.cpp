@@ -1,6 +1,9 @@
 #include "platform/win32/win32_control.hpp"
 
 #include "platform/win32/wide_1252.hpp"
+#include "platform/win32/win32_window.hpp"
+
+#include <utility>
 
 namespace sortiecraft::win32 {
 
@@ -23,10 +26,17 @@ void SetTextOf(HWND handle, std::string_view text) {
     }
 }
 
+void Win32Control::holdToNextTurn() const {
+    if (Win32Window* window = Win32Window::Of(GetParent(handle_)); window != nullptr) {
+        window->finishHeldChangesAtNextTurn();
+    }
+}
+
 void Win32Control::changeByProgram(const std::function<void()>& change) {
-    changedByProgram_ = true;
+    // A change may be made while another is under way, from a notification the other raised.
+    const bool outer = std::exchange(changedByProgram_, true);
     change();
-    changedByProgram_ = false;
+    changedByProgram_ = outer;
 }
 
 } // namespace sortiecraft::win32

@@ -31,12 +31,23 @@ class Win32Control {
     // sees it. Returns whether the control took the key, which then goes no further. The
     // listener may be null.
     virtual bool onKey(WPARAM /*key*/, platform::WindowListener* /*listener*/) { return false; }
+    // Makes a change held by holdToNextTurn, if it is still to be made.
+    virtual void finishHeldChange() {}
+    // A button of the window was clicked: an auto radio button unchecks the others of its group
+    // without a word to them.
+    virtual void onButtonClickedInWindow() {}
 
   protected:
     // Runs a change the program makes to the control; the notifications it raises arrive while
     // isChangedByProgram holds.
     void changeByProgram(const std::function<void()>& change);
     bool isChangedByProgram() const { return changedByProgram_; }
+    // The window logic often undoes a change within the same event, as when it puts in a
+    // selector's rows as they were and selects the row it showed. A change the control holds
+    // instead of making is made by finishHeldChange at the next turn of the event loop, before
+    // anything is drawn or any input is handled; until then the control tells the program what
+    // the change would make it tell.
+    void holdToNextTurn() const;
 
   private:
     HWND handle_;

@@ -170,7 +170,7 @@ void Win32Window::hide() {
     // switch. So a child window is hidden at the next turn of the event loop, before anything is
     // drawn or any input is handled, and only if it has not been shown again by then.
     hiding_ = true;
-    PostMessageW(handle_, WM_FINISH_HIDING, 0, 0);
+    finishHeldChangesAtNextTurn();
 }
 
 bool Win32Window::isVisible() const {
@@ -178,9 +178,19 @@ bool Win32Window::isVisible() const {
     return !hiding_ && (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void Win32Window::finishHiding() {
+void Win32Window::finishHeldChangesAtNextTurn() {
+    if (!std::exchange(finishPosted_, true)) {
+        PostMessageW(handle_, WM_FINISH_HELD_CHANGES, 0, 0);
+    }
+}
+
+void Win32Window::finishHeldChanges() {
+    finishPosted_ = false;
     if (std::exchange(hiding_, false)) {
         ShowWindow(handle_, SW_HIDE);
+    }
+    for (const auto& [id, control] : controls_) {
+        control->finishHeldChange();
     }
 }
 
@@ -237,6 +247,11 @@ void Win32Window::runWhenDrawn(std::function<void()> task) {
 }
 
 void Win32Window::controlCommand(int controlId, int code) {
+    if (code == BN_CLICKED) {
+        for (const auto& [id, control] : controls_) {
+            control->onButtonClickedInWindow();
+        }
+    }
     const auto found = controls_.find(controlId);
     if (found != controls_.end()) {
         found->second->onCommand(code, listener_);

@@ -16,8 +16,9 @@ namespace sortiecraft::win32 {
 
 // Posted to a window once it has been drawn, to run the tasks that waited for that.
 inline constexpr UINT WM_RUN_DRAWN_TASKS = WM_APP + 1;
-// Posted to a child window that was hidden, to hide it at the next turn of the event loop.
-inline constexpr UINT WM_FINISH_HIDING = WM_APP + 2;
+// Posted to a window to make the changes that it, or its controls, held to the next turn of the
+// event loop (Win32Control::holdToNextTurn).
+inline constexpr UINT WM_FINISH_HELD_CHANGES = WM_APP + 2;
 
 // A window of the platform interface on a Win32 window: a dialog made from a template, or the
 // main window. The window procedures hand it the messages that concern the window logic.
@@ -69,7 +70,10 @@ class Win32Window final : public platform::Window {
     void fileDropped(const std::string& path);
     void drawn();
     void runDrawnTasks();
-    void finishHiding();
+    // Posts WM_FINISH_HELD_CHANGES, once for all the changes held in one turn: under Wine every
+    // posted message is a trip to its server.
+    void finishHeldChangesAtNextTurn();
+    void finishHeldChanges();
     // The handle is gone (WM_NCDESTROY).
     void detach();
 
@@ -91,6 +95,7 @@ class Win32Window final : public platform::Window {
     bool placed_ = false;
     // A child window hidden by the program and not yet by the system (hide).
     bool hiding_ = false;
+    bool finishPosted_ = false;
     // The control the program last gave the focus, which a hidden window gives it when shown.
     int namedFocus_ = -1;
 };

@@ -69,8 +69,8 @@ bool HandleCommon(Win32Window& window, HWND handle, UINT message, LPARAM lParam)
     case WM_RUN_DRAWN_TASKS:
         window.runDrawnTasks();
         return true;
-    case WM_FINISH_HIDING:
-        window.finishHiding();
+    case WM_FINISH_HELD_CHANGES:
+        window.finishHeldChanges();
         return true;
     case WM_NCDESTROY:
         RemovePropW(handle, SAVED_FOCUS_PROPERTY);

@@ -88,5 +88,54 @@ TEST_P(PlatformContract, TheSelectionFollowsItsRowThroughInsertsAndDeletes) {
     }
 }
 
+// Pages put the rows of the mission's lists in again at every load, mostly as they were, and
+// select the row the record names, mostly the one selected before.
+TEST_P(PlatformContract, RowsPutInAgainAsTheyWereSelectNoRowUntilTheProgramOrTheUserSelectsOne) {
+    enum class Then { Nothing, ProgramSelectsTheSameRow, ProgramSelectsAnother, UserPicks };
+    struct Case {
+        Then then;
+        int selected;
+    };
+    constexpr Case cases[] = {
+        {Then::Nothing, -1},
+        {Then::ProgramSelectsTheSameRow, 1},
+        {Then::ProgramSelectsAnother, 2},
+        {Then::UserPicks, 2},
+    };
+    constexpr std::string_view texts[] = {"Red", "Gold", "Blue"};
+    form().show();
+    for (const int id : ROW_CONTROLS) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "control " << id << ", then " << static_cast<int>(c.then));
+            platform::RowControl& rows = Rows(form(), id);
+            rows.replaceRows(texts);
+            rows.setSelection(1);
+            driver().drawWindows();
+
+            rows.replaceRows(texts);
+            if (c.then == Then::ProgramSelectsTheSameRow || c.then == Then::ProgramSelectsAnother) {
+                rows.setSelection(c.selected);
+            } else if (c.then == Then::UserPicks && id == IDC_SORTED_LIST) {
+                driver().selectListRow(form(), id, c.selected);
+            } else if (c.then == Then::UserPicks) {
+                driver().pickRow(form(), id, c.selected);
+            }
+            // As the program leaves it, and as it stays once the event loop has run.
+            for (const char* when : {"at once", "after the event loop"}) {
+                SCOPED_TRACE(when);
+                EXPECT_EQ(RowTexts(rows), (Texts{"Red", "Gold", "Blue"}));
+                EXPECT_EQ(rows.selection(), c.selected);
+                // What the field of an editable selector holds once its rows are replaced is not
+                // said; a selected row shows its text there.
+                if (id != IDC_SORTED_LIST && c.selected >= 0) {
+                    EXPECT_EQ(form().comboBox(id).editText(), rows.rowText(c.selected));
+                }
+                driver().drawWindows();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace sortiecraft::contract

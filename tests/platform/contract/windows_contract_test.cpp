@@ -46,6 +46,15 @@ TEST_P(PlatformContract, WindowsStartAsTheirTemplateSaysAndKeepTheirControlsWhil
     page->show();
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->edit(IDC_PAGE_EDIT).text(), "kept");
+    // Hidden and shown again within one event, as a window switching pages does, and hidden for
+    // good; each as it is once the event loop has run.
+    page->hide();
+    page->show();
+    driver().drawWindows();
+    EXPECT_TRUE(page->isVisible());
+    page->hide();
+    driver().drawWindows();
+    EXPECT_FALSE(page->isVisible());
     form().hide();
     EXPECT_FALSE(form().isVisible());
 }
