@@ -88,41 +88,48 @@ int RunNew(std::span<const std::string> operands, std::ostream& err) {
     return NewCommand(request, err);
 }
 
-int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
-    CheckRequest request;
+// The operands of check and diff: files, and "--json" for the output as JSON.
+struct FilesAndJson {
+    std::vector<std::string> paths;
+    bool json = false;
+    std::optional<std::string> unknownOption;
+};
+
+FilesAndJson ReadFilesAndJson(std::span<const std::string> operands) {
+    FilesAndJson read;
     for (const std::string& argument : operands) {
         if (argument == "--json") {
-            request.json = true;
+            read.json = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
-            return UsageError(err, "unknown option \"" + argument + "\"", CHECK_USAGE);
+            read.unknownOption = argument;
+            break;
         } else {
-            request.paths.push_back(argument);
+            read.paths.push_back(argument);
         }
     }
-    if (request.paths.empty()) {
+    return read;
+}
+
+int RunCheck(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
+    FilesAndJson read = ReadFilesAndJson(operands);
+    if (read.unknownOption) {
+        return UsageError(err, "unknown option \"" + *read.unknownOption + "\"", CHECK_USAGE);
+    }
+    if (read.paths.empty()) {
         return UsageError(err, "check needs at least one mission file", CHECK_USAGE);
     }
-    return CheckCommand(request, out, err);
+    return CheckCommand({std::move(read.paths), read.json}, out, err);
 }
 
 int RunDiff(std::span<const std::string> operands, std::ostream& out, std::ostream& err) {
-    DiffRequest request;
-    std::vector<std::string> paths;
-    for (const std::string& argument : operands) {
-        if (argument == "--json") {
-            request.json = true;
-        } else if (argument.size() > 1 && argument.front() == '-') {
-            return UsageError(err, "unknown option \"" + argument + "\"", DIFF_USAGE);
-        } else {
-            paths.push_back(argument);
-        }
+    const FilesAndJson read = ReadFilesAndJson(operands);
+    if (read.unknownOption) {
+        return UsageError(err, "unknown option \"" + *read.unknownOption + "\"", DIFF_USAGE);
     }
-    if (paths.size() != 2) {
+    if (read.paths.size() != 2) {
         return UsageError(err, "diff takes two mission files", DIFF_USAGE);
     }
-    request.fromPath = paths[0];
-    request.toPath = paths[1];
-    return DiffCommand(request, out, err);
+    return DiffCommand({read.paths[0], read.paths[1], read.json}, out, err);
 }
 
 } // namespace
