@@ -39,17 +39,12 @@ class GlobalGoalsWindow : public platform::WindowListener, public EditingWindow 
     // The goal the window shows, or none while it is hidden.
     std::optional<ShownGoal> shownGoal() const { return shown_; }
 
-    // Keeps what the controls hold in the shown goal; false when a text was refused.
+    // EditingWindow, on the shown goal. missionRestored also follows flight groups deleted or
+    // moved once the window stored; namesChanged shows team and flight group names.
     bool storeOpenRecord() override;
-    // The mission was replaced: the window closes without storing.
     void missionReplaced() override;
-    // The mission changed under the window (an undo or a redo, or flight groups deleted or
-    // moved once the window stored): it shows the goal afresh.
     void missionRestored() override;
-    // Whether storing now would change the shown goal.
     bool holdsChange() const override;
-    // Team and flight group names show as the mission now gives them, whatever the controls
-    // hold.
     void namesChanged() override;
 
     void onClicked(int controlId) override;

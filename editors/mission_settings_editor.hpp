@@ -29,15 +29,10 @@ class MissionSettingsEditor : public platform::WindowListener, public EditingWin
     void open();
     bool isOpen() const { return open_; }
 
-    // The mission was replaced: the window closes without storing.
+    // EditingWindow, on the header.
     void missionReplaced() override;
-    // Before a save, an undo or anything that replaces the mission: keeps what the controls hold
-    // in the header, and gives false when a text was refused.
     bool storeOpenRecord() override;
-    // The header may have changed under the window (an undo or a redo): an open window shows it
-    // afresh.
     void missionRestored() override;
-    // Whether storing now would change the header.
     bool holdsChange() const override;
 
     void onClicked(int controlId) override;

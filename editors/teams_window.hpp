@@ -32,13 +32,10 @@ class TeamsWindow : public platform::WindowListener, public EditingWindow {
     // The team the window shows, or none while it is hidden.
     std::optional<int> shownTeam() const { return team_; }
 
-    // Keeps what the controls hold in the shown team; false when a text was refused.
+    // EditingWindow, on the shown team.
     bool storeOpenRecord() override;
-    // The mission was replaced: the window closes without storing.
     void missionReplaced() override;
-    // An undo or redo changed the mission under the window: it shows the team afresh.
     void missionRestored() override;
-    // Whether storing now would change the shown team.
     bool holdsChange() const override;
 
     void onClicked(int controlId) override;
