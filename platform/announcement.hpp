@@ -15,6 +15,7 @@ enum class AnnouncedRole {
     EditableText,
     List,
     StaticText,
+    Graphic, // a picture the program draws, such as the map
     Other, // anything a backend reports that none of the above stands for
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/canvas.hpp"
 #include "platform/controls.hpp"
 
 #include <functional>
@@ -53,6 +54,7 @@ class Window {
     virtual Button& button(int id) = 0;
     virtual StaticText& staticText(int id) = 0;
     virtual TabControl& tabControl(int id) = 0;
+    virtual Canvas& canvas(int id) = 0;
 
     virtual void show() = 0;
     virtual void hide() = 0;

@@ -29,6 +29,7 @@ enum class ControlKind {
     DropDownCombo, // a selector with an edit field
     ListBox,
     TabControl,
+    Canvas, // drawn by the program; takes mouse and keys
 };
 
 // A selector's rectangle, as in a Win32 dialog template, is as tall as the selector with its list

@@ -37,6 +37,8 @@ AnnouncedRole RoleOf(ControlKind kind) {
     case ControlKind::TabControl:
         // The pane that holds the pages; each tab of its strip is heard by its own text.
         return AnnouncedRole::Pane;
+    case ControlKind::Canvas:
+        return AnnouncedRole::Graphic;
     case ControlKind::GroupBox:
         break;
     }

@@ -50,6 +50,9 @@ void HeadlessDesktop::drawWindows() {
     for (const std::function<void()>& task : tasks) {
         task();
     }
+    for (HeadlessWindow* window : registry_->all()) {
+        window->paintStaleCanvases();
+    }
 }
 
 void HeadlessDesktop::showMessage(std::string_view text, std::string_view caption,

@@ -73,7 +73,8 @@ class HeadlessDesktop : public platform::Desktop {
 
     // A turn of the event loop that draws the screen: the windows on screen run the tasks that
     // wait for their drawing. The tasks are all taken before any runs, so a task that builds or
-    // shows windows leaves their drawing to the next turn, as a real event loop does.
+    // shows windows leaves their drawing to the next turn, as a real event loop does. Then every
+    // stale canvas on screen is painted.
     void drawWindows();
 
     // Queues the answer of the next file dialog; std::nullopt cancels it. A dialog with no

@@ -115,6 +115,13 @@ void HeadlessWindow::buildControls() {
                         .try_emplace(control.id, std::in_place_type<HeadlessTabControl>, control.id)
                         .second;
             break;
+        case ControlKind::Canvas:
+            // An 8-point font's dialog unit at 96 dots an inch: 6 by 13 pixels a character.
+            built = controls_
+                        .try_emplace(control.id, std::in_place_type<HeadlessCanvas>,
+                                     control.rect.width * 3 / 2, control.rect.height * 13 / 8)
+                        .second;
+            break;
         case ControlKind::GroupBox:
             break;
         }
@@ -184,6 +191,10 @@ platform::TabControl& HeadlessWindow::tabControl(int id) {
     return find<HeadlessTabControl>(id, "tab control");
 }
 
+HeadlessCanvas& HeadlessWindow::canvas(int id) {
+    return find<HeadlessCanvas>(id, "canvas");
+}
+
 void HeadlessWindow::setFocus(int controlId) {
     if (!controls_.contains(controlId)) {
         throw std::logic_error(name() + " has no control with id " + std::to_string(controlId) +
@@ -218,6 +229,17 @@ std::vector<std::function<void()>> HeadlessWindow::takeTasksOfDrawing() {
         return {};
     }
     return std::exchange(waitingForDrawing_, {});
+}
+
+void HeadlessWindow::paintStaleCanvases() {
+    if (!isOnScreen()) {
+        return;
+    }
+    for (auto& [id, control] : controls_) {
+        if (auto* canvas = std::get_if<HeadlessCanvas>(&control); canvas && canvas->isStale()) {
+            canvas->paint();
+        }
+    }
 }
 
 void HeadlessWindow::userType(int editId, std::string_view text) {
@@ -377,6 +399,24 @@ void HeadlessWindow::pressEscape() const {
     if (window->layout_ != nullptr && window->layout_->kind == resources::WindowKind::TopLevel &&
         window->listener_ != nullptr) {
         window->listener_->onCloseRequested();
+    }
+}
+
+void HeadlessWindow::userMouse(int canvasId, const platform::CanvasMouse& mouse) {
+    HeadlessCanvas& canvas = findForUser<HeadlessCanvas>(canvasId, "canvas");
+    if (mouse.kind == platform::CanvasMouse::Kind::Press) {
+        focused_ = canvasId;
+    }
+    if (canvas.client() != nullptr) {
+        canvas.client()->onMouse(mouse);
+    }
+}
+
+void HeadlessWindow::userCanvasKey(int canvasId, platform::CanvasKey key) {
+    HeadlessCanvas& canvas = findForUser<HeadlessCanvas>(canvasId, "canvas");
+    focused_ = canvasId;
+    if (canvas.client() != nullptr) {
+        canvas.client()->onKey(key);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/headless/headless_button.hpp"
+#include "platform/headless/headless_canvas.hpp"
 #include "platform/headless/headless_combo_box.hpp"
 #include "platform/headless/headless_edit.hpp"
 #include "platform/headless/headless_rows.hpp"
@@ -46,6 +47,8 @@ class HeadlessWindow : public platform::Window {
     HeadlessButton& button(int id) override;
     platform::StaticText& staticText(int id) override;
     platform::TabControl& tabControl(int id) override;
+    // The headless canvas itself, so that tests can paint it and see what was drawn.
+    HeadlessCanvas& canvas(int id) override;
 
     void show() override { visible_ = true; }
     void hide() override { visible_ = false; }
@@ -70,6 +73,8 @@ class HeadlessWindow : public platform::Window {
     // The tasks waiting for this window's drawing, taken out in the order they were given; none
     // until the window has been on screen once, as a window is not drawn before.
     std::vector<std::function<void()>> takeTasksOfDrawing();
+    // Paints each canvas that is stale, when the window is on screen.
+    void paintStaleCanvases();
 
     // The user's side. Each raises the notification a real user action raises, after changing
     // the control the way the toolkit would; a hidden control is still usable here. Acting on a
@@ -115,6 +120,10 @@ class HeadlessWindow : public platform::Window {
     // control's page lies in: a top-level window made from a template hears onCloseRequested,
     // the main window and its pages nothing. Other keys on other controls do nothing.
     void userPressKey(int controlId, Key key);
+    // The mouse on a canvas: its client hears it. A press gives the canvas the focus first.
+    void userMouse(int canvasId, const platform::CanvasMouse& mouse);
+    // A key pressed while the canvas has the focus (which it takes first).
+    void userCanvasKey(int canvasId, platform::CanvasKey key);
     // Main window: an enabled, shown item raises onMenuCommand; a greyed one does nothing, and
     // choosing a hidden one throws: no user can.
     void userChooseMenu(int commandId);
@@ -129,7 +138,7 @@ class HeadlessWindow : public platform::Window {
 
   private:
     using Control = std::variant<HeadlessComboBox, HeadlessListBox, HeadlessEdit, HeadlessButton,
-                                 HeadlessStaticText, HeadlessTabControl>;
+                                 HeadlessStaticText, HeadlessTabControl, HeadlessCanvas>;
 
     void buildControls();
     template <class Kind> Kind& find(int id, std::string_view kindName);

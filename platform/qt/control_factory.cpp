@@ -108,6 +108,8 @@ QWidget* ControlFactory::create(const ControlTemplate& control) {
         return listBox(control);
     case ControlKind::TabControl:
         return tabs(control);
+    case ControlKind::Canvas:
+        throw std::logic_error("The Qt backend builds no canvas yet");
     }
     throw std::logic_error("A control template has an unknown kind");
 }

@@ -81,6 +81,10 @@ platform::TabControl& QtWindow::tabControl(int id) {
     return platform::ControlAs<platform::TabControl>(controls_, id, "tab control");
 }
 
+platform::Canvas& QtWindow::canvas(int id) {
+    return platform::ControlAs<platform::Canvas>(controls_, id, "canvas");
+}
+
 void QtWindow::show() {
     root_->show();
     if (root_->isWindow()) {

@@ -30,6 +30,7 @@ class QtWindow final : public platform::Window {
     platform::Button& button(int id) override;
     platform::StaticText& staticText(int id) override;
     platform::TabControl& tabControl(int id) override;
+    platform::Canvas& canvas(int id) override;
 
     void show() override;
     void hide() override;

@@ -77,6 +77,8 @@ DWORD KindStyle(const resources::ControlTemplate& control) {
     case ControlKind::TabControl:
         // The pages placed over the strip paint themselves; the strip leaves them alone.
         return WS_CLIPSIBLINGS;
+    case ControlKind::Canvas:
+        return 0;
     }
     return 0;
 }
@@ -101,6 +103,8 @@ const wchar_t* ClassNameOf(ControlKind kind) {
         return L"LISTBOX";
     case ControlKind::TabControl:
         return WC_TABCONTROLW;
+    case ControlKind::Canvas:
+        break;
     }
     return L"STATIC";
 }

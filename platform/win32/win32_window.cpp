@@ -45,6 +45,8 @@ std::unique_ptr<Win32Control> MakeControl(HWND handle, const resources::ControlT
         return std::make_unique<ListBoxControl>(handle, control.id);
     case ControlKind::TabControl:
         return std::make_unique<TabControlControl>(handle, control.id);
+    case ControlKind::Canvas:
+        throw std::logic_error("The Win32 backend builds no canvas yet");
     }
     throw std::logic_error("Unknown control kind");
 }
@@ -119,6 +121,10 @@ platform::StaticText& Win32Window::staticText(int id) {
 
 platform::TabControl& Win32Window::tabControl(int id) {
     return platform::ControlAs<platform::TabControl>(controls_, id, "tab control");
+}
+
+platform::Canvas& Win32Window::canvas(int id) {
+    return platform::ControlAs<platform::Canvas>(controls_, id, "canvas");
 }
 
 void Win32Window::placeOnFirstShow() {

@@ -48,6 +48,7 @@ class Win32Window final : public platform::Window {
     platform::Button& button(int id) override;
     platform::StaticText& staticText(int id) override;
     platform::TabControl& tabControl(int id) override;
+    platform::Canvas& canvas(int id) override;
 
     void show() override;
     void hide() override;

@@ -1,3 +1,4 @@
+#include "contract/canvas_contract.hpp"
 #include "contract/platform_contract.hpp"
 #include "platform/headless/announcements.hpp"
 #include "platform/headless/headless_desktop.hpp"
@@ -43,6 +44,17 @@ class HeadlessDriver : public BackendDriver {
                                           headless::Key::Delete};
         user(window).userPressKey(controlId, KEYS[static_cast<int>(key)]);
     }
+    void canvasMouse(platform::Window& window, int canvasId,
+                     const platform::CanvasMouse& mouse) override {
+        user(window).userMouse(canvasId, mouse);
+    }
+    void canvasKey(platform::Window& window, int canvasId, platform::CanvasKey key) override {
+        user(window).userCanvasKey(canvasId, key);
+    }
+    std::optional<platform::Colour> canvasPixel(platform::Window& /*window*/, int /*canvasId*/,
+                                                platform::CanvasPoint /*at*/) override {
+        return std::nullopt;
+    }
     bool isEnabled(platform::Window& window, int controlId) override {
         return user(window).isEnabled(controlId);
     }
@@ -67,6 +79,7 @@ std::unique_ptr<BackendDriver> MakeHeadlessDriver() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Headless, PlatformContract, testing::Values(&MakeHeadlessDriver));
+INSTANTIATE_TEST_SUITE_P(Headless, CanvasContract, testing::Values(&MakeHeadlessDriver));
 
 } // namespace
 } // namespace sortiecraft::contract

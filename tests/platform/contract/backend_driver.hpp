@@ -5,6 +5,7 @@
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace sortiecraft::contract {
@@ -42,6 +43,18 @@ class BackendDriver {
     virtual void requestClose(platform::Window& window) = 0;
     // Gives the control the focus and presses the key there, with no modifier held.
     virtual void pressKey(platform::Window& window, int controlId, Key key) = 0;
+
+    // The mouse on a canvas as a person uses it: a press or release of the primary button, a
+    // move (with the button held after a press), a double-click (all the toolkit's messages of
+    // one), the wheel turned by notches.
+    virtual void canvasMouse(platform::Window& window, int canvasId,
+                             const platform::CanvasMouse& mouse) = 0;
+    // Gives the canvas the focus and presses the key there.
+    virtual void canvasKey(platform::Window& window, int canvasId, platform::CanvasKey key) = 0;
+    // The colour shown at a point of the canvas once the windows are drawn; none from a backend
+    // that has no pixels.
+    virtual std::optional<platform::Colour> canvasPixel(platform::Window& window, int canvasId,
+                                                        platform::CanvasPoint at) = 0;
 
     // Whether the control takes input, as the user sees it.
     virtual bool isEnabled(platform::Window& window, int controlId) = 0;

@@ -69,6 +69,11 @@ constexpr ControlTemplate PAGE_CONTROLS[] = {
     Control(IDC_PAGE_EDIT, ControlKind::Edit, "", {50, 5, 60, 12}, STYLE_TAB_STOP | STYLE_BORDER),
 };
 
+constexpr ControlTemplate CANVAS_CONTROLS[] = {
+    Control(IDC_CANVAS, ControlKind::Canvas, "", {7, 7, 160, 100}, STYLE_TAB_STOP, "Chart"),
+    Control(IDC_CANVAS_BUTTON, ControlKind::PushButton, "Fit", {7, 112, 40, 14}, STYLE_TAB_STOP),
+};
+
 constexpr resources::WindowTemplate FORM = {
     .id = FORM_TEMPLATE,
     .caption = "Contract Form",
@@ -91,6 +96,17 @@ constexpr resources::WindowTemplate PAGE = {
     .controls = PAGE_CONTROLS,
 };
 
+constexpr resources::WindowTemplate CANVAS = {
+    .id = CANVAS_TEMPLATE,
+    .caption = "Contract Chart",
+    .rect = {0, 0, 174, 133},
+    .font = {"MS Sans Serif", 8},
+    .kind = resources::WindowKind::TopLevel,
+    .visible = false,
+    .minimizeBox = false,
+    .controls = CANVAS_CONTROLS,
+};
+
 } // namespace
 
 const resources::WindowTemplate& FormTemplate() {
@@ -99,6 +115,10 @@ const resources::WindowTemplate& FormTemplate() {
 
 const resources::WindowTemplate& PageTemplate() {
     return PAGE;
+}
+
+const resources::WindowTemplate& CanvasTemplate() {
+    return CANVAS;
 }
 
 } // namespace sortiecraft::contract

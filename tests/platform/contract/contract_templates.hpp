@@ -6,8 +6,9 @@ namespace sortiecraft::contract {
 
 // The suite's own windows, so that it pins the platform's rules without depending on the
 // product's templates. The ids are the suite's; they mean nothing to the product.
-inline constexpr int FORM_TEMPLATE = 9001; // top-level, hidden at start
-inline constexpr int PAGE_TEMPLATE = 9002; // a child page, visible at start, hosted by IDC_TABS
+inline constexpr int FORM_TEMPLATE = 9001;   // top-level, hidden at start
+inline constexpr int PAGE_TEMPLATE = 9002;   // a child page, visible at start, hosted by IDC_TABS
+inline constexpr int CANVAS_TEMPLATE = 9003; // top-level, hidden at start
 
 // Controls of the form.
 inline constexpr int IDC_LIMITED_EDIT = 101;
@@ -31,9 +32,14 @@ inline constexpr int IDC_TABS = 140;
 // Controls of the page.
 inline constexpr int IDC_PAGE_EDIT = 201;
 
+// Controls of the canvas window.
+inline constexpr int IDC_CANVAS = 301;
+inline constexpr int IDC_CANVAS_BUTTON = 302;
+
 inline constexpr char STATUS_TEMPLATE_TEXT[] = "Ready";
 
 const resources::WindowTemplate& FormTemplate();
 const resources::WindowTemplate& PageTemplate();
+const resources::WindowTemplate& CanvasTemplate();
 
 } // namespace sortiecraft::contract
