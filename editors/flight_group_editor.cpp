@@ -42,7 +42,7 @@ const PageEntry PAGE_ENTRIES[FLIGHT_GROUP_PAGE_COUNT] = {
      FlightGroupPart::Conditions, IDC_CONDITION_SLOT},
     {ARRIVAL_DEPARTURE_PAGE, ArrivalDeparturePageBindings, IDC_ARRIVAL_MOTHERSHIP,
      FlightGroupPart::ArrivalDeparture, NO_ID},
-    {WAYPOINTS_PAGE, WaypointsPageBindings, NO_ID, FlightGroupPart::General, NO_ID},
+    {WAYPOINTS_PAGE, WaypointsPageBindings, NO_ID, FlightGroupPart::Waypoints, NO_ID},
     {GOALS_PAGE, GoalsPageBindings, NO_ID, FlightGroupPart::Goals, IDC_GOAL_SLOT,
      GoalsPageBehaviour(), GoalTextsBindings},
     {ORDERS_PAGE, OrdersPageBindings, NO_ID, FlightGroupPart::Orders, IDC_ORDER_SLOT},
@@ -71,7 +71,13 @@ class FlightGroupEditor::PageListener : public platform::WindowListener {
         editor_.pageSelectionChanged(page_, controlId);
     }
     // Check boxes and radio buttons are read at the next store; until then, they are an edit.
-    void onClicked(int /*controlId*/) override { editor_.pageEdited(); }
+    void onClicked(int controlId) override {
+        if (controlId == IDC_SHOW_ON_MAP) {
+            editor_.showOnMap();
+        } else {
+            editor_.pageEdited();
+        }
+    }
     void onEdited(int /*controlId*/) override { editor_.pageEdited(); }
 
   private:
@@ -91,9 +97,8 @@ struct FlightGroupEditor::Page {
          const MissionDocument& document, const PageEntry& entry)
         : window(std::move(pageWindow)), listener(editor, *this), focus(entry.focus),
           behaviour(entry.behaviour) {
-        records.push_back(
-            {PageBindings(*window, document, FlightGroupFields(), entry.bindings()),
-             FlightGroupBytes});
+        records.push_back({PageBindings(*window, document, FlightGroupFields(), entry.bindings()),
+                           FlightGroupBytes});
         if (entry.goalTextsBindings != nullptr) {
             records.push_back({PageBindings(*window, document, FlightGroupGoalTextFields(),
                                             entry.goalTextsBindings()),
@@ -166,6 +171,12 @@ FlightGroupEditor::FlightGroupEditor(platform::Desktop& desktop, MissionDocument
 
 FlightGroupEditor::~FlightGroupEditor() = default;
 
+void FlightGroupEditor::showOnMap() {
+    if (record_ && showOnMap_) {
+        showOnMap_(*record_);
+    }
+}
+
 void FlightGroupEditor::open(int index) {
     record_.open(index);
     loadPages();
@@ -233,9 +244,8 @@ bool FlightGroupEditor::holdsChange() const {
     if (!record_) {
         return false;
     }
-    return std::ranges::any_of(pages_, [this](const auto& page) {
-        return page->holdsChange(document_, *record_);
-    });
+    return std::ranges::any_of(
+        pages_, [this](const auto& page) { return page->holdsChange(document_, *record_); });
 }
 
 void FlightGroupEditor::onClicked(int controlId) {

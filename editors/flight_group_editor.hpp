@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace sortiecraft::editors {
 
@@ -65,6 +66,11 @@ class FlightGroupEditor : public platform::WindowListener, public EditingWindow 
     // The pages that name teams or IFFs show the mission's names, whatever their controls hold.
     void namesChanged() override;
 
+    // Told of the Waypoints page's Show on Map with the open flight group.
+    void setShowOnMap(std::function<void(int flightGroup)> showOnMap) {
+        showOnMap_ = std::move(showOnMap);
+    }
+
     void onClicked(int controlId) override;
     void onTabChanged(int controlId) override;
     void onCloseRequested() override;
@@ -77,6 +83,7 @@ class FlightGroupEditor : public platform::WindowListener, public EditingWindow 
     void pageDropDown(Page& page, int controlId);
     void pageSelectionChanged(Page& page, int controlId);
     void pageEdited();
+    void showOnMap();
 
     void showEditorPage();
     void loadPages();
@@ -94,6 +101,7 @@ class FlightGroupEditor : public platform::WindowListener, public EditingWindow 
     EditedRecord record_;
     std::unique_ptr<platform::Window> window_;
     std::array<std::unique_ptr<Page>, FLIGHT_GROUP_PAGE_COUNT> pages_;
+    std::function<void(int flightGroup)> showOnMap_;
 };
 
 } // namespace sortiecraft::editors

@@ -10,7 +10,15 @@ namespace sortiecraft {
 
 // The part of a flight group that shows a place, so that an editor can open on it.
 // Options holds the skip-to-order-4 pair.
-enum class FlightGroupPart { General, Conditions, ArrivalDeparture, Goals, Orders, Options };
+enum class FlightGroupPart {
+    General,
+    Conditions,
+    ArrivalDeparture,
+    Waypoints,
+    Goals,
+    Orders,
+    Options,
+};
 
 // A place in a record: the record, the part and the slot of that part (a condition pair: 0 start
 // 1, 1 start 2, 2 depart; an order; a goal). A place outside the records has neither index.

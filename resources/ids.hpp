@@ -25,6 +25,7 @@ inline constexpr int CHECK_MISSION_WINDOW = 128;
 inline constexpr int MISSION_SETTINGS_WINDOW = 129;
 inline constexpr int TEAMS_WINDOW = 131;
 inline constexpr int GLOBAL_GOALS_WINDOW = 150;
+inline constexpr int MAP_WINDOW = 151;
 // The Flight Group Editor's Craft and Options pages.
 inline constexpr int CRAFT_PAGE = 140;
 inline constexpr int OPTIONS_PAGE = 141;
@@ -53,6 +54,7 @@ inline constexpr int ID_RECENT_FILE_FIRST = 40020;
 inline constexpr int RECENT_FILE_COUNT = 8;
 inline constexpr int ID_TEAMS = 40030;
 inline constexpr int ID_GLOBAL_GOALS = 40040;
+inline constexpr int ID_MAP = 40041;
 
 // Main dialog.
 inline constexpr int IDC_MAIN_TABS = 1000;
@@ -350,5 +352,19 @@ inline constexpr int GOAL_TEXT_EDIT_COUNT = 3;
 inline constexpr int IDC_GOAL_TEXTS[GOAL_TEXT_EDIT_COUNT] = {1502, 1503, 1504};
 inline constexpr int IDC_ORDER_SPEED = 1510;
 inline constexpr int IDC_ORDER_TEXT = 1511;
+// The Waypoints page's way to the map.
+inline constexpr int IDC_SHOW_ON_MAP = 1520;
+
+// Map window.
+inline constexpr int IDC_MAP_CANVAS = 1800;
+inline constexpr int IDC_MAP_VIEW = 1801;
+inline constexpr int IDC_MAP_ZOOM_IN = 1802;
+inline constexpr int IDC_MAP_ZOOM_OUT = 1803;
+inline constexpr int IDC_MAP_FIT = 1804;
+inline constexpr int IDC_MAP_GROUP = 1805;
+inline constexpr int IDC_MAP_POINT = 1806;
+inline constexpr int IDC_MAP_POINT_ENABLED = 1807;
+inline constexpr int IDC_MAP_POSITION = 1808;
+inline constexpr int IDC_MAP_CLOSE = 1809;
 
 } // namespace sortiecraft::resources

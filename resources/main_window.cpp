@@ -46,6 +46,7 @@ constexpr MenuItem EDIT_ITEMS[] = {
     {ID_MISSION_SETTINGS, "Mission &Settings...", true, ""},
     {ID_TEAMS, "T&eams...", true, ""},
     {ID_GLOBAL_GOALS, "&Global Goals...", true, ""},
+    {ID_MAP, "M&ap...", true, "Ctrl+M"},
     {NO_ID, "", true, ""},
     {ID_OPTIONS, "&Options...", false, ""},
 };

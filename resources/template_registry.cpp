@@ -45,6 +45,8 @@ const WindowTemplate& WindowTemplateById(int id) {
         return TeamsWindowTemplate();
     case GLOBAL_GOALS_WINDOW:
         return GlobalGoalsWindowTemplate();
+    case MAP_WINDOW:
+        return MapWindowTemplate();
     case CRAFT_PAGE:
         return CraftPageTemplate();
     case OPTIONS_PAGE:

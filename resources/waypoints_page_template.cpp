@@ -1,5 +1,6 @@
 #include "resources/control_builders.hpp"
 #include "resources/ids.hpp"
+#include "resources/point_names.hpp"
 #include "resources/window_templates.hpp"
 
 #include <array>
@@ -9,16 +10,6 @@
 
 namespace sortiecraft::resources {
 namespace {
-
-// Each position's name as its label shows it, with the mnemonic that reaches its row.
-constexpr std::string_view POSITION_NAMES[WAYPOINT_ROW_COUNT] = {
-    "&Initial Start",    "A&lternative Start 1", "Alternative &Start 2", "Alter&native Start 3",
-    "Waypoint &1",       "Waypoint &2",          "Waypoint &3",          "Waypoint &4",
-    "Waypoint &5",       "Waypoint &6",          "Waypoint &7",          "Waypoint &8",
-    "Ren&dezvous",       "&Hyperspace",          "&Team #1 Briefing",    "T&eam #2 Briefing",
-    "Te&am #3 Briefing", "Tea&m #4 Briefing",    "Team #5 &Briefing",    "Team #6 B&riefing",
-    "Team #7 Brie&fing", "Team #8 Briefin&g",
-};
 
 // A position's name with something appended, kept in storage of its own so that the
 // templates can point into it. A label keeps the name's mnemonic; a name that is only heard
@@ -54,10 +45,10 @@ struct RowTexts {
 template <std::size_t... Row>
 constexpr std::array<RowTexts, sizeof...(Row)> MakeRowTexts(std::index_sequence<Row...>) {
     using enum NameWith::Mnemonic;
-    return {{{{POSITION_NAMES[Row], ":", Kept},
-              {POSITION_NAMES[Row], " X", Dropped},
-              {POSITION_NAMES[Row], " Y", Dropped},
-              {POSITION_NAMES[Row], " Z", Dropped}}...}};
+    return {{{{POINT_NAMES[Row], ":", Kept},
+              {POINT_NAMES[Row], " X", Dropped},
+              {POINT_NAMES[Row], " Y", Dropped},
+              {POINT_NAMES[Row], " Z", Dropped}}...}};
 }
 
 constexpr auto ROW_TEXTS =
@@ -85,7 +76,7 @@ struct Column {
 constexpr Column LEFT_COLUMN = {5, 62};
 constexpr Column RIGHT_COLUMN = {152, 60};
 
-constexpr std::size_t CONTROL_COUNT = 2 * 3 + 5 * static_cast<std::size_t>(WAYPOINT_ROW_COUNT);
+constexpr std::size_t CONTROL_COUNT = 2 * 3 + 5 * static_cast<std::size_t>(WAYPOINT_ROW_COUNT) + 1;
 
 constexpr std::array<ControlTemplate, CONTROL_COUNT> MakeControls() {
     constexpr unsigned COORDINATE_BOX = STYLE_BORDER | STYLE_AUTO_HSCROLL | STYLE_TAB_STOP;
@@ -121,6 +112,9 @@ constexpr std::array<ControlTemplate, CONTROL_COUNT> MakeControls() {
             Field(ids.z, ControlKind::Edit, {column.coordinateX(2), y, COORDINATE_WIDTH, 12},
                   COORDINATE_BOX, texts.z.text());
     }
+    controls[next++] =
+        Button(IDC_SHOW_ON_MAP, "Show on Ma&p",
+               {RIGHT_COLUMN.labelX, FIRST_ROW_Y + 11 * ROW_STEP, 60, 14}, STYLE_TAB_STOP);
     return controls;
 }
 

@@ -34,5 +34,6 @@ const WindowTemplate& TeamsWindowTemplate();
 const WindowTemplate& GlobalGoalsWindowTemplate();
 const WindowTemplate& CraftPageTemplate();
 const WindowTemplate& OptionsPageTemplate();
+const WindowTemplate& MapWindowTemplate();
 
 } // namespace sortiecraft::resources

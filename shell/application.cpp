@@ -17,6 +17,7 @@
 #include "shell/flight_groups_page.hpp"
 #include "shell/list_operations.hpp"
 #include "shell/main_dialog.hpp"
+#include "shell/map_window.hpp"
 #include "shell/message_texts.hpp"
 #include "shell/radio_messages_page.hpp"
 #include "shell/recent_files.hpp"
@@ -74,6 +75,7 @@ Application::Application(platform::Desktop& desktop)
         },
         [this](std::string_view message) { ShowError(desktop_, message); },
         [this] { history_->heldChanged(); });
+    editorWindows_->setShowOnMap([this](int flightGroup) { showMap(flightGroup); });
     refreshLists();
 
     const auto changed = [this](std::string_view step, StepShown shown) {
@@ -151,6 +153,9 @@ void Application::onMenuCommand(int commandId) {
         break;
     case ID_GLOBAL_GOALS:
         editorWindows_->globalGoalsWindow().open();
+        break;
+    case ID_MAP:
+        showMap(-1);
         break;
     default:
         if (const std::optional<std::string> path = recentFiles_->pathOf(commandId)) {
@@ -300,6 +305,29 @@ void Application::showCheck() {
     checkWindow_->show();
 }
 
+// The map's changes are steps like any other; an open editor shows the points they moved.
+void Application::showMap(int flightGroup) {
+    if (!takeOpenEdits()) {
+        return;
+    }
+    if (!mapWindow_) {
+        mapWindow_ = std::make_unique<MapWindow>(
+            desktop_, *document_,
+            MapPanelEvents{.selectionChanged = nullptr,
+                           .mayChange = [this] { return takeOpenEdits(); },
+                           .changed =
+                               [this](std::string_view step) {
+                                   recordStep(step, nullptr);
+                                   editorWindows_->missionRestored();
+                               },
+                           .opened =
+                               [this](int opened) {
+                                   flightGroupEditor().open(opened, FlightGroupPart::Waypoints, 0);
+                               }});
+    }
+    mapWindow_->open(flightGroup);
+}
+
 // Move Up and Move Down act on the list that is shown.
 void Application::moveSelected(int delta) {
     switch (mainDialog_->shownPage()) {
@@ -332,6 +360,9 @@ void Application::clearMission() {
     ClearRadioMessageList(*radioMessagesWindow_);
     ResetMission(*document_);
     editorWindows_->missionReplaced();
+    if (mapWindow_) {
+        mapWindow_->missionReplaced();
+    }
     refreshLists();
     descriptionPage_->showDescription();
 }
@@ -359,6 +390,9 @@ void Application::redo() {
 void Application::recordStep(std::string_view step, StepShown shown) {
     history_->record(step, std::move(shown));
     checkAgainIfShown();
+    if (mapWindow_) {
+        mapWindow_->missionChanged();
+    }
 }
 
 // takeOpenEdits takes the editing windows' edits, then the description, each a step, so the last
@@ -389,6 +423,9 @@ void Application::showRestoredDocument(const StepShown& shown, bool undone) {
     }
     descriptionPage_->showDescription();
     checkAgainIfShown();
+    if (mapWindow_) {
+        mapWindow_->missionChanged();
+    }
 }
 
 void Application::refreshLists() {

@@ -25,6 +25,7 @@ class DescriptionPage;
 class EditorWindows;
 class FlightGroupsPage;
 class MainDialog;
+class MapWindow;
 class RadioMessagesPage;
 
 // The editor as a whole: the one mission, every window built once, and the menu commands of the
@@ -82,6 +83,9 @@ class Application : public platform::WindowListener {
     void checkAgainIfShown();
     void showAbout();
     void showCheck();
+    // Shows the Map window, built on first use, with the flight group selected (none for -1).
+    // What the editors hold is taken first, so that the map shows what they show.
+    void showMap(int flightGroup);
     void moveSelected(int delta);
     void refreshLists();
 
@@ -97,6 +101,8 @@ class Application : public platform::WindowListener {
     std::unique_ptr<MainDialog> mainDialog_;
     // Built when the mission is first checked.
     std::unique_ptr<CheckWindow> checkWindow_;
+    // Built when the map is first shown.
+    std::unique_ptr<MapWindow> mapWindow_;
 
     // The windows come last so that they go first, each before the logic it reports to, and
     // each page before the window that holds it.

@@ -37,6 +37,7 @@ void EditorWindows::build() {
     const auto storedAs = [this](std::string_view step) { return [this, step] { stored(step); }; };
     flightGroupEditor_ = std::make_unique<editors::FlightGroupEditor>(
         desktop_, document_, storedAs(EDIT_FLIGHT_GROUP_STEP), refused_, edited_);
+    flightGroupEditor_->setShowOnMap(showOnMap_);
     radioMessageEditor_ = std::make_unique<editors::RadioMessageEditor>(
         desktop_, document_, storedAs(EDIT_RADIO_MESSAGE_STEP), refused_, edited_);
     missionSettings_ = std::make_unique<editors::MissionSettingsEditor>(
@@ -53,6 +54,13 @@ void EditorWindows::build() {
         {globalGoalsWindow_.get(), EDIT_GLOBAL_GOAL_STEP},
     };
     aboutBox_ = std::make_unique<AboutBox>(desktop_);
+}
+
+void EditorWindows::setShowOnMap(std::function<void(int flightGroup)> showOnMap) {
+    showOnMap_ = std::move(showOnMap);
+    if (flightGroupEditor_) {
+        flightGroupEditor_->setShowOnMap(showOnMap_);
+    }
 }
 
 void EditorWindows::stored(std::string_view step) {

@@ -46,6 +46,8 @@ class EditorWindows {
 
     // Builds the windows unless they are built already.
     void build();
+    // Told of the Flight Group Editor's Show on Map, with its flight group.
+    void setShowOnMap(std::function<void(int flightGroup)> showOnMap);
 
     // Before a change of the records, an undo, a save or anything that replaces the mission, every
     // editing window keeps what its controls hold, each as a step of its own; false when a text
@@ -81,6 +83,7 @@ class EditorWindows {
     StepStored stored_;
     editors::TextsRefused refused_;
     editors::EditsChanged edited_;
+    std::function<void(int flightGroup)> showOnMap_;
 
     std::unique_ptr<editors::FlightGroupEditor> flightGroupEditor_;
     std::unique_ptr<editors::RadioMessageEditor> radioMessageEditor_;

@@ -26,6 +26,7 @@ inline constexpr int ALL_TEMPLATES[] = {
     MISSION_SETTINGS_WINDOW,
     TEAMS_WINDOW,
     GLOBAL_GOALS_WINDOW,
+    MAP_WINDOW,
 };
 
 } // namespace sortiecraft::resources

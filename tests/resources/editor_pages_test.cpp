@@ -388,8 +388,12 @@ TEST(EditorPages, WaypointRowsRunDownTwoColumns) {
         {"Team #8 Briefin&g:", 1096, 1130, 1131, 1132},
     };
     const WindowTemplate& page = WindowTemplateById(114);
-    // 22 rows of a check box and three edits, a label each, and three headings per column.
-    EXPECT_EQ(page.controls.size(), std::size(rows) * 5 + 6);
+    // 22 rows of a check box and three edits, a label each, three headings per column, and the
+    // way to the map below the right column.
+    EXPECT_EQ(page.controls.size(), std::size(rows) * 5 + 6 + 1);
+    const ControlTemplate* map = FindControl(page, IDC_SHOW_ON_MAP);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(ShownText(page, *map), "Show on Ma&p");
     int previousTop[2] = {-1, -1};
     int columnX[2] = {-1, -1};
     for (std::size_t k = 0; k < std::size(rows); ++k) {

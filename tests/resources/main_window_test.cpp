@@ -68,6 +68,7 @@ TEST(MainWindow, MenuHasEveryItemInOrderWithItsIdAndState) {
           {ID_MISSION_SETTINGS, "Mission &Settings...", true, ""},
           {ID_TEAMS, "T&eams...", true, ""},
           {ID_GLOBAL_GOALS, "&Global Goals...", true, ""},
+          {ID_MAP, "M&ap...", true, "Ctrl+M"},
           SEPARATOR,
           {ID_OPTIONS, "&Options...", false, ""}}},
         {"&Help",

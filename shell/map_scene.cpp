@@ -1,0 +1,198 @@
+#include "shell/map_scene.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+namespace sortiecraft::shell {
+
+namespace {
+
+using platform::CanvasPoint;
+using platform::Colour;
+
+constexpr Colour BACKGROUND = {16, 20, 32};
+constexpr Colour GRID = {38, 46, 64};
+constexpr Colour AXIS = {70, 82, 108};
+constexpr Colour SCALE = {200, 204, 214};
+constexpr Colour HIGHLIGHT = {255, 255, 255};
+// IFF 0 to 5; a value the game has no IFF for is drawn grey.
+constexpr std::array<Colour, 6> IFF_COLOURS = {{
+    {72, 208, 88},   // Rebel: green
+    {232, 72, 64},   // Imperial: red
+    {88, 148, 255},  // blue
+    {236, 204, 64},  // yellow
+    {255, 136, 48},  // orange
+    {196, 104, 232}, // purple
+}};
+constexpr Colour UNKNOWN_IFF = {150, 150, 150};
+
+constexpr int POINT_RADIUS = 3;
+constexpr int START_RADIUS = 4;
+constexpr int SELECTED_RING = 7;
+constexpr int SPOT_RING = 10;
+
+std::string_view Designation(const FlightGroup& group) {
+    return {group.designation, strnlen(group.designation, sizeof group.designation)};
+}
+
+bool IsAlternateStart(int point) {
+    return point >= 1 && point < FIRST_PATH_WAYPOINT;
+}
+
+// The lines of the grid across one direction of the canvas: every multiple of the step between
+// the two ends, the axis brighter.
+template <class Line> void GridLines(double from, double to, int step, Line line) {
+    const double first = std::ceil(std::min(from, to) / step) * step;
+    for (double at = first; at <= std::max(from, to); at += step) {
+        line(at, at == 0 ? AXIS : GRID);
+    }
+}
+
+void PaintGrid(platform::Painter& painter, const MapView& view, int width, int height) {
+    const int step = view.gridStep();
+    const PlanePoint topLeft = view.toPlane({0, 0});
+    const PlanePoint bottomRight = view.toPlane({width, height});
+    GridLines(topLeft.across, bottomRight.across, step, [&](double across, Colour colour) {
+        const int x = view.toCanvas(PlanePoint{across, 0}).x;
+        painter.line({x, 0}, {x, height}, colour, 1);
+    });
+    GridLines(bottomRight.up, topLeft.up, step, [&](double up, Colour colour) {
+        const int y = view.toCanvas(PlanePoint{0, up}).y;
+        painter.line({0, y}, {width, y}, colour, 1);
+    });
+}
+
+// One grid step as a bar in the bottom left corner, with its length above it.
+void PaintScale(platform::Painter& painter, const MapView& view, int height) {
+    constexpr int MARGIN = 12;
+    constexpr int TICK = 4;
+    constexpr int TEXT_HEIGHT = 16;
+    const int step = view.gridStep();
+    const int length = view.toCanvas(PlanePoint{static_cast<double>(step), 0}).x -
+                       view.toCanvas(PlanePoint{0, 0}).x;
+    const int y = height - MARGIN;
+    const CanvasPoint bar[] = {
+        {MARGIN, y - TICK}, {MARGIN, y}, {MARGIN + length, y}, {MARGIN + length, y - TICK}};
+    painter.polyline(bar, SCALE, 1);
+    painter.text({MARGIN, y - TICK - TEXT_HEIGHT}, KilometreText(step), SCALE);
+}
+
+// Draws one flight group; path is room for its path, kept between groups.
+void PaintGroup(platform::Painter& painter, const FlightGroup& group, const MapView& view,
+                bool selected, int selectedPoint, std::vector<CanvasPoint>& path) {
+    const Colour colour = MapColour(group);
+    path.clear();
+    if (IsPointEnabled(group, 0)) {
+        path.push_back(view.toCanvas(PointOf(group, 0)));
+    }
+    for (int point = FIRST_PATH_WAYPOINT; point <= LAST_PATH_WAYPOINT; ++point) {
+        if (IsPointEnabled(group, point)) {
+            path.push_back(view.toCanvas(PointOf(group, point)));
+        }
+    }
+    if (path.size() > 1) {
+        painter.polyline(path, colour, selected ? 2 : 1);
+    }
+    bool labelled = false;
+    for (int point = 0; point < FLIGHT_POINT_COUNT; ++point) {
+        if (!IsPointEnabled(group, point)) {
+            continue;
+        }
+        const CanvasPoint at = view.toCanvas(PointOf(group, point));
+        if (point == 0) {
+            painter.circle(at, START_RADIUS, colour, true);
+        } else {
+            painter.circle(at, IsAlternateStart(point) ? START_RADIUS : POINT_RADIUS, colour,
+                           !IsAlternateStart(point));
+        }
+        if (selected) {
+            painter.circle(at, SELECTED_RING, HIGHLIGHT, false);
+            if (point == selectedPoint) {
+                painter.circle(at, SPOT_RING, HIGHLIGHT, false);
+            }
+        }
+        if (!labelled) {
+            painter.text({at.x + 8, at.y - 8}, Designation(group), selected ? HIGHLIGHT : colour);
+            labelled = true;
+        }
+    }
+}
+
+} // namespace
+
+Colour MapColour(const FlightGroup& group) {
+    return group.iff < IFF_COLOURS.size() ? IFF_COLOURS[group.iff] : UNKNOWN_IFF;
+}
+
+void PaintMap(platform::Painter& painter, const MissionDocument& document, const MapView& view,
+              MapSpot selected) {
+    const int width = view.width();
+    const int height = view.height();
+    painter.fill(BACKGROUND);
+    PaintGrid(painter, view, width, height);
+    std::vector<CanvasPoint> path;
+    path.reserve(FLIGHT_POINT_COUNT);
+    for (int index = 0; index < document.flightGroupCount; ++index) {
+        if (index != selected.flightGroup) {
+            PaintGroup(painter, document.flightGroups[static_cast<std::size_t>(index)], view, false,
+                       -1, path);
+        }
+    }
+    if (selected.flightGroup >= 0 && selected.flightGroup < document.flightGroupCount) {
+        PaintGroup(painter, document.flightGroups[static_cast<std::size_t>(selected.flightGroup)],
+                   view, true, selected.point, path);
+    }
+    PaintScale(painter, view, height);
+}
+
+MapSpot PointAt(const MissionDocument& document, const MapView& view, platform::CanvasPoint at,
+                int selectedGroup) {
+    const auto nearest = [&](int index, MapSpot& best, long& bestDistance) {
+        const FlightGroup& group = document.flightGroups[static_cast<std::size_t>(index)];
+        for (int point = 0; point < FLIGHT_POINT_COUNT; ++point) {
+            if (!IsPointEnabled(group, point)) {
+                continue;
+            }
+            const CanvasPoint shown = view.toCanvas(PointOf(group, point));
+            const long dx = shown.x - at.x;
+            const long dy = shown.y - at.y;
+            const long distance = dx * dx + dy * dy;
+            if (distance <= long{MAP_HIT_RADIUS} * MAP_HIT_RADIUS && distance < bestDistance) {
+                best = {index, point};
+                bestDistance = distance;
+            }
+        }
+    };
+    MapSpot best;
+    long bestDistance = std::numeric_limits<long>::max();
+    if (selectedGroup >= 0 && selectedGroup < document.flightGroupCount) {
+        nearest(selectedGroup, best, bestDistance);
+        if (best.flightGroup >= 0) {
+            return best;
+        }
+    }
+    // Later groups are drawn over earlier ones, so they win a tie.
+    for (int index = document.flightGroupCount - 1; index >= 0; --index) {
+        nearest(index, best, bestDistance);
+    }
+    return best;
+}
+
+std::vector<StoredPoint> EnabledPoints(const MissionDocument& document) {
+    std::vector<StoredPoint> points;
+    for (int index = 0; index < document.flightGroupCount; ++index) {
+        const FlightGroup& group = document.flightGroups[static_cast<std::size_t>(index)];
+        for (int point = 0; point < FLIGHT_POINT_COUNT; ++point) {
+            if (IsPointEnabled(group, point)) {
+                points.push_back(PointOf(group, point));
+            }
+        }
+    }
+    return points;
+}
+
+} // namespace sortiecraft::shell
