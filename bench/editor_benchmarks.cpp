@@ -111,6 +111,21 @@ void BM_UndoHistoryOfEditorStores(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoHistoryOfEditorStores)->Unit(benchmark::kMillisecond);
 
+// What the map asks of the painter for the largest mission, 128 groups of 14 points, with the
+// last group selected: the window logic's share of a redraw, with nothing painted.
+void BM_HeadlessPaintMap(benchmark::State& state) {
+    OpenedMission mission;
+    mission.app.onMenuCommand(ID_MAP);
+    headless::HeadlessWindow& map = mission.desktop.window(MAP_WINDOW);
+    map.userPickRow(IDC_MAP_GROUP, LAST_FLIGHT_GROUP);
+    headless::HeadlessCanvas& canvas = map.canvas(IDC_MAP_CANVAS);
+    for (auto _ : state) {
+        canvas.paint();
+    }
+    state.counters["drawn_items"] = static_cast<double>(canvas.drawn().size());
+}
+BENCHMARK(BM_HeadlessPaintMap)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace sortiecraft::bench
 

@@ -160,6 +160,30 @@ BENCHMARK(BM_QtOpenMenuWindow)
     ->DenseRange(0, static_cast<int>(std::size(MENU_WINDOWS)) - 1)
     ->Unit(benchmark::kMillisecond);
 
+// Redrawing the map of the largest mission, 128 groups of 14 points, fitted to the canvas: the
+// window logic's drawing and the toolkit's painting of it, as a change of the view or a step of a
+// drag repaints it.
+void BM_QtRedrawMap(benchmark::State& state) {
+    OpenedMission mission;
+    mission.app.onMenuCommand(ID_MAP);
+    QApplication::processEvents();
+    QWidget* canvas = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("window_%1").arg(MAP_WINDOW)) {
+            for (QWidget* child : window->findChildren<QWidget*>()) {
+                canvas = child->accessibleName() == QStringLiteral("Map") ? child : canvas;
+            }
+        }
+    }
+    if (canvas == nullptr) {
+        throw std::runtime_error("the map has no canvas");
+    }
+    for (auto _ : state) {
+        canvas->repaint();
+    }
+}
+BENCHMARK(BM_QtRedrawMap)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace sortiecraft::bench
 
