@@ -1,5 +1,6 @@
 #include "platform/qt/accessibility.hpp"
 
+#include "platform/qt/canvas_control.hpp"
 #include "platform/qt/selector_accessible.hpp"
 #include "platform/qt/selector_control.hpp"
 
@@ -19,6 +20,9 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
         }
         if (auto* pane = dynamic_cast<PaneWidget*>(object)) {
             return new QAccessibleWidget(pane, QAccessible::Pane);
+        }
+        if (auto* canvas = dynamic_cast<CanvasWidget*>(object)) {
+            return new QAccessibleWidget(canvas, QAccessible::Graphic);
         }
     } else if (className == QLatin1String("QComboBox")) {
         if (auto* selector = dynamic_cast<SelectorWidget*>(object)) {

@@ -20,9 +20,9 @@ class PaneWidget final : public QWidget {
 };
 
 // Lets assistive technology hear the backend's widgets by the rule of platform/announcement.hpp
-// where Qt's own accessibility would not: a DialogWidget as a dialog, a PaneWidget as a pane, and
-// a selector by the name of its own that it may carry, with the row it shows as its value.
-// Installing it more than once does nothing more.
+// where Qt's own accessibility would not: a DialogWidget as a dialog, a PaneWidget as a pane, a
+// canvas as a graphic, and a selector by the name of its own that it may carry, with the row it
+// shows as its value. Installing it more than once does nothing more.
 void InstallAccessibility();
 
 } // namespace sortiecraft::qt

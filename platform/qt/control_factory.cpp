@@ -1,6 +1,7 @@
 #include "platform/qt/control_factory.hpp"
 
 #include "platform/qt/button_control.hpp"
+#include "platform/qt/canvas_control.hpp"
 #include "platform/qt/group_frame_widget.hpp"
 #include "platform/qt/key_notifications.hpp"
 #include "platform/qt/line_edit_control.hpp"
@@ -109,7 +110,7 @@ QWidget* ControlFactory::create(const ControlTemplate& control) {
     case ControlKind::TabControl:
         return tabs(control);
     case ControlKind::Canvas:
-        throw std::logic_error("The Qt backend builds no canvas yet");
+        return canvas(control);
     }
     throw std::logic_error("A control template has an unknown kind");
 }
@@ -253,6 +254,13 @@ QWidget* ControlFactory::listBox(const ControlTemplate& control) {
                      });
     ReportListKeys(*list, window_.listener(), control.id);
     return add<ListBoxControl>(control, list);
+}
+
+QWidget* ControlFactory::canvas(const ControlTemplate& control) {
+    auto* canvas = new CanvasWidget(parent());
+    canvas->setFocusPolicy(HasStyle(control, resources::STYLE_TAB_STOP) ? Qt::StrongFocus
+                                                                        : Qt::ClickFocus);
+    return add<CanvasControl>(control, canvas);
 }
 
 QWidget* ControlFactory::tabs(const ControlTemplate& control) {

@@ -43,6 +43,7 @@ class ControlFactory {
     QWidget* selector(const resources::ControlTemplate& control);
     QWidget* listBox(const resources::ControlTemplate& control);
     QWidget* tabs(const resources::ControlTemplate& control);
+    QWidget* canvas(const resources::ControlTemplate& control);
 
     QtWindow& window_;
     const resources::WindowTemplate& layout_;
