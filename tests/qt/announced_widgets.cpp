@@ -28,6 +28,8 @@ AnnouncedRole RoleOf(QAccessible::Role role) {
         return AnnouncedRole::List;
     case QAccessible::StaticText:
         return AnnouncedRole::StaticText;
+    case QAccessible::Graphic:
+        return AnnouncedRole::Graphic;
     default:
         return AnnouncedRole::Other;
     }

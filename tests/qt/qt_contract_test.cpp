@@ -1,12 +1,16 @@
 #include "announced_widgets.hpp"
+#include "contract/canvas_contract.hpp"
 #include "contract/platform_contract.hpp"
 #include "found_widgets.hpp"
 #include "platform/qt/qt_desktop.hpp"
 #include "scripted_dialogs.hpp"
 #include "widget_user.hpp"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
 
 namespace sortiecraft::contract {
 namespace {
@@ -59,6 +63,48 @@ class QtDriver : public BackendDriver {
         qt_test::PressKey(ControlOf<QWidget>(WidgetOf(window), controlId),
                           KEYS[static_cast<int>(key)]);
     }
+    void canvasMouse(platform::Window& window, int canvasId,
+                     const platform::CanvasMouse& mouse) override {
+        QWidget* canvas = ControlOf<QWidget>(WidgetOf(window), canvasId);
+        const QPoint at(mouse.at.x, mouse.at.y);
+        switch (mouse.kind) {
+        case platform::CanvasMouse::Kind::Press:
+            QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+            break;
+        case platform::CanvasMouse::Kind::Move:
+            QTest::mouseMove(canvas, at);
+            break;
+        case platform::CanvasMouse::Kind::Release:
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+            break;
+        case platform::CanvasMouse::Kind::DoubleClick:
+            qt_test::DoubleClick(canvas, at);
+            break;
+        case platform::CanvasMouse::Kind::Wheel:
+            qt_test::TurnWheel(canvas, at, mouse.wheelSteps);
+            break;
+        }
+    }
+    void canvasKey(platform::Window& window, int canvasId, platform::CanvasKey key) override {
+        constexpr Qt::Key KEYS[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                    Qt::Key_Down, Qt::Key_Plus,  Qt::Key_Minus};
+        qt_test::PressKey(ControlOf<QWidget>(WidgetOf(window), canvasId),
+                          KEYS[static_cast<int>(key)]);
+    }
+    // What the window shows there, read from the screen it is on.
+    std::optional<platform::Colour> canvasPixel(platform::Window& window, int canvasId,
+                                                platform::CanvasPoint at) override {
+        QWidget* canvas = ControlOf<QWidget>(WidgetOf(window), canvasId);
+        const QPoint inWindow = canvas->mapTo(canvas->window(), QPoint(at.x, at.y));
+        const QImage shown =
+            canvas->screen()
+                ->grabWindow(canvas->window()->winId(), inWindow.x(), inWindow.y(), 1, 1)
+                .toImage();
+        const QColor colour = shown.pixelColor(0, 0);
+        return platform::Colour{static_cast<std::uint8_t>(colour.red()),
+                                static_cast<std::uint8_t>(colour.green()),
+                                static_cast<std::uint8_t>(colour.blue())};
+    }
     bool isEnabled(platform::Window& window, int controlId) override {
         return ControlOf<QWidget>(WidgetOf(window), controlId)->isEnabled();
     }
@@ -79,6 +125,7 @@ std::unique_ptr<BackendDriver> MakeQtDriver() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Qt, PlatformContract, testing::Values(&MakeQtDriver));
+INSTANTIATE_TEST_SUITE_P(Qt, CanvasContract, testing::Values(&MakeQtDriver));
 
 } // namespace
 } // namespace sortiecraft::contract

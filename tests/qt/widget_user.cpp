@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <stdexcept>
 #include <string>
 
@@ -109,12 +110,23 @@ void ClickRow(QListWidget* list, int row) {
 }
 
 void DoubleClickRow(QListWidget* list, int row) {
-    // A double click reaches a widget as a click, then a double-click event in place of the
-    // second press, then the second release.
-    const QPoint where = RowCentre(list, row);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, where);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, where);
+    DoubleClick(list->viewport(), RowCentre(list, row));
+}
+
+// A double click reaches a widget as a click, then a double-click event in place of the second
+// press, then the second release.
+void DoubleClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+void TurnWheel(QWidget* widget, QPoint at, int notches) {
+    constexpr int NOTCH = 120;
+    QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, notches * NOTCH}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::sendEvent(widget, &wheel);
 }
 
 void ClickTab(QTabWidget* tabs, int tab) {

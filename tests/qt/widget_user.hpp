@@ -33,6 +33,10 @@ void PressArrow(QComboBox* selector, int delta);
 void Click(QAbstractButton* button);
 void ClickRow(QListWidget* list, int row);
 void DoubleClickRow(QListWidget* list, int row);
+// The left button double-clicked at the point of the widget.
+void DoubleClick(QWidget* widget, QPoint at);
+// The wheel turned by notches over the point of the widget, away from the user when positive.
+void TurnWheel(QWidget* widget, QPoint at, int notches);
 void ClickTab(QTabWidget* tabs, int tab);
 // Opens the menu of the menu bar that holds the action and clicks the action in it.
 void ChooseMenuItem(QMenuBar* menuBar, QAction* action);
