@@ -126,6 +126,17 @@ TEST_P(CanvasContract, ReportsItsKeysWhileItHasTheFocus) {
     EXPECT_EQ(window().focusedControl(), IDC_CANVAS);
 }
 
+// A canvas that took every key would keep the window from closing on Escape.
+TEST_P(CanvasContract, LeavesEscapeToTheWindow) {
+    RecordingListener recorder(window(), CanvasTemplate());
+    window().setListener(&recorder);
+    driver().pressKey(window(), IDC_CANVAS, Key::Escape);
+    window().setListener(nullptr);
+    EXPECT_EQ(recorder.heard(),
+              (std::vector<Notification>{{Heard::CloseRequested, resources::NO_ID, NO_STATE}}));
+    EXPECT_TRUE(client().keys.empty());
+}
+
 TEST_P(CanvasContract, IsAnnouncedAsAGraphicByItsName) {
     EXPECT_EQ(driver().announcedControl(window(), IDC_CANVAS),
               (platform::Announcement{platform::AnnouncedRole::Graphic, "Chart"}));
