@@ -81,7 +81,7 @@ class QtDriver : public BackendDriver {
             qt_test::DoubleClick(canvas, at);
             break;
         case platform::CanvasMouse::Kind::Wheel:
-            qt_test::TurnWheel(canvas, at, mouse.wheelSteps);
+            qt_test::TurnWheel(canvas, at, mouse.wheelSteps * qt_test::WHEEL_NOTCH);
             break;
         }
     }

@@ -121,10 +121,9 @@ void DoubleClick(QWidget* widget, QPoint at) {
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
-void TurnWheel(QWidget* widget, QPoint at, int notches) {
-    constexpr int NOTCH = 120;
-    QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, notches * NOTCH}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+void TurnWheel(QWidget* widget, QPoint at, int angle) {
+    QWheelEvent wheel(at, widget->mapToGlobal(at), {}, {0, angle}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     QApplication::sendEvent(widget, &wheel);
 }

@@ -35,8 +35,11 @@ void ClickRow(QListWidget* list, int row);
 void DoubleClickRow(QListWidget* list, int row);
 // The left button double-clicked at the point of the widget.
 void DoubleClick(QWidget* widget, QPoint at);
-// The wheel turned by notches over the point of the widget, away from the user when positive.
-void TurnWheel(QWidget* widget, QPoint at, int notches);
+// What Qt counts a notch of a mouse wheel as, in eighths of a degree.
+inline constexpr int WHEEL_NOTCH = 120;
+// The wheel turned over the point of the widget by the angle, in eighths of a degree, away from
+// the user when positive.
+void TurnWheel(QWidget* widget, QPoint at, int angle);
 void ClickTab(QTabWidget* tabs, int tab);
 // Opens the menu of the menu bar that holds the action and clicks the action in it.
 void ChooseMenuItem(QMenuBar* menuBar, QAction* action);
