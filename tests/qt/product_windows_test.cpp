@@ -28,12 +28,13 @@ namespace {
 using namespace resources;
 
 // The editor's windows as the Qt desktop builds them for the Application, once its main window
-// has been drawn and the mission checked once, and so every window exists.
+// has been drawn, the mission checked once and the map opened once, and so every window exists.
 class ProductWindows : public testing::Test {
   protected:
     ProductWindows() : desktop_(std::make_unique<ScriptedDialogs>()), application_(desktop_) {
         LetTheWindowsDraw();
         application_.onMenuCommand(ID_CHECK_MISSION);
+        application_.onMenuCommand(ID_MAP);
         LetTheWindowsDraw();
     }
 
@@ -184,6 +185,11 @@ TEST_F(ProductWindows, ALabelsMnemonicFocusesTheControlItNames) {
             }
             SCOPED_TRACE(label.text);
             QWidget* named = ControlOf<QWidget>(window, label.labelFor);
+            // A control disabled until something is picked, such as the map's point before a
+            // flight group, takes no focus.
+            if (!named->isEnabled()) {
+                continue;
+            }
             if (QWidget* focused = QApplication::focusWidget()) {
                 focused->clearFocus();
             }
