@@ -6,18 +6,19 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRect>
+#include <optional>
 #include <vector>
 
 namespace sortiecraft::qt {
 
 // A canvas client's painter over a QPainter on the canvas widget. A canvas point names a pixel,
-// and Qt's pixel x spans x to x+1, so lines and circles are drawn through the pixels' centres: a
-// line of odd width then covers whole pixels, and a circle sits evenly around its centre pixel.
-// A polygon's corners are the pixels' top-left corners, so it fills the pixels it encloses, up
-// to but not including its right and bottom corners, as rectangles are filled.
-// Shapes are not antialiased: every pixel drawn is in the colour asked for, and a map's hundreds
-// of long lines and circles paint several times faster so. The pen and brush are set only when
-// a call needs others than the last call's, as a map draws many shapes alike in a row.
+// and Qt's pixel x spans x to x+1, so lines are drawn through the pixels' centres: a line of odd
+// width then covers whole pixels. A circle sits evenly around its centre pixel. A polygon's
+// corners are the pixels' top-left corners, so it fills the pixels it encloses, up to but not
+// including its right and bottom corners, as rectangles are filled. Nothing is antialiased:
+// every pixel drawn is in the colour asked for, and a map's hundreds of long lines and circles
+// paint several times faster so. The pen and brush are set only when a call needs others than
+// the last call's, as a map draws many shapes alike in a row.
 class CanvasPainter final : public platform::Painter {
   public:
     // area: the whole canvas, in the painter's coordinates.
@@ -35,10 +36,10 @@ class CanvasPainter final : public platform::Painter {
               platform::Colour colour) override;
 
   private:
-    // Strokes in the colour at the width, filling nothing.
-    void stroke(platform::Colour colour, int width);
-    // Fills in the colour, with no outline.
-    void solid(platform::Colour colour);
+    // The pen in the colour at the width, or none; lines and texts take only the pen.
+    void usePen(std::optional<platform::Colour> colour, int width = 1);
+    // Fills in the colour, or not at all.
+    void useBrush(std::optional<platform::Colour> colour);
     // The points moved by inPixel into their pixels (to the middle, or not at all for the
     // top-left corner), in a buffer kept from call to call.
     const std::vector<QPointF>& placed(std::span<const platform::CanvasPoint> points,
