@@ -4,7 +4,8 @@
 
 namespace sortiecraft::resources {
 
-// A window of its own that a menu command opens, showing what it edits at once.
+// A window of its own that a menu command opens, showing what it edits at once; Done or Close
+// closes it.
 struct MenuWindow {
     int command;
     int templateId;
@@ -15,6 +16,7 @@ inline constexpr MenuWindow MENU_WINDOWS[] = {
     {ID_MISSION_SETTINGS, MISSION_SETTINGS_WINDOW},
     {ID_TEAMS, TEAMS_WINDOW},
     {ID_GLOBAL_GOALS, GLOBAL_GOALS_WINDOW},
+    {ID_MAP, MAP_WINDOW},
 };
 
 } // namespace sortiecraft::resources

@@ -234,7 +234,7 @@ def check(program):
 
         for item, window in (("Check Mission", "Check Mission"),
                              ("Mission Settings...", "Mission Settings"), ("Teams...", "Teams"),
-                             ("Global Goals...", "Global Goals"),
+                             ("Global Goals...", "Global Goals"), ("Map...", "Map"),
                              ("About", "About Sortiecraft")):
             act(find(main_window, pyatspi.ROLE_MENU_ITEM, item, shown=False))
             walk.window(window_named(application, window))

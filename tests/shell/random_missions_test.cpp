@@ -90,15 +90,16 @@ class RandomMissionsTest : public ShellTest {
         return NO_ID;
     }
 
+    // Done, or Close in a window whose changes are made as they happen.
     static void done(HeadlessWindow& window) {
         for (const ControlTemplate& control : window.layout()->controls) {
-            if (control.text == "Done") {
+            if (control.text == "Done" || control.text == "Close") {
                 window.userClick(control.id);
                 ASSERT_FALSE(window.isVisible()) << window.layout()->caption << " stayed open";
                 return;
             }
         }
-        FAIL() << window.layout()->caption << " has no Done button";
+        FAIL() << window.layout()->caption << " has no Done or Close button";
     }
 
     // Every row of every view selector on the shown pages.
@@ -144,7 +145,7 @@ class RandomMissionsTest : public ShellTest {
     }
 
     // Opens a random window on a random record and page, changes one to three of the controls
-    // shown there as a person would, and presses Done.
+    // shown there as a person would, and presses Done (or Close).
     void editSomething(std::mt19937& random) {
         const int menuWindows = static_cast<int>(std::size(MENU_WINDOWS));
         const int choice = Below(random, 2 + menuWindows);
