@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <string_view>
+#include <utility>
 
 namespace sortiecraft::shell {
 
@@ -81,9 +83,27 @@ void PaintScale(platform::Painter& painter, const MapView& view, int height) {
     painter.text({MARGIN, y - TICK - TEXT_HEIGHT}, KilometreText(step), SCALE);
 }
 
-// Draws one flight group; path is room for its path, kept between groups.
-void PaintGroup(platform::Painter& painter, const FlightGroup& group, const MapView& view,
-                bool selected, int selectedPoint, std::vector<CanvasPoint>& path) {
+// What drawing the groups keeps from one group to the next: room for a path, and how many names
+// were put by each place, so that the names of groups that start together stand one under
+// another rather than over each other.
+struct GroupDrawing {
+    platform::Painter& painter;
+    const MapView& view;
+    std::vector<CanvasPoint> path;
+    std::map<std::pair<int, int>, int> namesAt;
+
+    CanvasPoint namePlace(CanvasPoint point) {
+        constexpr int OFFSET = 8;
+        constexpr int LINE_HEIGHT = 14;
+        const int before = namesAt[{point.x, point.y}]++;
+        return {point.x + OFFSET, point.y - OFFSET + before * LINE_HEIGHT};
+    }
+};
+
+void PaintGroup(GroupDrawing& drawing, const FlightGroup& group, bool selected, int selectedPoint) {
+    platform::Painter& painter = drawing.painter;
+    const MapView& view = drawing.view;
+    std::vector<CanvasPoint>& path = drawing.path;
     const Colour colour = MapColour(group);
     path.clear();
     if (IsPointEnabled(group, 0)) {
@@ -116,7 +136,7 @@ void PaintGroup(platform::Painter& painter, const FlightGroup& group, const MapV
             }
         }
         if (!labelled) {
-            painter.text({at.x + 8, at.y - 8}, Designation(group), selected ? HIGHLIGHT : colour);
+            painter.text(drawing.namePlace(at), Designation(group), selected ? HIGHLIGHT : colour);
             labelled = true;
         }
     }
@@ -134,17 +154,16 @@ void PaintMap(platform::Painter& painter, const MissionDocument& document, const
     const int height = view.height();
     painter.fill(BACKGROUND);
     PaintGrid(painter, view, width, height);
-    std::vector<CanvasPoint> path;
-    path.reserve(FLIGHT_POINT_COUNT);
+    GroupDrawing drawing{painter, view, {}, {}};
+    drawing.path.reserve(FLIGHT_POINT_COUNT);
     for (int index = 0; index < document.flightGroupCount; ++index) {
         if (index != selected.flightGroup) {
-            PaintGroup(painter, document.flightGroups[static_cast<std::size_t>(index)], view, false,
-                       -1, path);
+            PaintGroup(drawing, document.flightGroups[static_cast<std::size_t>(index)], false, -1);
         }
     }
     if (selected.flightGroup >= 0 && selected.flightGroup < document.flightGroupCount) {
-        PaintGroup(painter, document.flightGroups[static_cast<std::size_t>(selected.flightGroup)],
-                   view, true, selected.point, path);
+        PaintGroup(drawing, document.flightGroups[static_cast<std::size_t>(selected.flightGroup)],
+                   true, selected.point);
     }
     PaintScale(painter, view, height);
 }
