@@ -1,0 +1,149 @@
+#include "found_widgets.hpp"
+#include "model/flight_group_points.hpp"
+#include "model/mission_document.hpp"
+#include "model/mission_file.hpp"
+#include "platform/qt/qt_desktop.hpp"
+#include "resources/ids.hpp"
+#include "scripted_dialogs.hpp"
+#include "shell/application.hpp"
+#include "shell/map_scene.hpp"
+#include "shell/map_view.hpp"
+#include "support/byte_differences.hpp"
+#include "support/realistic_mission.hpp"
+#include "support/temporary_folder.hpp"
+#include "widget_user.hpp"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
+// The Map window on real widgets: a mission opened from a file, its points dragged with the mouse
+// and nudged from the keyboard, and what reaches the file when it is saved.
+namespace sortiecraft::qt_test {
+namespace {
+
+using namespace resources;
+
+// Red's first waypoint: enabled, and apart from every other point seen from above.
+constexpr int MOVED_GROUP = 0;
+constexpr int MOVED_POINT = FIRST_PATH_WAYPOINT;
+
+QPoint QtPointOf(platform::CanvasPoint at) {
+    return {at.x, at.y};
+}
+
+// The realistic mission as the editor saved it once, with the signature after its description,
+// so that a later save changes no byte that the session did not change.
+fixture::MissionContent SavedRealisticMission() {
+    fixture::MissionContent content = fixture::RealisticMission();
+    content.description =
+        fixture::DescriptionField(std::string(fixture::REALISTIC_DESCRIPTION) + SAVE_SIGNATURE);
+    return content;
+}
+
+// The editor on the Qt desktop with the mission opened from a file and the Map window drawn, and
+// the projection the map takes on its first sight of the mission.
+class MapSession : public testing::Test {
+  protected:
+    MapSession()
+        : dialogs_(new ScriptedDialogs), desktop_(std::unique_ptr<ScriptedDialogs>(dialogs_)),
+          application_(desktop_), main_(qobject_cast<QMainWindow*>(TopLevel("main_window"))),
+          path_(folder_.filePath("convoy.tie").toStdString()),
+          original_(fixture::Assemble(SavedRealisticMission()).bytes) {
+        fixture::WriteFileBytes(path_, original_);
+        dialogs_->answerNextFileDialog(path_);
+        choose(ID_OPEN_MISSION);
+        choose(ID_MAP);
+        map_ = TopLevelOnceDrawn(QStringLiteral("window_%1").arg(MAP_WINDOW));
+        canvas_ = ControlOf<QWidget>(map_, IDC_MAP_CANVAS);
+        MissionDocument opened;
+        EXPECT_EQ(LoadMission(opened, path_).status, LoadStatus::Loaded);
+        moved_ = PointOf(opened.flightGroups[MOVED_GROUP], MOVED_POINT);
+        view_.setSize(canvas_->width(), canvas_->height());
+        view_.fit(shell::EnabledPoints(opened));
+    }
+
+    void choose(int commandId) {
+        ChooseMenuItem(main_->menuBar(),
+                       main_->findChild<QAction*>(QStringLiteral("command_%1").arg(commandId)));
+    }
+    QString undoText() const {
+        return main_->findChild<QAction*>(QStringLiteral("command_%1").arg(ID_UNDO))->text();
+    }
+    // The moved point as the saved file holds it.
+    StoredPoint savedPoint() const {
+        MissionDocument saved;
+        EXPECT_EQ(LoadMission(saved, path_).status, LoadStatus::Loaded);
+        return PointOf(saved.flightGroups[MOVED_GROUP], MOVED_POINT);
+    }
+    // The mission's file as it was opened, but for the moved point, at the place given.
+    static fixture::Bytes originalWith(StoredPoint point) {
+        fixture::MissionContent content = SavedRealisticMission();
+        SetPoint(content.flightGroups[MOVED_GROUP], MOVED_POINT, point);
+        return fixture::Assemble(content).bytes;
+    }
+
+    QTemporaryDir folder_;
+    ScriptedDialogs* dialogs_;
+    qt::QtDesktop desktop_;
+    shell::Application application_;
+    QMainWindow* main_;
+    std::string path_;
+    fixture::Bytes original_;
+    QWidget* map_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    StoredPoint moved_;
+    shell::MapView view_;
+};
+
+TEST_F(MapSession, APointDraggedWithTheMouseIsSavedWhereItWasLetGoAndUndoneWhole) {
+    const QPoint from = QtPointOf(view_.toCanvas(moved_));
+    const QPoint to = from + QPoint(37, -23);
+    ASSERT_TRUE(canvas_->rect().contains(from));
+    ASSERT_TRUE(canvas_->rect().contains(to));
+
+    QTest::mousePress(canvas_, Qt::LeftButton, {}, from);
+    constexpr int MOVES = 4;
+    for (int move = 1; move <= MOVES; ++move) {
+        QTest::mouseMove(canvas_, from + (to - from) * move / MOVES);
+    }
+    QTest::mouseRelease(canvas_, Qt::LeftButton, {}, to);
+    EXPECT_EQ(undoText().toStdString(), "&Undo Move Point");
+    choose(ID_SAVE_MISSION);
+
+    const StoredPoint saved = savedPoint();
+    EXPECT_NE(saved.x, moved_.x);
+    EXPECT_NE(saved.y, moved_.y);
+    EXPECT_EQ(saved.z, moved_.z);
+    EXPECT_EQ(fixture::Differences(originalWith(saved), fixture::ReadFileBytes(path_)), "");
+    const QPoint drawn = QtPointOf(view_.toCanvas(saved));
+    EXPECT_LE(std::abs(drawn.x() - to.x()), 1) << drawn.x() << " for " << to.x();
+    EXPECT_LE(std::abs(drawn.y() - to.y()), 1) << drawn.y() << " for " << to.y();
+
+    choose(ID_UNDO);
+    choose(ID_SAVE_MISSION);
+    EXPECT_EQ(fixture::Differences(original_, fixture::ReadFileBytes(path_)), "");
+    EXPECT_TRUE(dialogs_->messages().empty());
+}
+
+TEST_F(MapSession, ThePointPickedInTheSelectorsMovesAGridStepRightWithTheRightArrow) {
+    PickRow(ControlOf<QComboBox>(map_, IDC_MAP_GROUP), MOVED_GROUP);
+    PickRow(ControlOf<QComboBox>(map_, IDC_MAP_POINT), MOVED_POINT);
+    PressKey(canvas_, Qt::Key_Right);
+    choose(ID_SAVE_MISSION);
+
+    const int step = view_.gridStep();
+    ASSERT_GT(step, 0);
+    EXPECT_EQ(fixture::Differences(
+                  originalWith({static_cast<std::int16_t>(moved_.x + step), moved_.y, moved_.z}),
+                  fixture::ReadFileBytes(path_)),
+              "");
+    EXPECT_TRUE(dialogs_->messages().empty());
+}
+
+} // namespace
+} // namespace sortiecraft::qt_test
