@@ -1,5 +1,6 @@
 #include "platform/win32/canvas_control.hpp"
 
+#include "platform/win32/accessible_role.hpp"
 #include "platform/win32/gdi_painter.hpp"
 
 #include <windowsx.h>
@@ -48,6 +49,7 @@ const wchar_t* CanvasClassName() {
 
 CanvasControl::CanvasControl(HWND handle, int id) : Win32Control(handle, id) {
     SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    AnnounceAsGraphic(handle);
     // Whatever was drawn before the canvas had this object behind it drew nothing of the client.
     InvalidateRect(handle, nullptr, FALSE);
 }
