@@ -6,6 +6,7 @@
 #include <windowsx.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace sortiecraft::win32 {
 namespace {
@@ -134,6 +135,20 @@ void CanvasControl::mouse(MouseKind kind, LPARAM point, int wheelSteps) {
     mouseAt(kind, {GET_X_LPARAM(point), GET_Y_LPARAM(point)}, wheelSteps);
 }
 
+void CanvasControl::hold() {
+    held_ = true;
+    SetCapture(handle());
+}
+
+void CanvasControl::showFocus(HDC target) {
+    const auto cues = SendMessageW(handle(), WM_QUERYUISTATE, 0, 0);
+    if (GetFocus() == handle() && (cues & UISF_HIDEFOCUS) == 0) {
+        RECT client{};
+        GetClientRect(handle(), &client);
+        DrawFocusRect(target, &client);
+    }
+}
+
 bool CanvasControl::key(WPARAM key) {
     CanvasKey pressed{};
     switch (key) {
@@ -175,9 +190,14 @@ LRESULT CanvasControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         PAINTSTRUCT paint{};
         HDC target = BeginPaint(own, &paint);
         present(target);
+        showFocus(target);
         EndPaint(own, &paint);
         return 0;
     }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(own, nullptr, FALSE);
+        return 0;
     case WM_PRINTCLIENT:
         present(reinterpret_cast<HDC>(wParam));
         return 0;
@@ -191,19 +211,27 @@ LRESULT CanvasControl::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_LBUTTONDOWN:
         SetFocus(own);
-        SetCapture(own);
+        hold();
         mouse(MouseKind::Press, lParam);
         return 0;
     case WM_LBUTTONDBLCLK:
         // The second press of a double-click: its release follows.
-        SetCapture(own);
+        hold();
         mouse(MouseKind::DoubleClick, lParam);
         return 0;
     case WM_LBUTTONUP:
+        held_ = false;
         if (GetCapture() == own) {
             ReleaseCapture();
         }
         mouse(MouseKind::Release, lParam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        // Another window took the mouse while the button was down, as when the user switches
+        // windows mid-drag: the button is as good as released where the pointer was last seen.
+        if (std::exchange(held_, false)) {
+            mouseAt(MouseKind::Release, lastAt_, 0);
+        }
         return 0;
     case WM_MOUSEMOVE:
         mouse(MouseKind::Move, lParam);

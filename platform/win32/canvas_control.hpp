@@ -34,6 +34,11 @@ class CanvasControl final : public Win32Control, public platform::Canvas {
     void mouse(platform::CanvasMouse::Kind kind, LPARAM point, int wheelSteps = 0);
     void mouseAt(platform::CanvasMouse::Kind kind, platform::CanvasPoint at, int wheelSteps);
     bool key(WPARAM key);
+    // The left button went down on the canvas: the canvas hears the mouse until it is released.
+    void hold();
+    // The dotted frame round a canvas with the focus, unless the window hides focus cues until
+    // the keyboard is used.
+    void showFocus(HDC target);
 
     platform::CanvasClient* client_ = nullptr;
     HDC picture_ = nullptr;
@@ -41,6 +46,7 @@ class CanvasControl final : public Win32Control, public platform::Canvas {
     HGDIOBJ originalBitmap_ = nullptr;
     SIZE pictureSize_{};
     bool stale_ = true;
+    bool held_ = false;
     // The part of a wheel notch turned and not reported yet.
     int wheelRest_ = 0;
     // Where the last mouse event the client heard was: the system repeats moves that go nowhere.
