@@ -2,9 +2,6 @@
 
 #include "platform/win32/system_function.hpp"
 
-// The accessibility layer's identifiers are defined here, the one place that uses them.
-#include <initguid.h>
-
 #include <oleacc.h>
 
 namespace sortiecraft::win32 {
@@ -12,7 +9,8 @@ namespace sortiecraft::win32 {
 void AnnounceAsGraphic(HWND window) {
     // COM, and the accessibility layer it loads, are needed only by a window that has such a
     // control, and only while it is made: the role is kept with the window.
-    auto* initialize = SystemFunction<HRESULT WINAPI(LPVOID, DWORD)>(L"ole32.dll", "CoInitializeEx");
+    auto* initialize =
+        SystemFunction<HRESULT WINAPI(LPVOID, DWORD)>(L"ole32.dll", "CoInitializeEx");
     auto* create = SystemFunction<HRESULT WINAPI(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*)>(
         L"ole32.dll", "CoCreateInstance");
     auto* uninitialize = SystemFunction<void WINAPI()>(L"ole32.dll", "CoUninitialize");
@@ -22,8 +20,8 @@ void AnnounceAsGraphic(HWND window) {
     const HRESULT started = initialize(nullptr, COINIT_APARTMENTTHREADED);
     IAccPropServices* services = nullptr;
     if ((SUCCEEDED(started) || started == RPC_E_CHANGED_MODE) &&
-        SUCCEEDED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                         IID_IAccPropServices, reinterpret_cast<LPVOID*>(&services)))) {
+        SUCCEEDED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                         reinterpret_cast<LPVOID*>(&services)))) {
         VARIANT role{};
         role.vt = VT_I4;
         role.lVal = ROLE_SYSTEM_GRAPHIC;

@@ -3,10 +3,9 @@
 #include "platform/win32/accessible_role.hpp"
 #include "platform/win32/gdi_painter.hpp"
 
-#include <windowsx.h>
-
 #include <stdexcept>
 #include <utility>
+#include <windowsx.h>
 
 namespace sortiecraft::win32 {
 namespace {
@@ -109,8 +108,7 @@ void CanvasControl::paintPicture(HDC reference, int width, int height) {
         FillRect(picture_, &area, GetSysColorBrush(COLOR_WINDOW));
         return;
     }
-    const auto font = reinterpret_cast<HFONT>(
-        SendMessageW(GetParent(handle()), WM_GETFONT, 0, 0));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(GetParent(handle()), WM_GETFONT, 0, 0));
     GdiPainter painter(picture_, width, height, font);
     client_->paint(painter, width, height);
 }

@@ -17,10 +17,10 @@ COLORREF ColourRef(Colour colour) {
 } // namespace
 
 GdiPainter::GdiPainter(HDC target, int width, int height, HFONT font)
-    : target_(target), area_{0, 0, width, height},
-      originalPen_(GetCurrentObject(target, OBJ_PEN)),
+    : target_(target), area_{0, 0, width, height}, originalPen_(GetCurrentObject(target, OBJ_PEN)),
       originalBrush_(GetCurrentObject(target, OBJ_BRUSH)),
-      originalFont_(SelectObject(target, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT))) {
+      originalFont_(
+          SelectObject(target, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT))) {
     SetBkMode(target_, TRANSPARENT);
 }
 

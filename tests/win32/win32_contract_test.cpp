@@ -69,8 +69,7 @@ class Win32Driver : public BackendDriver {
     void canvasKey(platform::Window& window, int canvasId, platform::CanvasKey key) override {
         // Plus and minus on the keypad, which make them without Shift on any layout.
         constexpr WORD KEYS[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_ADD, VK_SUBTRACT};
-        win32_test::PressKey(desktop_, ControlOf(window, canvasId), KEYS[static_cast<int>(key)],
-                             0);
+        win32_test::PressKey(desktop_, ControlOf(window, canvasId), KEYS[static_cast<int>(key)], 0);
     }
     std::optional<platform::Colour> canvasPixel(platform::Window& window, int canvasId,
                                                 platform::CanvasPoint at) override {

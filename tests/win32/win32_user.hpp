@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/canvas.hpp"
 #include "platform/win32/win32_desktop.hpp"
 #include "platform/win32/win32_window.hpp"
-
-#include "platform/canvas.hpp"
 
 #include <optional>
 #include <string_view>
