@@ -148,6 +148,10 @@ void CanvasControl::showFocus(HDC target) {
 }
 
 bool CanvasControl::key(WPARAM key) {
+    // With Ctrl held a key is a shortcut, not the canvas's (with Alt it never comes here).
+    if (GetKeyState(VK_CONTROL) < 0) {
+        return false;
+    }
     CanvasKey pressed{};
     switch (key) {
     case VK_LEFT:

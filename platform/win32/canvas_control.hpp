@@ -12,8 +12,8 @@ const wchar_t* CanvasClassName();
 // the window shows whenever it is drawn; the client paints again only when the canvas is first
 // drawn, resized or asked to redraw. The window answers WM_PRINTCLIENT with the same picture.
 // The mouse and the keys reach the client as they come: the arrows and the plus and minus keys
-// of either the main keys or the keypad, while Tab and Escape still go to the dialog. The
-// accessibility layer gives it as a graphic named by its window text.
+// of either the main keys or the keypad, without Ctrl, while Tab and Escape still go to the
+// dialog. The accessibility layer gives it as a graphic named by its window text.
 class CanvasControl final : public Win32Control, public platform::Canvas {
   public:
     CanvasControl(HWND handle, int id);
