@@ -5,6 +5,8 @@
 #include "largest_mission_file.hpp"
 #include "platform/win32/wide_1252.hpp"
 #include "platform/win32/win32_desktop.hpp"
+#include "platform/win32/win32_window.hpp"
+#include "resources/ids.hpp"
 #include "resources/menu_windows.hpp"
 #include "resources/templates.hpp"
 #include "shell/application.hpp"
@@ -78,6 +80,24 @@ int main() {
     std::printf("open Flight Group Editor on flight groups 126 and 127 in turn, Win32 (median of "
                 "%d) | %.3f ms\n",
                 REPETITIONS, alternating);
+    // The map of the whole mission, fitted to its canvas, drawn again as a change of the view or a
+    // step of a drag has it drawn: the window logic's drawing and its painting with GDI.
+    application.onMenuCommand(resources::ID_MAP);
+    desktop.processWaitingMessages();
+    win32::Win32Window* map =
+        win32::Win32Window::Of(FindWindowW(nullptr, win32::WideFrom1252("Map").c_str()));
+    if (map == nullptr) {
+        std::fprintf(stderr, "the Map window did not open\n");
+        return 1;
+    }
+    const double redrawMap = MedianMilliseconds([map, &desktop] {
+        map->canvas(resources::IDC_MAP_CANVAS).redraw();
+        desktop.processWaitingMessages();
+    });
+    std::printf("redraw the map of 128 flight groups, Win32 (median of %d) | %.3f ms\n",
+                REPETITIONS, redrawMap);
+    SendMessageW(map->handle(), WM_CLOSE, 0, 0);
+    desktop.processWaitingMessages();
     // Each window the menus open, opened (timed) and closed by its close box (not timed).
     for (const resources::MenuWindow& window : resources::MENU_WINDOWS) {
         const std::string_view caption = resources::WindowTemplateById(window.templateId).caption;

@@ -1,5 +1,7 @@
 #include "platform/win32/control_classes.hpp"
 
+#include "platform/win32/canvas_control.hpp"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -104,7 +106,7 @@ const wchar_t* ClassNameOf(ControlKind kind) {
     case ControlKind::TabControl:
         return WC_TABCONTROLW;
     case ControlKind::Canvas:
-        break;
+        return CanvasClassName();
     }
     return L"STATIC";
 }
@@ -123,6 +125,10 @@ ControlClass ClassOf(const resources::ControlTemplate& control) {
     }
     return {ClassNameOf(control.kind), style,
             static_cast<std::uint32_t>(sunkenFrame ? WS_EX_CLIENTEDGE : 0)};
+}
+
+std::string_view WindowTextOf(const resources::ControlTemplate& control) {
+    return control.kind == ControlKind::Canvas ? control.accessibleName : control.text;
 }
 
 } // namespace sortiecraft::win32

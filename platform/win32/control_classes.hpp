@@ -3,6 +3,7 @@
 #include "resources/window_template.hpp"
 
 #include <cstdint>
+#include <string_view>
 
 namespace sortiecraft::win32 {
 
@@ -14,5 +15,8 @@ struct ControlClass {
 };
 
 ControlClass ClassOf(const resources::ControlTemplate& control);
+// The text a control's window is made with. A canvas shows none: its window text is its
+// accessible name, which the system's accessibility layer gives as the control's name.
+std::string_view WindowTextOf(const resources::ControlTemplate& control);
 
 } // namespace sortiecraft::win32

@@ -67,7 +67,7 @@ void WriteControl(TemplateWriter& out, const resources::ControlTemplate& control
     out.coordinate(control.rect.height);
     out.dword(static_cast<std::uint32_t>(control.id));
     out.text(kind.className);
-    out.text(WideFrom1252(control.text));
+    out.text(WideFrom1252(WindowTextOf(control)));
     out.word(0); // no creation data
 }
 

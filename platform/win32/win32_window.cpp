@@ -3,6 +3,7 @@
 #include "common/wide_text.hpp"
 #include "platform/control_lookup.hpp"
 #include "platform/win32/button_controls.hpp"
+#include "platform/win32/canvas_control.hpp"
 #include "platform/win32/row_controls.hpp"
 #include "platform/win32/tab_control.hpp"
 #include "platform/win32/window_procedures.hpp"
@@ -46,7 +47,7 @@ std::unique_ptr<Win32Control> MakeControl(HWND handle, const resources::ControlT
     case ControlKind::TabControl:
         return std::make_unique<TabControlControl>(handle, control.id);
     case ControlKind::Canvas:
-        throw std::logic_error("The Win32 backend builds no canvas yet");
+        return std::make_unique<CanvasControl>(handle, control.id);
     }
     throw std::logic_error("Unknown control kind");
 }

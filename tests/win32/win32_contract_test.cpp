@@ -1,3 +1,4 @@
+#include "contract/canvas_contract.hpp"
 #include "contract/platform_contract.hpp"
 #include "platform/win32/win32_desktop.hpp"
 #include "win32_user.hpp"
@@ -57,6 +58,23 @@ class Win32Driver : public BackendDriver {
         win32_test::PressKey(desktop_, ControlOf(window, controlId), KEYS[static_cast<int>(key)],
                              0);
     }
+    void canvasMouse(platform::Window& window, int canvasId,
+                     const platform::CanvasMouse& mouse) override {
+        using Kind = platform::CanvasMouse::Kind;
+        win32_test::CanvasMouse(ControlOf(window, canvasId), mouse, buttonHeld_);
+        if (mouse.kind == Kind::Press || mouse.kind == Kind::Release) {
+            buttonHeld_ = mouse.kind == Kind::Press;
+        }
+    }
+    void canvasKey(platform::Window& window, int canvasId, platform::CanvasKey key) override {
+        // Plus and minus on the keypad, which make them without Shift on any layout.
+        constexpr WORD KEYS[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_ADD, VK_SUBTRACT};
+        win32_test::PressKey(desktop_, ControlOf(window, canvasId), KEYS[static_cast<int>(key)], 0);
+    }
+    std::optional<platform::Colour> canvasPixel(platform::Window& window, int canvasId,
+                                                platform::CanvasPoint at) override {
+        return win32_test::CanvasPixel(ControlOf(window, canvasId), at);
+    }
     bool isEnabled(platform::Window& window, int controlId) override {
         return IsWindowEnabled(ControlOf(window, controlId)) != FALSE;
     }
@@ -72,6 +90,8 @@ class Win32Driver : public BackendDriver {
 
   private:
     win32::Win32Desktop desktop_;
+    // Whether the left button is down on a canvas, as a move made now reports.
+    bool buttonHeld_ = false;
 };
 
 std::unique_ptr<BackendDriver> MakeWin32Driver() {
@@ -79,6 +99,7 @@ std::unique_ptr<BackendDriver> MakeWin32Driver() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, PlatformContract, testing::Values(&MakeWin32Driver));
+INSTANTIATE_TEST_SUITE_P(Win32, CanvasContract, testing::Values(&MakeWin32Driver));
 
 } // namespace
 } // namespace sortiecraft::contract

@@ -202,6 +202,61 @@ void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId) {
     desktop.processWaitingMessages();
 }
 
+void CanvasMouse(HWND canvas, const platform::CanvasMouse& mouse, bool held) {
+    using Kind = platform::CanvasMouse::Kind;
+    const LPARAM point = MAKELPARAM(mouse.at.x, mouse.at.y);
+    switch (mouse.kind) {
+    case Kind::Press:
+        SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        break;
+    case Kind::Move:
+        SendMessageW(canvas, WM_MOUSEMOVE, held ? MK_LBUTTON : 0, point);
+        break;
+    case Kind::Release:
+        SendMessageW(canvas, WM_LBUTTONUP, 0, point);
+        break;
+    case Kind::DoubleClick:
+        ClickAt(canvas, point);
+        SendMessageW(canvas, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        SendMessageW(canvas, WM_LBUTTONUP, 0, point);
+        break;
+    case Kind::Wheel: {
+        // The wheel's message gives the pointer on the screen.
+        POINT onScreen{mouse.at.x, mouse.at.y};
+        ClientToScreen(canvas, &onScreen);
+        const auto delta = static_cast<WORD>(static_cast<short>(mouse.wheelSteps * WHEEL_DELTA));
+        SendMessageW(canvas, WM_MOUSEWHEEL, MAKEWPARAM(held ? MK_LBUTTON : 0, delta),
+                     MAKELPARAM(onScreen.x, onScreen.y));
+        break;
+    }
+    }
+}
+
+std::optional<platform::Colour> CanvasPixel(HWND canvas, platform::CanvasPoint at) {
+    RECT client{};
+    GetClientRect(canvas, &client);
+    if (at.x < 0 || at.y < 0 || at.x >= client.right || at.y >= client.bottom) {
+        return std::nullopt;
+    }
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = client.right;
+    format.bmiHeader.biHeight = -client.bottom;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC printed = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateDIBSection(printed, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ original = SelectObject(printed, picture);
+    SendMessageW(canvas, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed), PRF_CLIENT);
+    const COLORREF shown = GetPixel(printed, at.x, at.y);
+    SelectObject(printed, original);
+    DeleteObject(picture);
+    DeleteDC(printed);
+    return platform::Colour{GetRValue(shown), GetGValue(shown), GetBValue(shown)};
+}
+
 void RequestClose(HWND window) {
     SendMessageW(GetAncestor(window, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/canvas.hpp"
 #include "platform/win32/win32_desktop.hpp"
 #include "platform/win32/win32_window.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace sortiecraft::win32_test {
@@ -45,6 +47,14 @@ void PressMnemonic(win32::Win32Desktop& desktop, HWND control, char letter);
 // What a click on the item of a window's menus sends: the item's command, posted to the window
 // once the menu has closed, and handled by the program's own loop.
 void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId);
+// What a person's mouse sends a canvas: a press, release or double-click of the left button
+// (a double-click being a click, then the second press as a double-click and its release), a
+// move with the button held when held is true, or the wheel turned at the point. The points are
+// in the canvas's pixels.
+void CanvasMouse(HWND canvas, const platform::CanvasMouse& mouse, bool held);
+// The colour the canvas shows at the point, read from what it draws when asked to print its
+// client area; none outside it.
+std::optional<platform::Colour> CanvasPixel(HWND canvas, platform::CanvasPoint at);
 // The close box of the window the control or window belongs to.
 void RequestClose(HWND window);
 // Handles every message waiting, the drawing of shown windows included.
