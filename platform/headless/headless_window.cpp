@@ -403,12 +403,22 @@ void HeadlessWindow::pressEscape() const {
 }
 
 void HeadlessWindow::userMouse(int canvasId, const platform::CanvasMouse& mouse) {
+    using Kind = platform::CanvasMouse::Kind;
     HeadlessCanvas& canvas = findForUser<HeadlessCanvas>(canvasId, "canvas");
-    if (mouse.kind == platform::CanvasMouse::Kind::Press) {
-        focused_ = canvasId;
-    }
-    if (canvas.client() != nullptr) {
-        canvas.client()->onMouse(mouse);
+    const auto tell = [&](Kind kind) {
+        if (kind == Kind::Press) {
+            focused_ = canvasId;
+        }
+        if (canvas.client() != nullptr) {
+            canvas.client()->onMouse({kind, mouse.at, mouse.wheelSteps});
+        }
+    };
+    if (mouse.kind == Kind::DoubleClick) {
+        for (const Kind kind : {Kind::Press, Kind::Release, Kind::DoubleClick, Kind::Release}) {
+            tell(kind);
+        }
+    } else {
+        tell(mouse.kind);
     }
 }
 

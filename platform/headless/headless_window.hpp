@@ -120,7 +120,8 @@ class HeadlessWindow : public platform::Window {
     // control's page lies in: a top-level window made from a template hears onCloseRequested,
     // the main window and its pages nothing. Other keys on other controls do nothing.
     void userPressKey(int controlId, Key key);
-    // The mouse on a canvas: its client hears it. A press gives the canvas the focus first.
+    // The mouse on a canvas: its client hears it. A press gives the canvas the focus first. A
+    // double-click comes as the toolkits bring one: press, release, double-click, release.
     void userMouse(int canvasId, const platform::CanvasMouse& mouse);
     // A key pressed while the canvas has the focus (which it takes first).
     void userCanvasKey(int canvasId, platform::CanvasKey key);
