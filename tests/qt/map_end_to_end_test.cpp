@@ -9,7 +9,7 @@
 #include "shell/map_scene.hpp"
 #include "shell/map_view.hpp"
 #include "support/byte_differences.hpp"
-#include "support/realistic_mission.hpp"
+#include "support/saved_realistic_mission.hpp"
 #include "support/temporary_folder.hpp"
 #include "widget_user.hpp"
 
@@ -36,15 +36,6 @@ QPoint QtPointOf(platform::CanvasPoint at) {
     return {at.x, at.y};
 }
 
-// The realistic mission as the editor saved it once, with the signature after its description,
-// so that a later save changes no byte that the session did not change.
-fixture::MissionContent SavedRealisticMission() {
-    fixture::MissionContent content = fixture::RealisticMission();
-    content.description =
-        fixture::DescriptionField(std::string(fixture::REALISTIC_DESCRIPTION) + SAVE_SIGNATURE);
-    return content;
-}
-
 // The editor on the Qt desktop with the mission opened from a file and the Map window drawn, and
 // the projection the map takes on its first sight of the mission.
 class MapSession : public testing::Test {
@@ -53,7 +44,7 @@ class MapSession : public testing::Test {
         : dialogs_(new ScriptedDialogs), desktop_(std::unique_ptr<ScriptedDialogs>(dialogs_)),
           application_(desktop_), main_(qobject_cast<QMainWindow*>(TopLevel("main_window"))),
           path_(folder_.filePath("convoy.tie").toStdString()),
-          original_(fixture::Assemble(SavedRealisticMission()).bytes) {
+          original_(fixture::Assemble(fixture::SavedRealisticMission()).bytes) {
         fixture::WriteFileBytes(path_, original_);
         dialogs_->answerNextFileDialog(path_);
         choose(ID_OPEN_MISSION);
@@ -82,9 +73,7 @@ class MapSession : public testing::Test {
     }
     // The mission's file as it was opened, but for the moved point, at the place given.
     static fixture::Bytes originalWith(StoredPoint point) {
-        fixture::MissionContent content = SavedRealisticMission();
-        SetPoint(content.flightGroups[MOVED_GROUP], MOVED_POINT, point);
-        return fixture::Assemble(content).bytes;
+        return fixture::SavedRealisticMissionWithPoint(MOVED_GROUP, MOVED_POINT, point);
     }
 
     QTemporaryDir folder_;

@@ -1,0 +1,23 @@
+#include "support/saved_realistic_mission.hpp"
+
+#include "model/mission_file.hpp"
+#include "support/realistic_mission.hpp"
+
+#include <cstddef>
+#include <string>
+
+namespace sortiecraft::fixture {
+
+MissionContent SavedRealisticMission() {
+    MissionContent content = RealisticMission();
+    content.description = DescriptionField(std::string(REALISTIC_DESCRIPTION) + SAVE_SIGNATURE);
+    return content;
+}
+
+Bytes SavedRealisticMissionWithPoint(int flightGroup, int point, StoredPoint at) {
+    MissionContent content = SavedRealisticMission();
+    SetPoint(content.flightGroups[static_cast<std::size_t>(flightGroup)], point, at);
+    return Assemble(content).bytes;
+}
+
+} // namespace sortiecraft::fixture
