@@ -66,11 +66,7 @@ class MapSession : public testing::Test {
         return main_->findChild<QAction*>(QStringLiteral("command_%1").arg(ID_UNDO))->text();
     }
     // The moved point as the saved file holds it.
-    StoredPoint savedPoint() const {
-        MissionDocument saved;
-        EXPECT_EQ(LoadMission(saved, path_).status, LoadStatus::Loaded);
-        return PointOf(saved.flightGroups[MOVED_GROUP], MOVED_POINT);
-    }
+    StoredPoint savedPoint() const { return fixture::PointInFile(path_, MOVED_GROUP, MOVED_POINT); }
     // The mission's file as it was opened, but for the moved point, at the place given.
     static fixture::Bytes originalWith(StoredPoint point) {
         return fixture::SavedRealisticMissionWithPoint(MOVED_GROUP, MOVED_POINT, point);

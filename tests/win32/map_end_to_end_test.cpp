@@ -57,9 +57,7 @@ class MapWindowSession : public EditorSession {
 
     // The moved point as the saved file holds it.
     StoredPoint savedPoint() const {
-        MissionDocument saved;
-        EXPECT_EQ(LoadMission(saved, path_).status, LoadStatus::Loaded);
-        return PointOf(saved.flightGroups[MAPPED_GROUP], MAPPED_POINT);
+        return fixture::PointInFile(path_, MAPPED_GROUP, MAPPED_POINT);
     }
     // The mission's file as it was opened, but for the moved point, at the place given.
     static fixture::Bytes originalWith(StoredPoint point) {
