@@ -292,14 +292,11 @@ void FlightGroupEditor::pageEdited() {
     }
 }
 
-// Only the other pages are hidden: a page hidden and shown again is drawn whole.
 void FlightGroupEditor::showEditorPage() {
-    const int tab = window_->tabControl(IDC_EDITOR_TABS).currentTab();
-    for (int other = 0; other < FLIGHT_GROUP_PAGE_COUNT; ++other) {
-        if (other != tab) {
-            pages_[static_cast<std::size_t>(other)]->window->hide();
-        }
+    for (const auto& page : pages_) {
+        page->window->hide();
     }
+    const int tab = window_->tabControl(IDC_EDITOR_TABS).currentTab();
     if (tab < 0 || tab >= FLIGHT_GROUP_PAGE_COUNT) {
         return;
     }
