@@ -25,6 +25,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,8 +82,13 @@ Application::Application(platform::Desktop& desktop)
     const auto changed = [this](std::string_view step, StepShown shown) {
         recordStep(step, std::move(shown));
     };
-    flightGroupsPage_ = std::make_unique<FlightGroupsPage>(*flightGroupsWindow_, desktop_,
-                                                           *document_, *editorWindows_, changed);
+    flightGroupsPage_ = std::make_unique<FlightGroupsPage>(
+        *flightGroupsWindow_, desktop_, *document_, *editorWindows_, changed,
+        [this](const std::function<int(int)>& newSlot) {
+            if (mapWindow_) {
+                mapWindow_->flightGroupsMoved(newSlot);
+            }
+        });
     radioMessagesPage_ = std::make_unique<RadioMessagesPage>(*radioMessagesWindow_, desktop_,
                                                              *document_, *editorWindows_, changed);
     descriptionPage_ = std::make_unique<DescriptionPage>(

@@ -48,9 +48,9 @@ std::string InUseQuestion(const std::string& name, const std::vector<std::string
 
 FlightGroupsPage::FlightGroupsPage(platform::Window& page, platform::Desktop& desktop,
                                    MissionDocument& document, EditorWindows& editors,
-                                   DocumentChanged changed)
+                                   DocumentChanged changed, FlightGroupsMoved moved)
     : page_(page), desktop_(desktop), document_(document), editors_(editors),
-      changed_(std::move(changed)) {
+      changed_(std::move(changed)), moved_(std::move(moved)) {
     page_.setFocus(IDC_ADD_FLIGHT_GROUP);
     page_.setListener(this);
 }
@@ -138,6 +138,7 @@ void FlightGroupsPage::changeRecords(const std::function<void()>& change,
                                      const std::function<int(int)>& newSlot, int row,
                                      std::string_view step, StepShown shown) {
     change();
+    moved_(newSlot);
     changed_(step, std::move(shown));
     editors_.flightGroupEditor().recordsMoved(newSlot);
     // The message and the global goal shown may name a flight group that moved.

@@ -14,8 +14,11 @@ namespace sortiecraft::shell {
 // menu's Move Up and Move Down of the selected one.
 class FlightGroupsPage : public platform::WindowListener {
   public:
+    // Told, right after a delete or a move, where each flight group went (-1: deleted).
+    using FlightGroupsMoved = std::function<void(const std::function<int(int)>& newSlot)>;
+
     FlightGroupsPage(platform::Window& page, platform::Desktop& desktop, MissionDocument& document,
-                     EditorWindows& editors, DocumentChanged changed);
+                     EditorWindows& editors, DocumentChanged changed, FlightGroupsMoved moved);
 
     void onClicked(int controlId) override;
     void onDoubleClicked(int controlId) override;
@@ -39,6 +42,7 @@ class FlightGroupsPage : public platform::WindowListener {
     MissionDocument& document_;
     EditorWindows& editors_;
     DocumentChanged changed_;
+    FlightGroupsMoved moved_;
 };
 
 } // namespace sortiecraft::shell

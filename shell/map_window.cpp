@@ -72,6 +72,14 @@ void MapWindow::missionReplaced() {
     missionChanged();
 }
 
+void MapWindow::flightGroupsMoved(const std::function<int(int)>& newSlot) {
+    const MapSpot selected = panel_->selected();
+    if (selected.flightGroup >= 0) {
+        const int slot = newSlot(selected.flightGroup);
+        panel_->select({slot, slot >= 0 ? selected.point : -1});
+    }
+}
+
 void MapWindow::onClicked(int controlId) {
     switch (controlId) {
     case IDC_MAP_ZOOM_IN:

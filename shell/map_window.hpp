@@ -5,6 +5,7 @@
 #include "platform/window.hpp"
 #include "shell/map_panel.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace sortiecraft::shell {
@@ -30,6 +31,9 @@ class MapWindow : public platform::WindowListener {
     // Another mission was opened or started: nothing is selected, and the next sight shows the
     // whole of it.
     void missionReplaced();
+    // A delete or a move of flight groups: the selection follows its group to newSlot of its
+    // slot, and goes when the group was deleted (-1).
+    void flightGroupsMoved(const std::function<int(int)>& newSlot);
 
     void onClicked(int controlId) override;
     void onSelectionChanged(int controlId) override;

@@ -304,6 +304,20 @@ TEST_F(MapWindowTest, AnOpenEditorShowsThePointADragMoved) {
               FormatCoordinate(PointOf(group(0), WAYPOINT_1).x, Axis::X, 160));
 }
 
+TEST_F(MapWindowTest, TheSelectionFollowsItsGroupThroughDeletesAndMovesOnTheList) {
+    click(pointsOf(1)[0]);
+    flightGroupsPage().userSelectListRow(IDC_FLIGHT_GROUP_LIST, 1);
+    chooseMenu(ID_MOVE_UP);
+    EXPECT_EQ(map().comboBox(IDC_MAP_GROUP).selection(), 0) << "Gold 1 moved to the top";
+    EXPECT_EQ(map().comboBox(IDC_MAP_POINT).selection(), 0);
+    deleteFlightGroup(1); // Red 1
+    EXPECT_EQ(map().comboBox(IDC_MAP_GROUP).selection(), 0);
+    EXPECT_EQ(map().comboBox(IDC_MAP_GROUP).rowText(0), "Gold 1");
+    deleteFlightGroup(0);
+    EXPECT_EQ(map().comboBox(IDC_MAP_GROUP).selection(), -1) << "its group is gone";
+    EXPECT_EQ(map().staticText(IDC_MAP_POSITION).text(), "");
+}
+
 TEST_F(MapWindowTest, AnotherMissionLeavesNothingSelected) {
     click(pointsOf(1)[0]);
     desktop.answerNextQuestion(1); // Discard
