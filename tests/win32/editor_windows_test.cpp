@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -72,32 +73,8 @@ SIZE TextRoom(HWND label, const std::wstring& text, int width) {
 
 // Whether the control draws anything in the highlight colour, as it draws itself on the screen.
 bool DrawsHighlight(HWND control) {
-    RECT client{};
-    GetClientRect(control, &client);
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    format.bmiHeader.biWidth = client.right;
-    format.bmiHeader.biHeight = -client.bottom;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC memory = CreateCompatibleDC(nullptr);
-    HBITMAP picture = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ previous = SelectObject(memory, picture);
-    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory),
-                 PRF_CLIENT | PRF_ERASEBKGND);
-    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-    bool found = false;
-    for (int y = 0; y < client.bottom && !found; ++y) {
-        for (int x = 0; x < client.right && !found; ++x) {
-            found = GetPixel(memory, x, y) == highlight;
-        }
-    }
-    SelectObject(memory, previous);
-    DeleteObject(picture);
-    DeleteDC(memory);
-    return found;
+    const PrintedClient printed = PrintClient(control, PRF_CLIENT | PRF_ERASEBKGND);
+    return std::ranges::find(printed.pixels, GetSysColor(COLOR_HIGHLIGHT)) != printed.pixels.end();
 }
 
 // Moves the keyboard focus as Tab does, through the dialog manager of the control's window.

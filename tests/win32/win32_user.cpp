@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -175,9 +176,8 @@ void PressKey(win32::Win32Desktop& desktop, HWND control, WORD key, BYTE modifie
 }
 
 void ChooseByMnemonics(win32::Win32Desktop& desktop, HWND control, wchar_t menu, wchar_t item) {
-    ChooseInMenu(desktop, control, item, [control, menu] {
-        PostMessageW(control, WM_SYSCHAR, menu, ALT_HELD);
-    });
+    ChooseInMenu(desktop, control, item,
+                 [control, menu] { PostMessageW(control, WM_SYSCHAR, menu, ALT_HELD); });
 }
 
 void ChooseInFirstMenuAfterF10(win32::Win32Desktop& desktop, HWND control, wchar_t item) {
@@ -232,28 +232,44 @@ void CanvasMouse(HWND canvas, const platform::CanvasMouse& mouse, bool held) {
     }
 }
 
-std::optional<platform::Colour> CanvasPixel(HWND canvas, platform::CanvasPoint at) {
+PrintedClient PrintClient(HWND control, LPARAM flags) {
     RECT client{};
-    GetClientRect(canvas, &client);
-    if (at.x < 0 || at.y < 0 || at.x >= client.right || at.y >= client.bottom) {
-        return std::nullopt;
-    }
+    GetClientRect(control, &client);
+    PrintedClient printed{static_cast<int>(client.right), static_cast<int>(client.bottom), {}};
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = client.right;
-    format.bmiHeader.biHeight = -client.bottom;
+    format.bmiHeader.biWidth = printed.width;
+    format.bmiHeader.biHeight = -printed.height; // the top row first
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HDC printed = CreateCompatibleDC(nullptr);
-    HBITMAP picture = CreateDIBSection(printed, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ original = SelectObject(printed, picture);
-    SendMessageW(canvas, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed), PRF_CLIENT);
-    const COLORREF shown = GetPixel(printed, at.x, at.y);
-    SelectObject(printed, original);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ original = SelectObject(memory, picture);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), flags);
+    GdiFlush();
+    // Each pixel of the bitmap is 0x00RRGGBB; a COLORREF is 0x00BBGGRR.
+    const auto* shown = static_cast<const DWORD*>(bits);
+    const auto count = static_cast<std::size_t>(printed.width) *
+                       static_cast<std::size_t>(std::max(printed.height, 0));
+    printed.pixels.reserve(count);
+    for (std::size_t pixel = 0; pixel < count; ++pixel) {
+        printed.pixels.push_back(
+            RGB((shown[pixel] >> 16) & 0xFF, (shown[pixel] >> 8) & 0xFF, shown[pixel] & 0xFF));
+    }
+    SelectObject(memory, original);
     DeleteObject(picture);
-    DeleteDC(printed);
+    DeleteDC(memory);
+    return printed;
+}
+
+std::optional<platform::Colour> CanvasPixel(HWND canvas, platform::CanvasPoint at) {
+    const PrintedClient printed = PrintClient(canvas, PRF_CLIENT);
+    if (at.x < 0 || at.y < 0 || at.x >= printed.width || at.y >= printed.height) {
+        return std::nullopt;
+    }
+    const COLORREF shown = printed.at(at.x, at.y);
     return platform::Colour{GetRValue(shown), GetGValue(shown), GetBValue(shown)};
 }
 

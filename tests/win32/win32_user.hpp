@@ -4,8 +4,10 @@
 #include "platform/win32/win32_desktop.hpp"
 #include "platform/win32/win32_window.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace sortiecraft::win32_test {
 
@@ -52,6 +54,19 @@ void ChooseMenuItem(win32::Win32Desktop& desktop, HWND window, int commandId);
 // move with the button held when held is true, or the wheel turned at the point. The points are
 // in the canvas's pixels.
 void CanvasMouse(HWND canvas, const platform::CanvasMouse& mouse, bool held);
+// What a control draws of its client area when asked to print it (WM_PRINTCLIENT with the
+// flags), into a bitmap of its size: one colour a pixel, row after row from the top.
+struct PrintedClient {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+
+    COLORREF at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+PrintedClient PrintClient(HWND control, LPARAM flags);
 // The colour the canvas shows at the point, read from what it draws when asked to print its
 // client area; none outside it.
 std::optional<platform::Colour> CanvasPixel(HWND canvas, platform::CanvasPoint at);
