@@ -1,5 +1,7 @@
 #include "shell/map_scene.hpp"
 
+#include "shell/map_colours.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,21 +18,16 @@ namespace {
 using platform::CanvasPoint;
 using platform::Colour;
 
-constexpr Colour BACKGROUND = {16, 20, 32};
+using map_colours::BACKGROUND;
+using map_colours::HIGHLIGHT;
+
 constexpr Colour GRID = {38, 46, 64};
 constexpr Colour AXIS = {70, 82, 108};
 constexpr Colour SCALE = {200, 204, 214};
-constexpr Colour HIGHLIGHT = {255, 255, 255};
-// IFF 0 to 5; a value the game has no IFF for is drawn grey.
-constexpr std::array<Colour, 6> IFF_COLOURS = {{
-    {72, 208, 88},   // Rebel: green
-    {232, 72, 64},   // Imperial: red
-    {88, 148, 255},  // blue
-    {236, 204, 64},  // yellow
-    {255, 136, 48},  // orange
-    {196, 104, 232}, // purple
-}};
-constexpr Colour UNKNOWN_IFF = {150, 150, 150};
+// IFF 0 to 5 (Rebel green, Imperial red); a value the game has no IFF for is drawn grey.
+constexpr std::array<Colour, 6> IFF_COLOURS = {map_colours::GREEN,  map_colours::RED,
+                                               map_colours::BLUE,   map_colours::YELLOW,
+                                               map_colours::ORANGE, map_colours::PURPLE};
 
 constexpr int POINT_RADIUS = 3;
 constexpr int START_RADIUS = 4;
@@ -145,7 +142,7 @@ void PaintGroup(GroupDrawing& drawing, const FlightGroup& group, bool selected, 
 } // namespace
 
 Colour MapColour(const FlightGroup& group) {
-    return group.iff < IFF_COLOURS.size() ? IFF_COLOURS[group.iff] : UNKNOWN_IFF;
+    return group.iff < IFF_COLOURS.size() ? IFF_COLOURS[group.iff] : map_colours::GREY;
 }
 
 void PaintMap(platform::Painter& painter, const MissionDocument& document, const MapView& view,
