@@ -22,7 +22,6 @@ namespace {
 using platform::CanvasPoint;
 using platform::Colour;
 
-constexpr Colour CLOCK = {200, 204, 214};
 // Label colours 0 to 4; a value the game has no colour for is drawn grey.
 constexpr std::array<Colour, 5> LABEL_COLOURS = {map_colours::GREEN, map_colours::RED,
                                                  map_colours::YELLOW, map_colours::BLUE,
@@ -145,7 +144,8 @@ void PaintBriefing(platform::Painter& painter, int width, int height,
     PaintLabels(painter, width, height, bytes, state);
     PaintNarration(painter, width, height, bytes, state);
     painter.text({MARGIN, MARGIN},
-                 BriefingTimeText(state.frame) + " / " + BriefingTimeText(state.duration), CLOCK);
+                 BriefingTimeText(state.frame) + " / " + BriefingTimeText(state.duration),
+                 map_colours::LEGEND);
 }
 
 } // namespace sortiecraft::shell

@@ -7,6 +7,8 @@ namespace sortiecraft::shell::map_colours {
 
 inline constexpr platform::Colour BACKGROUND = {16, 20, 32};
 inline constexpr platform::Colour HIGHLIGHT = {255, 255, 255};
+// The map's scale and the briefing's clock.
+inline constexpr platform::Colour LEGEND = {200, 204, 214};
 inline constexpr platform::Colour GREEN = {72, 208, 88};
 inline constexpr platform::Colour RED = {232, 72, 64};
 inline constexpr platform::Colour BLUE = {88, 148, 255};

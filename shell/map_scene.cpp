@@ -23,7 +23,7 @@ using map_colours::HIGHLIGHT;
 
 constexpr Colour GRID = {38, 46, 64};
 constexpr Colour AXIS = {70, 82, 108};
-constexpr Colour SCALE = {200, 204, 214};
+constexpr Colour SCALE = map_colours::LEGEND;
 // IFF 0 to 5 (Rebel green, Imperial red); a value the game has no IFF for is drawn grey.
 constexpr std::array<Colour, 6> IFF_COLOURS = {map_colours::GREEN,  map_colours::RED,
                                                map_colours::BLUE,   map_colours::YELLOW,
