@@ -6,38 +6,19 @@
 
 namespace sortiecraft {
 
-namespace {
-
-constexpr std::uint16_t FIRST_FLIGHT_GROUP_TAG = 9;
-constexpr std::uint16_t LAST_FLIGHT_GROUP_TAG = 16;
-
-} // namespace
-
 std::size_t BriefingEvent::flightGroupOffset() const {
-    return type >= FIRST_FLIGHT_GROUP_TAG && type <= LAST_FLIGHT_GROUP_TAG
+    return type >= BRIEFING_FIRST_FLIGHT_GROUP_TAG && type <= BRIEFING_LAST_FLIGHT_GROUP_TAG
                ? offset + BRIEFING_TAG_FLIGHT_GROUP_AT
                : 0;
 }
 
 int BriefingEventVariableCount(std::uint16_t type) {
-    if (type >= FIRST_FLIGHT_GROUP_TAG && type <= LAST_FLIGHT_GROUP_TAG) {
-        return 1;
-    }
-    switch (type) {
-    case 3:
-    case 8:
-    case 17:
-        return 0;
-    case 4:
-    case 5:
-        return 1;
-    case 6:
-    case 7:
-        return 2;
-    default:
-        // The text tags, 18 to 25, place a text with four variables.
-        return type >= 18 && type <= 25 ? 4 : -1;
-    }
+    // By type: 0, 1, 3 and 8 take none, 2, 4 and 5 one, 6 and 7 two, the flight group tags one,
+    // 17 none, the text tags four, 26 to 33 none.
+    static constexpr std::int8_t COUNTS[BRIEFING_END_TYPE] = {0, 0, 1, 0, 1, 1, 2, 2, 0, 1, 1, 1,
+                                                              1, 1, 1, 1, 1, 0, 4, 4, 4, 4, 4, 4,
+                                                              4, 4, 0, 0, 0, 0, 0, 0, 0, 0};
+    return type < BRIEFING_END_TYPE ? COUNTS[type] : -1;
 }
 
 void RemoveBriefingEvent(std::span<std::uint8_t> briefing, const BriefingEvent& event) {

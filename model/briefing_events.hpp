@@ -16,6 +16,22 @@ inline constexpr std::size_t BRIEFING_EVENTS_END = 810;
 // nothing of it, but the missions people made keep it true, and so does an edit.
 inline constexpr std::size_t BRIEFING_EVENT_WORDS_AT = 6;
 
+// The type that ends the list, at the time the game gives it; the times before it are a
+// briefing's frames, 20 to a second.
+inline constexpr std::uint16_t BRIEFING_END_TYPE = 34;
+inline constexpr std::uint16_t BRIEFING_END_TIME = 9999;
+
+// Types whose first variable names something: a text (the title and the narration), a flight
+// group (the flight group tags, 1 to 8) or a tag (the text tags, 1 to 8); and the zoom, whose two
+// variables are pixels per 256 map units.
+inline constexpr std::uint16_t BRIEFING_TITLE_TYPE = 4;
+inline constexpr std::uint16_t BRIEFING_NARRATION_TYPE = 5;
+inline constexpr std::uint16_t BRIEFING_ZOOM_TYPE = 7;
+inline constexpr std::uint16_t BRIEFING_FIRST_FLIGHT_GROUP_TAG = 9;
+inline constexpr std::uint16_t BRIEFING_LAST_FLIGHT_GROUP_TAG = 16;
+inline constexpr std::uint16_t BRIEFING_FIRST_TEXT_TAG = 18;
+inline constexpr std::uint16_t BRIEFING_LAST_TEXT_TAG = 25;
+
 // A flight group tag event holds its flight group in the word after its time and type.
 inline constexpr std::size_t BRIEFING_TAG_FLIGHT_GROUP_AT = 4;
 
@@ -33,7 +49,8 @@ struct BriefingEvent {
 template <typename Visit>
 void ForEachBriefingEvent(std::span<const std::uint8_t> briefing, Visit&& visit);
 
-// How many variables an event of the type has, or -1 for the end type and types not known.
+// How many variables an event of the type has, or -1 for the end type and the types past it,
+// which the game does not know.
 int BriefingEventVariableCount(std::uint16_t type);
 
 // Removes the event at offset: the later events move up, the freed words at the end of the
