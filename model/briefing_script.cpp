@@ -246,11 +246,11 @@ std::size_t BriefingEventWordsUsed(std::span<const std::uint8_t> briefing) {
 BriefingEdit InsertBriefingEvent(std::vector<std::uint8_t>& briefing,
                                  const BriefingEventEntry& event) {
     const Script script = ReadScript(briefing);
-    if (const BriefingRefusal refusal = CheckEvent(event); refusal != BriefingRefusal::None) {
-        return {refusal};
-    }
     if (!script.endTime) {
         return {BriefingRefusal::NoEnd};
+    }
+    if (const BriefingRefusal refusal = CheckEvent(event); refusal != BriefingRefusal::None) {
+        return {refusal};
     }
     std::vector<BriefingEventEntry> events = script.events;
     const int place = PlaceFor(events, event.time);
@@ -285,11 +285,11 @@ BriefingEdit ReplaceBriefingEvent(std::vector<std::uint8_t>& briefing, int index
 
 BriefingRefusal RemoveBriefingEventAt(std::vector<std::uint8_t>& briefing, int index) {
     const Script script = ReadScript(briefing);
-    if (index < 0 || static_cast<std::size_t>(index) >= script.events.size()) {
-        return BriefingRefusal::NoSuchEvent;
-    }
     if (!script.endTime) {
         return BriefingRefusal::NoEnd;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= script.events.size()) {
+        return BriefingRefusal::NoSuchEvent;
     }
     std::vector<BriefingEventEntry> events = script.events;
     events.erase(events.begin() + index);
@@ -298,6 +298,9 @@ BriefingRefusal RemoveBriefingEventAt(std::vector<std::uint8_t>& briefing, int i
 
 BriefingEdit MoveBriefingEvent(std::vector<std::uint8_t>& briefing, int index, int step) {
     const Script script = ReadScript(briefing);
+    if (!script.endTime) {
+        return {BriefingRefusal::NoEnd};
+    }
     const int count = static_cast<int>(script.events.size());
     if (index < 0 || index >= count) {
         return {BriefingRefusal::NoSuchEvent};
@@ -305,9 +308,6 @@ BriefingEdit MoveBriefingEvent(std::vector<std::uint8_t>& briefing, int index, i
     const int place = index + step;
     if ((step != -1 && step != 1) || place < 0 || place >= count) {
         return {BriefingRefusal::NoPlaceToMove};
-    }
-    if (!script.endTime) {
-        return {BriefingRefusal::NoEnd};
     }
     std::vector<BriefingEventEntry> events = script.events;
     auto& moved = events[static_cast<std::size_t>(index)];
