@@ -181,6 +181,17 @@ TEST(FlightGroupReferences, BriefingTagsFollowAndATagOfTheDeletedGroupLeaves) {
     EXPECT_EQ(document->sections.briefings[1], BriefingWithEvents({0, 9, 0, 8, 5, 3, 9999, 34}));
 }
 
+// The events that do nothing or only wait for a person (types 1, 2 and 26 to 33) have their
+// variables too: a tag after them is found and follows its group.
+TEST(FlightGroupReferences, BriefingTagsAfterEveryKindOfEventFollow) {
+    const auto document = FourGroups();
+    document->sections.briefings[0] =
+        BriefingWithEvents({0, 1, 0, 2, 7, 0, 26, 0, 33, 4, 9, 3, 4, 12, 1, 9999, 34});
+    DeleteFlightGroup(*document, 1);
+    EXPECT_EQ(document->sections.briefings[0],
+              BriefingWithEvents({0, 1, 0, 2, 7, 0, 26, 0, 33, 4, 9, 2, 9999, 34}));
+}
+
 // The count of event words in use loses the words of the tags that leave with a deleted group,
 // as far as it counted them; the rest of the briefing stays as it was.
 TEST(FlightGroupReferences, DeletingAGroupKeepsTheCountOfBriefingEventWordsInUse) {
