@@ -79,6 +79,10 @@ inline RecordSpot MessageSpot(int slot) {
     return {-1, slot, FlightGroupPart::General, 0};
 }
 
+inline RecordSpot BriefingSpot(int briefing) {
+    return {-1, -1, FlightGroupPart::General, 0, briefing};
+}
+
 // "flight group 3 \"Red\"", with the part after it when there is one: "flight group 3 \"Red\",
 // order 2".
 struct FlightGroupWhere {

@@ -21,9 +21,6 @@ constexpr std::uint8_t LAST_MINE = 77;
 constexpr std::uint8_t AI_RANKS = 6;
 constexpr std::uint8_t KILL_COUNTERS = 8;
 constexpr std::uint8_t DIFFICULTY_TABLE = 8;
-// The game draws a briefing text tag through a buffer of 40 characters.
-constexpr int LONGEST_BRIEFING_TAG = 39;
-constexpr std::size_t BRIEFING_TAG_COUNT = 32;
 
 struct Limit {
     const char* name;
@@ -136,38 +133,6 @@ void CheckMissionLimits(const MissionDocument& document, Findings& findings) {
                 "Its record starts with the word 0, so the game reads no record for "
                 "it and the rest of the file out of place.");
         }
-    }
-}
-
-// A briefing is 820 fixed bytes, then 32 tags and 32 strings, each a 16-bit length and its text.
-// A briefing written with long tags has many, so one finding for the briefing names them.
-void CheckBriefingTags(const MissionDocument& document, Findings& findings) {
-    for (std::size_t briefing = 0; briefing < BRIEFING_COUNT; ++briefing) {
-        const std::vector<std::uint8_t>& bytes = document.sections.briefings[briefing];
-        Numbers<BRIEFING_TAG_COUNT> tags;
-        Numbers<BRIEFING_TAG_COUNT> lengths;
-        std::size_t at = BRIEFING_FIXED_SIZE;
-        for (std::size_t tag = 0; tag < BRIEFING_TAG_COUNT && at + 2 <= bytes.size(); ++tag) {
-            const int length = ReadLeUint16(&bytes[at]);
-            if (length > LONGEST_BRIEFING_TAG) {
-                tags.add(static_cast<int>(tag + 1));
-                lengths.add(length);
-            }
-            at += 2 + static_cast<std::size_t>(length);
-        }
-        if (tags.empty()) {
-            continue;
-        }
-        findings.add(
-            Severity::Error,
-            [&](Text& text) {
-                text << "briefing " << static_cast<int>(briefing + 1)
-                     << (tags.several() ? ", text tags " : ", text tag ") << tags;
-            },
-            [&](Text& text) {
-                text << (tags.several() ? "They are " : "It is ") << lengths
-                     << " characters long; the game crashes drawing a tag of 40 or more.";
-            });
     }
 }
 

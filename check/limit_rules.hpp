@@ -11,7 +11,4 @@ void CheckFlightGroupLimits(const MissionDocument& document, int slot, Findings&
 // The mission's flight groups and its teams' records.
 void CheckMissionLimits(const MissionDocument& document, Findings& findings);
 
-// Briefing text tags as long as the game's buffer for them, or longer.
-void CheckBriefingTags(const MissionDocument& document, Findings& findings);
-
 } // namespace sortiecraft::check

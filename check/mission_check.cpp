@@ -1,6 +1,7 @@
 #include "check/mission_check.hpp"
 
 #include "check/arrival_rules.hpp"
+#include "check/briefing_rules.hpp"
 #include "check/departure_rules.hpp"
 #include "check/findings.hpp"
 #include "check/global_goal_rules.hpp"
@@ -43,7 +44,7 @@ std::vector<Finding> CheckMission(const MissionDocument& document) {
     reference_walk::GlobalGoalReferences(document, missing);
     CheckTeamsCanWin(document, state, findings);
     reference_walk::BriefingReferences(document, missing);
-    CheckBriefingTags(document, findings);
+    CheckBriefings(document, findings);
     if (DescriptionText(document).empty()) {
         findings.add(Severity::Note, "mission", "It has no description.");
     }

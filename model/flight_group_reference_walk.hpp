@@ -177,7 +177,9 @@ void BriefingReferences(Document& document, const Visit& visit) {
             ++number;
             if (const std::size_t at = event.flightGroupOffset(); at != 0) {
                 visit({ReferencePlace{Holder::Briefing, static_cast<int>(briefing), 0, "event",
-                                      number, "", 0, RecordSpot{}},
+                                      number, "", 0,
+                                      RecordSpot{-1, -1, FlightGroupPart::General, 0,
+                                                 static_cast<int>(briefing)}},
                        bytes.data() + at, true});
             }
         });

@@ -21,12 +21,14 @@ enum class FlightGroupPart {
 };
 
 // A place in a record: the record, the part and the slot of that part (a condition pair: 0 start
-// 1, 1 start 2, 2 depart; an order; a goal). A place outside the records has neither index.
+// 1, 1 start 2, 2 depart; an order; a goal), or a briefing. A place outside the records and
+// briefings has no index.
 struct RecordSpot {
     int flightGroup = -1;
     int radioMessage = -1;
     FlightGroupPart part = FlightGroupPart::General;
     int slot = 0;
+    int briefing = -1;
 };
 
 // Who holds a reference, read as a person would: the holder, the part of it and the detail, each

@@ -73,6 +73,10 @@ RecordSpot MessageSpot(int slot) {
     return {-1, slot, FlightGroupPart::General, 0};
 }
 
+RecordSpot BriefingSpot(int briefing) {
+    return {-1, -1, FlightGroupPart::General, 0, briefing};
+}
+
 std::string Describe(const std::vector<Finding>& findings) {
     std::string text;
     for (const Finding& finding : findings) {
@@ -99,6 +103,7 @@ void CheckCases(const std::vector<Case>& cases) {
             EXPECT_EQ(found.spot.radioMessage, expected.spot.radioMessage);
             EXPECT_EQ(found.spot.part, expected.spot.part);
             EXPECT_EQ(found.spot.slot, expected.spot.slot);
+            EXPECT_EQ(found.spot.briefing, expected.spot.briefing);
         }
     }
 }

@@ -75,6 +75,7 @@ struct Expected {
 
 RecordSpot GroupSpot(int slot, FlightGroupPart part = FlightGroupPart::General, int partSlot = 0);
 RecordSpot MessageSpot(int slot);
+RecordSpot BriefingSpot(int briefing);
 
 // The smallest change to the sound mission that shows a rule, and every finding it gives, in
 // the order the check gives them.

@@ -104,7 +104,7 @@ TEST(ReferenceCheck, PlacesThatNameAMissingFlightGroup) {
              const std::uint8_t events[] = {0, 0, 9, 0, 3, 0, 0x0F, 0x27, 34, 0};
              std::copy(std::begin(events), std::end(events), briefing.begin() + 10);
          },
-         {{Severity::Error, "briefing 3, event 1", "flight group 4", {}}}},
+         {{Severity::Error, "briefing 3, event 1", "flight group 4", BriefingSpot(2)}}},
     });
 }
 

@@ -151,9 +151,10 @@ std::vector<Briefing> Briefings() {
         "Operation Kessel Run",
         "The convoy Bantha carries medical supplies to our base on Thyferra.",
         "Red group stays with the containers. Gold group follows as soon as the skies are clear.",
+        // Longer than 255 characters, so its length takes both bytes, and shorter than the 320
+        // the game holds.
         std::string("Intelligence reports that the Star Destroyer Tyrant patrols the route. Its "
-                    "fighters will launch as soon as the convoy is attacked, and the Tyrant itself "
-                    "will try to pin the containers down with its tractor beams. Keep the TIEs "
+                    "fighters will launch as soon as the convoy is attacked. Keep the TIEs "
                     "off the containers until Gold group has disabled the Tyrant, then escort "
                     "the convoy to its hyperspace point. Losing more than half of the convoy "
                     "ends the operation."),
