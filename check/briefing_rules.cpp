@@ -30,13 +30,26 @@ bool SeenByATeam(const MissionDocument& document, std::size_t briefing) {
 }
 
 bool HasTexts(Bytes bytes) {
-    for (int text = 0; text < BRIEFING_TEXT_COUNT; ++text) {
+    for (int text = 0; text < BRIEFING_ENTRIES_PER_KIND; ++text) {
         if (!BriefingEntry(bytes, BriefingEntryKind::Text, text).empty()) {
             return true;
         }
     }
     return false;
 }
+
+// "briefing 2", or with one of its events, "briefing 2, event 4".
+struct BriefingWhere {
+    int briefing;
+    int event = -1; // from 0
+
+    void operator()(Text& text) const {
+        text << "briefing " << briefing + 1;
+        if (event >= 0) {
+            text << ", event " << event + 1;
+        }
+    }
+};
 
 void CheckSeen(const MissionDocument& document, int briefing, Bytes bytes, Findings& findings) {
     if (SeenByATeam(document, static_cast<std::size_t>(briefing)) ||
@@ -47,28 +60,18 @@ void CheckSeen(const MissionDocument& document, int briefing, Bytes bytes, Findi
     for (int team = 0; team < static_cast<int>(BRIEFING_TEAM_COUNT); ++team) {
         flagged = flagged || BriefingTeamFlag(bytes, team);
     }
-    findings.add(
-        Severity::Warning, [briefing](Text& text) { text << "briefing " << briefing + 1; },
-        flagged ? "Each team it is shown to is shown a later briefing instead, so no one "
-                  "sees it."
-                : "It is shown to no team, so no one sees it.",
-        BriefingSpot(briefing));
+    findings.add(Severity::Warning, BriefingWhere{briefing},
+                 flagged ? "Each team it is shown to is shown a later briefing instead, so no one "
+                           "sees it."
+                         : "It is shown to no team, so no one sees it.",
+                 BriefingSpot(briefing));
 }
-
-struct EventWhere {
-    int briefing;
-    int event; // from 0
-
-    void operator()(Text& text) const {
-        text << "briefing " << briefing + 1 << ", event " << event + 1;
-    }
-};
 
 void CheckEvents(int briefing, Bytes bytes, Findings& findings) {
     const std::vector<BriefingEventEntry> events = BriefingEvents(bytes);
     for (std::size_t k = 0; k < events.size(); ++k) {
         const BriefingEventEntry& event = events[k];
-        const EventWhere where{briefing, static_cast<int>(k)};
+        const BriefingWhere where{briefing, static_cast<int>(k)};
         if (k != 0 && event.time < events[k - 1].time) {
             findings.add(
                 Severity::Warning, where,
@@ -81,15 +84,14 @@ void CheckEvents(int briefing, Bytes bytes, Findings& findings) {
         }
         if (const std::optional<BriefingEntryKind> kind = BriefingEntryNamedBy(event.type)) {
             const int named = event.variables[0];
-            const int count =
-                *kind == BriefingEntryKind::Tag ? BRIEFING_TAG_COUNT : BRIEFING_TEXT_COUNT;
-            if (named < 0 || named >= count || BriefingEntry(bytes, *kind, named).empty()) {
+            const bool past = named < 0 || named >= BRIEFING_ENTRIES_PER_KIND;
+            if (past || BriefingEntry(bytes, *kind, named).empty()) {
                 findings.add(
                     Severity::Warning, where,
                     [&](Text& text) {
                         text << "It names " << BriefingEntryName(*kind) << " " << named + 1;
-                        if (named < 0 || named >= count) {
-                            text << "; a briefing has " << count << ".";
+                        if (past) {
+                            text << "; a briefing has " << BRIEFING_ENTRIES_PER_KIND << ".";
                         } else {
                             text << ", which is empty.";
                         }
@@ -109,34 +111,32 @@ void CheckEvents(int briefing, Bytes bytes, Findings& findings) {
         }
     }
     if (!BriefingHasEnd(bytes)) {
-        findings.add(
-            Severity::Warning, [briefing](Text& text) { text << "briefing " << briefing + 1; },
-            "Its events do not close with the end event, so the game reads on past them.",
-            BriefingSpot(briefing));
+        findings.add(Severity::Warning, BriefingWhere{briefing},
+                     "Its events do not close with the end event, so the game reads on past them.",
+                     BriefingSpot(briefing));
     }
 }
 
 // A briefing written with long tags or texts has many, so one finding for each kind names them.
 struct EntryLimit {
     BriefingEntryKind kind;
-    int count;
     Severity severity;
     const char* several; // the kind named with several numbers
     const char* consequence;
 };
 
 constexpr EntryLimit ENTRY_LIMITS[] = {
-    {BriefingEntryKind::Tag, BRIEFING_TAG_COUNT, Severity::Error, "text tags",
+    {BriefingEntryKind::Tag, Severity::Error, "text tags",
      "the game crashes drawing a tag of 40 or more."},
-    {BriefingEntryKind::Text, BRIEFING_TEXT_COUNT, Severity::Warning, "texts",
+    {BriefingEntryKind::Text, Severity::Warning, "texts",
      "the game's buffer for a text holds 319."},
 };
 
 void CheckEntryLengths(int briefing, Bytes bytes, Findings& findings) {
     for (const EntryLimit& limit : ENTRY_LIMITS) {
-        Numbers<BRIEFING_TAG_COUNT> entries;
-        Numbers<BRIEFING_TAG_COUNT> lengths;
-        for (int entry = 0; entry < limit.count; ++entry) {
+        Numbers<BRIEFING_ENTRIES_PER_KIND> entries;
+        Numbers<BRIEFING_ENTRIES_PER_KIND> lengths;
+        for (int entry = 0; entry < BRIEFING_ENTRIES_PER_KIND; ++entry) {
             const std::size_t length = BriefingEntry(bytes, limit.kind, entry).size();
             if (length > BriefingEntryLongest(limit.kind)) {
                 entries.add(entry + 1);

@@ -1,11 +1,9 @@
 #include "model/briefing_script.hpp"
 
 #include "common/little_endian.hpp"
-#include "model/mission_sections.hpp"
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 namespace sortiecraft {
 
@@ -109,9 +107,9 @@ int PlaceFor(const std::vector<BriefingEventEntry>& events, std::uint16_t time) 
 }
 
 // Where each of the 64 entries starts: its length word. Nothing when the bytes end inside one.
-std::optional<std::array<std::size_t, BRIEFING_ENTRY_COUNT + 1>>
+std::optional<std::array<std::size_t, BRIEFING_ENTRY_COUNT>>
 EntryOffsets(std::span<const std::uint8_t> briefing) {
-    std::array<std::size_t, BRIEFING_ENTRY_COUNT + 1> offsets{};
+    std::array<std::size_t, BRIEFING_ENTRY_COUNT> offsets{};
     std::size_t at = BRIEFING_FIXED_SIZE;
     for (std::size_t entry = 0; entry < BRIEFING_ENTRY_COUNT; ++entry) {
         offsets[entry] = at;
@@ -120,18 +118,17 @@ EntryOffsets(std::span<const std::uint8_t> briefing) {
         }
         at += 2u + Word(briefing, at);
     }
-    offsets[BRIEFING_ENTRY_COUNT] = at;
     return offsets;
 }
 
 std::size_t EntrySlot(BriefingEntryKind kind, int index) {
     return static_cast<std::size_t>(index) +
-           (kind == BriefingEntryKind::Text ? static_cast<std::size_t>(BRIEFING_TAG_COUNT) : 0);
+           (kind == BriefingEntryKind::Text ? static_cast<std::size_t>(BRIEFING_ENTRIES_PER_KIND)
+                                            : 0);
 }
 
-bool EntryExists(std::span<const std::uint8_t> briefing, BriefingEntryKind kind, int index) {
-    const int count = kind == BriefingEntryKind::Tag ? BRIEFING_TAG_COUNT : BRIEFING_TEXT_COUNT;
-    return index >= 0 && index < count && EntryOffsets(briefing).has_value();
+bool EntryExists(std::span<const std::uint8_t> briefing, int index) {
+    return index >= 0 && index < BRIEFING_ENTRIES_PER_KIND && EntryOffsets(briefing).has_value();
 }
 
 // Gives the entry in slot (0 to 63) the characters, whatever their length.
@@ -153,8 +150,7 @@ void PutEntry(std::vector<std::uint8_t>& briefing, std::size_t slot, std::string
 // The entries of the kind, all of them, and their bytes written back in their place.
 std::vector<std::string> Entries(std::span<const std::uint8_t> briefing, BriefingEntryKind kind) {
     std::vector<std::string> entries;
-    const int count = kind == BriefingEntryKind::Tag ? BRIEFING_TAG_COUNT : BRIEFING_TEXT_COUNT;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < BRIEFING_ENTRIES_PER_KIND; ++index) {
         entries.push_back(BriefingEntry(briefing, kind, index));
     }
     return entries;
@@ -319,7 +315,7 @@ BriefingEdit MoveBriefingEvent(std::vector<std::uint8_t>& briefing, int index, i
 
 std::string BriefingEntry(std::span<const std::uint8_t> briefing, BriefingEntryKind kind,
                           int index) {
-    if (!EntryExists(briefing, kind, index)) {
+    if (!EntryExists(briefing, index)) {
         return {};
     }
     const std::size_t at = (*EntryOffsets(briefing))[EntrySlot(kind, index)];
@@ -329,7 +325,7 @@ std::string BriefingEntry(std::span<const std::uint8_t> briefing, BriefingEntryK
 
 BriefingRefusal SetBriefingEntry(std::vector<std::uint8_t>& briefing, BriefingEntryKind kind,
                                  int index, std::string_view characters) {
-    if (!EntryExists(briefing, kind, index)) {
+    if (!EntryExists(briefing, index)) {
         return BriefingRefusal::NoSuchEntry;
     }
     if (characters.size() > BriefingEntryLongest(kind)) {
@@ -348,7 +344,7 @@ int BriefingEntryUsers(std::span<const std::uint8_t> briefing, BriefingEntryKind
 
 BriefingRefusal RemoveBriefingEntry(std::vector<std::uint8_t>& briefing, BriefingEntryKind kind,
                                     int index) {
-    if (!EntryExists(briefing, kind, index)) {
+    if (!EntryExists(briefing, index)) {
         return BriefingRefusal::NoSuchEntry;
     }
     std::vector<std::string> entries = Entries(briefing, kind);
@@ -367,11 +363,11 @@ BriefingRefusal RemoveBriefingEntry(std::vector<std::uint8_t>& briefing, Briefin
 
 BriefingRefusal MoveBriefingEntry(std::vector<std::uint8_t>& briefing, BriefingEntryKind kind,
                                   int index, int step) {
-    if (!EntryExists(briefing, kind, index)) {
+    if (!EntryExists(briefing, index)) {
         return BriefingRefusal::NoSuchEntry;
     }
     const int other = index + step;
-    if ((step != -1 && step != 1) || !EntryExists(briefing, kind, other)) {
+    if ((step != -1 && step != 1) || !EntryExists(briefing, other)) {
         return BriefingRefusal::NoPlaceToMove;
     }
     std::vector<std::string> entries = Entries(briefing, kind);

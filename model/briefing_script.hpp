@@ -3,6 +3,7 @@
 #include "model/briefing_events.hpp"
 #include "model/briefing_playback.hpp"
 #include "model/briefing_time_text.hpp"
+#include "model/mission_sections.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,10 +23,9 @@ namespace sortiecraft {
 inline constexpr std::size_t BRIEFING_EVENT_WORD_COUNT =
     (BRIEFING_EVENTS_END - BRIEFING_EVENTS_BEGIN) / 2;
 inline constexpr std::size_t BRIEFING_TEAM_COUNT = 10;
-// 32 tags (the labels text tag events place on the map), then 32 texts (the title and the
-// narration).
-inline constexpr int BRIEFING_TAG_COUNT = 32;
-inline constexpr int BRIEFING_TEXT_COUNT = 32;
+// Of each kind of entry a briefing has 32: tags (the labels text tag events place on the map),
+// then texts (the title and the narration).
+inline constexpr int BRIEFING_ENTRIES_PER_KIND = 32;
 // The game keeps a tag in a buffer of 40 characters and a text in one of 320, terminator included.
 inline constexpr std::size_t BRIEFING_TAG_BUFFER = 40;
 inline constexpr std::size_t BRIEFING_TEXT_BUFFER = 320;
