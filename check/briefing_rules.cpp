@@ -3,6 +3,7 @@
 #include "model/briefing_script.hpp"
 #include "model/mission_sections.hpp"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ bool SeenByATeam(const MissionDocument& document, std::size_t briefing) {
 }
 
 bool HasTexts(Bytes bytes) {
-    for (int text = 0; text < BRIEFING_ENTRIES_PER_KIND; ++text) {
+    for (int text = 0; text < BriefingEntryCount(BriefingEntryKind::Text); ++text) {
         if (!BriefingEntry(bytes, BriefingEntryKind::Text, text).empty()) {
             return true;
         }
@@ -84,14 +85,15 @@ void CheckEvents(int briefing, Bytes bytes, Findings& findings) {
         }
         if (const std::optional<BriefingEntryKind> kind = BriefingEntryNamedBy(event.type)) {
             const int named = event.variables[0];
-            const bool past = named < 0 || named >= BRIEFING_ENTRIES_PER_KIND;
+            const int count = BriefingEntryCount(*kind);
+            const bool past = named < 0 || named >= count;
             if (past || BriefingEntry(bytes, *kind, named).empty()) {
                 findings.add(
                     Severity::Warning, where,
                     [&](Text& text) {
                         text << "It names " << BriefingEntryName(*kind) << " " << named + 1;
                         if (past) {
-                            text << "; a briefing has " << BRIEFING_ENTRIES_PER_KIND << ".";
+                            text << "; a briefing has " << count << ".";
                         } else {
                             text << ", which is empty.";
                         }
@@ -117,6 +119,8 @@ void CheckEvents(int briefing, Bytes bytes, Findings& findings) {
     }
 }
 
+constexpr std::size_t MOST_ENTRIES = std::max(BRIEFING_TAG_COUNT, BRIEFING_TEXT_COUNT);
+
 // A briefing written with long tags or texts has many, so one finding for each kind names them.
 struct EntryLimit {
     BriefingEntryKind kind;
@@ -134,9 +138,9 @@ constexpr EntryLimit ENTRY_LIMITS[] = {
 
 void CheckEntryLengths(int briefing, Bytes bytes, Findings& findings) {
     for (const EntryLimit& limit : ENTRY_LIMITS) {
-        Numbers<BRIEFING_ENTRIES_PER_KIND> entries;
-        Numbers<BRIEFING_ENTRIES_PER_KIND> lengths;
-        for (int entry = 0; entry < BRIEFING_ENTRIES_PER_KIND; ++entry) {
+        Numbers<MOST_ENTRIES> entries;
+        Numbers<MOST_ENTRIES> lengths;
+        for (int entry = 0; entry < BriefingEntryCount(limit.kind); ++entry) {
             const std::size_t length = BriefingEntry(bytes, limit.kind, entry).size();
             if (length > BriefingEntryLongest(limit.kind)) {
                 entries.add(entry + 1);

@@ -7,14 +7,9 @@ namespace sortiecraft {
 namespace {
 
 constexpr std::uint16_t CLEAR_NARRATION = 3;
-constexpr std::uint16_t TITLE = 4;
-constexpr std::uint16_t NARRATION = 5;
 constexpr std::uint16_t MOVE_MAP = 6;
-constexpr std::uint16_t ZOOM_MAP = 7;
 constexpr std::uint16_t CLEAR_MARKERS = 8;
-constexpr std::uint16_t FIRST_MARKER = 9;
 constexpr std::uint16_t CLEAR_LABELS = 17;
-constexpr std::uint16_t FIRST_LABEL = 18;
 
 // Words in the order the event stores them: its variables follow its time and type.
 struct EventWords {
@@ -31,30 +26,31 @@ struct EventWords {
 
 void Play(BriefingState& state, const EventWords& words) {
     const std::uint16_t type = words.event.type;
-    if (type >= FIRST_MARKER && type < FIRST_MARKER + BRIEFING_MARKER_COUNT) {
-        state.markers[type - FIRST_MARKER] = words.index(0);
+    if (type >= BRIEFING_FIRST_FLIGHT_GROUP_TAG &&
+        type < BRIEFING_FIRST_FLIGHT_GROUP_TAG + BRIEFING_MARKER_COUNT) {
+        state.markers[type - BRIEFING_FIRST_FLIGHT_GROUP_TAG] = words.index(0);
         return;
     }
-    if (type >= FIRST_LABEL && type < FIRST_LABEL + BRIEFING_LABEL_COUNT) {
-        state.labels[type - FIRST_LABEL] = {words.index(0), words.word(1), words.word(2),
-                                            words.index(3)};
+    if (type >= BRIEFING_FIRST_TEXT_TAG && type < BRIEFING_FIRST_TEXT_TAG + BRIEFING_LABEL_COUNT) {
+        state.labels[type - BRIEFING_FIRST_TEXT_TAG] = {words.index(0), words.word(1),
+                                                        words.word(2), words.index(3)};
         return;
     }
     switch (type) {
     case CLEAR_NARRATION:
         state.narration = BRIEFING_NOTHING;
         break;
-    case TITLE:
+    case BRIEFING_TITLE_TYPE:
         state.title = words.index(0);
         break;
-    case NARRATION:
+    case BRIEFING_NARRATION_TYPE:
         state.narration = words.index(0);
         break;
     case MOVE_MAP:
         state.centreX = words.word(0);
         state.centreY = words.word(1);
         break;
-    case ZOOM_MAP:
+    case BRIEFING_ZOOM_TYPE:
         // The game needs a zoom above 0: a value of 0 or less leaves that direction's as it was.
         if (words.word(0) > 0) {
             state.zoomX = words.word(0);

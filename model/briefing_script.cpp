@@ -1,6 +1,7 @@
 #include "model/briefing_script.hpp"
 
 #include "common/little_endian.hpp"
+#include "model/mission_sections.hpp"
 
 #include <algorithm>
 #include <array>
@@ -123,12 +124,11 @@ EntryOffsets(std::span<const std::uint8_t> briefing) {
 
 std::size_t EntrySlot(BriefingEntryKind kind, int index) {
     return static_cast<std::size_t>(index) +
-           (kind == BriefingEntryKind::Text ? static_cast<std::size_t>(BRIEFING_ENTRIES_PER_KIND)
-                                            : 0);
+           (kind == BriefingEntryKind::Text ? BRIEFING_TAG_COUNT : 0);
 }
 
-bool EntryExists(std::span<const std::uint8_t> briefing, int index) {
-    return index >= 0 && index < BRIEFING_ENTRIES_PER_KIND && EntryOffsets(briefing).has_value();
+bool EntryExists(std::span<const std::uint8_t> briefing, BriefingEntryKind kind, int index) {
+    return index >= 0 && index < BriefingEntryCount(kind) && EntryOffsets(briefing).has_value();
 }
 
 // Gives the entry in slot (0 to 63) the characters, whatever their length.
@@ -150,8 +150,8 @@ void PutEntry(std::vector<std::uint8_t>& briefing, std::size_t slot, std::string
 // The entries of the kind, all of them, and their bytes written back in their place.
 std::vector<std::string> Entries(std::span<const std::uint8_t> briefing, BriefingEntryKind kind) {
     std::vector<std::string> entries;
-    for (int index = 0; index < BRIEFING_ENTRIES_PER_KIND; ++index) {
-        entries.push_back(BriefingEntry(briefing, kind, index));
+    for (int index = 0; index < BriefingEntryCount(kind); ++index) {
+        entries.emplace_back(BriefingEntry(briefing, kind, index));
     }
     return entries;
 }
@@ -190,6 +190,11 @@ void RenumberEntryUsers(std::vector<std::uint8_t>& briefing, BriefingEntryKind k
 }
 
 } // namespace
+
+int BriefingEntryCount(BriefingEntryKind kind) {
+    return static_cast<int>(kind == BriefingEntryKind::Tag ? BRIEFING_TAG_COUNT
+                                                           : BRIEFING_TEXT_COUNT);
+}
 
 std::size_t BriefingEntryLongest(BriefingEntryKind kind) {
     return (kind == BriefingEntryKind::Tag ? BRIEFING_TAG_BUFFER : BRIEFING_TEXT_BUFFER) - 1;
@@ -313,19 +318,17 @@ BriefingEdit MoveBriefingEvent(std::vector<std::uint8_t>& briefing, int index, i
     return WriteEvents(briefing, script, events, place);
 }
 
-std::string BriefingEntry(std::span<const std::uint8_t> briefing, BriefingEntryKind kind,
-                          int index) {
-    if (!EntryExists(briefing, index)) {
-        return {};
-    }
-    const std::size_t at = (*EntryOffsets(briefing))[EntrySlot(kind, index)];
-    const auto* characters = reinterpret_cast<const char*>(briefing.data() + at + 2);
-    return std::string(characters, Word(briefing, at));
+std::string_view BriefingEntry(std::span<const std::uint8_t> briefing, BriefingEntryKind kind,
+                               int index) {
+    const auto at = static_cast<std::size_t>(index);
+    return index < 0                        ? std::string_view()
+           : kind == BriefingEntryKind::Tag ? BriefingTag(briefing, at)
+                                            : BriefingText(briefing, at);
 }
 
 BriefingRefusal SetBriefingEntry(std::vector<std::uint8_t>& briefing, BriefingEntryKind kind,
                                  int index, std::string_view characters) {
-    if (!EntryExists(briefing, index)) {
+    if (!EntryExists(briefing, kind, index)) {
         return BriefingRefusal::NoSuchEntry;
     }
     if (characters.size() > BriefingEntryLongest(kind)) {
@@ -344,7 +347,7 @@ int BriefingEntryUsers(std::span<const std::uint8_t> briefing, BriefingEntryKind
 
 BriefingRefusal RemoveBriefingEntry(std::vector<std::uint8_t>& briefing, BriefingEntryKind kind,
                                     int index) {
-    if (!EntryExists(briefing, index)) {
+    if (!EntryExists(briefing, kind, index)) {
         return BriefingRefusal::NoSuchEntry;
     }
     std::vector<std::string> entries = Entries(briefing, kind);
@@ -363,11 +366,11 @@ BriefingRefusal RemoveBriefingEntry(std::vector<std::uint8_t>& briefing, Briefin
 
 BriefingRefusal MoveBriefingEntry(std::vector<std::uint8_t>& briefing, BriefingEntryKind kind,
                                   int index, int step) {
-    if (!EntryExists(briefing, index)) {
+    if (!EntryExists(briefing, kind, index)) {
         return BriefingRefusal::NoSuchEntry;
     }
     const int other = index + step;
-    if ((step != -1 && step != 1) || !EntryExists(briefing, other)) {
+    if ((step != -1 && step != 1) || !EntryExists(briefing, kind, other)) {
         return BriefingRefusal::NoPlaceToMove;
     }
     std::vector<std::string> entries = Entries(briefing, kind);

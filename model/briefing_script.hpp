@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/briefing_entries.hpp"
 #include "model/briefing_events.hpp"
 #include "model/briefing_playback.hpp"
 #include "model/briefing_time_text.hpp"
-#include "model/mission_sections.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,19 +23,19 @@ namespace sortiecraft {
 inline constexpr std::size_t BRIEFING_EVENT_WORD_COUNT =
     (BRIEFING_EVENTS_END - BRIEFING_EVENTS_BEGIN) / 2;
 inline constexpr std::size_t BRIEFING_TEAM_COUNT = 10;
-// Of each kind of entry a briefing has 32: tags (the labels text tag events place on the map),
-// then texts (the title and the narration).
-inline constexpr int BRIEFING_ENTRIES_PER_KIND = 32;
 // The game keeps a tag in a buffer of 40 characters and a text in one of 320, terminator included.
 inline constexpr std::size_t BRIEFING_TAG_BUFFER = 40;
 inline constexpr std::size_t BRIEFING_TEXT_BUFFER = 320;
 // The latest time an event a person adds may have: the end event comes at BRIEFING_END_TIME.
 inline constexpr std::uint16_t BRIEFING_LAST_EVENT_TIME = BRIEFING_END_TIME - 1;
 
+// The entries of a briefing: its tags (the labels the text tag events place on the map) and its
+// texts (the title and the narration).
 enum class BriefingEntryKind { Tag, Text };
 
-// What characters an entry of the kind may hold at most, and how a person names it ("text tag",
-// "text").
+// How many entries of the kind a briefing has, how many characters one may hold at most, and how
+// a person names it ("text tag", "text").
+int BriefingEntryCount(BriefingEntryKind kind);
 std::size_t BriefingEntryLongest(BriefingEntryKind kind);
 const char* BriefingEntryName(BriefingEntryKind kind);
 
@@ -115,9 +115,10 @@ BriefingRefusal RemoveBriefingEventAt(std::vector<std::uint8_t>& briefing, int i
 // it takes that event's time, so that the events stay in time order.
 BriefingEdit MoveBriefingEvent(std::vector<std::uint8_t>& briefing, int index, int step);
 
-// Tag or text number index (from 0): its characters, Windows-1252.
-std::string BriefingEntry(std::span<const std::uint8_t> briefing, BriefingEntryKind kind,
-                          int index);
+// Tag or text number index (from 0): its characters, Windows-1252, as BriefingTag and
+// BriefingText read them.
+std::string_view BriefingEntry(std::span<const std::uint8_t> briefing, BriefingEntryKind kind,
+                               int index);
 BriefingRefusal SetBriefingEntry(std::vector<std::uint8_t>& briefing, BriefingEntryKind kind,
                                  int index, std::string_view characters);
 // How many events name the entry.
