@@ -39,6 +39,8 @@ class WindowListener {
     virtual void onCloseRequested() {}
     // The main window: the user dropped a file on it.
     virtual void onFileDropped(const std::string& /*path*/) {}
+    // The window's timer ran one more interval (Window::startTimer).
+    virtual void onTimer() {}
 };
 
 // A window or dialog built once from its template and afterwards only shown and hidden. Its
@@ -82,6 +84,15 @@ class Window {
     // a window is put here so that it does not delay that sight. A window destroyed before then
     // drops its tasks unrun.
     virtual void runWhenDrawn(std::function<void()> task) = 0;
+
+    // Starts the window's one repeating timer, or starts it again with this interval: onTimer
+    // comes from the event loop each time the interval has passed, until the timer is stopped.
+    // An interval of 0 or less stops it. Hiding the window stops it too, so that nothing plays
+    // on behind the user's back; starting it again on the next show is the listener's business.
+    // Hiding a window that this one lies in does not stop it. A destroyed window's timer goes
+    // with it.
+    virtual void startTimer(int milliseconds) = 0;
+    virtual void stopTimer() = 0;
 };
 
 } // namespace sortiecraft::platform

@@ -55,6 +55,31 @@ void HeadlessDesktop::drawWindows() {
     }
 }
 
+void HeadlessDesktop::advanceTime(int milliseconds) {
+    int left = milliseconds;
+    for (;;) {
+        HeadlessWindow* due = nullptr;
+        for (HeadlessWindow* window : registry_->all()) {
+            if (window->isTimerRunning() && window->timeToTimer() <= left &&
+                (due == nullptr || window->timeToTimer() < due->timeToTimer())) {
+                due = window;
+            }
+        }
+        if (due == nullptr) {
+            break;
+        }
+        const int step = due->timeToTimer();
+        for (HeadlessWindow* window : registry_->all()) {
+            window->passTime(step);
+        }
+        left -= step;
+        due->fireTimer();
+    }
+    for (HeadlessWindow* window : registry_->all()) {
+        window->passTime(left);
+    }
+}
+
 void HeadlessDesktop::showMessage(std::string_view text, std::string_view caption,
                                   platform::MessageKind kind) {
     shownMessages_.push_back({std::string(text), std::string(caption), kind});

@@ -76,6 +76,11 @@ class HeadlessDesktop : public platform::Desktop {
     // shows windows leaves their drawing to the next turn, as a real event loop does. Then every
     // stale canvas on screen is painted.
     void drawWindows();
+    // Lets that much time pass, the desktop's only time: each running timer fires once for each
+    // whole interval that ends within it, all windows' timers in the order their intervals end
+    // (the main window first, then by template id, where they end together). What onTimer does
+    // takes effect from then on: a timer it starts counts from that moment.
+    void advanceTime(int milliseconds);
 
     // Queues the answer of the next file dialog; std::nullopt cancels it. A dialog with no
     // queued answer throws std::logic_error: the test forgot to script it.

@@ -215,6 +215,23 @@ void HeadlessWindow::setEnabled(int controlId, bool enabled) {
     }
 }
 
+void HeadlessWindow::hide() {
+    visible_ = false;
+    stopTimer();
+}
+
+void HeadlessWindow::startTimer(int milliseconds) {
+    timerInterval_ = std::max(milliseconds, 0);
+    timerLeft_ = timerInterval_;
+}
+
+void HeadlessWindow::fireTimer() {
+    timerLeft_ = timerInterval_;
+    if (listener_ != nullptr) {
+        listener_->onTimer();
+    }
+}
+
 bool HeadlessWindow::isOnScreen() const {
     return visible_ && (parent_ == nullptr || parent_->isOnScreen());
 }

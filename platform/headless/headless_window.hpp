@@ -51,7 +51,7 @@ class HeadlessWindow : public platform::Window {
     HeadlessCanvas& canvas(int id) override;
 
     void show() override { visible_ = true; }
-    void hide() override { visible_ = false; }
+    void hide() override;
     bool isVisible() const override { return visible_; }
     void setFocus(int controlId) override;
     void setEnabled(int controlId, bool enabled) override;
@@ -62,6 +62,8 @@ class HeadlessWindow : public platform::Window {
 
     void setListener(platform::WindowListener* listener) override { listener_ = listener; }
     void runWhenDrawn(std::function<void()> task) override;
+    void startTimer(int milliseconds) override;
+    void stopTimer() override { timerInterval_ = 0; }
 
     // The template the window was built from; nullptr for the main window.
     const resources::WindowTemplate* layout() const { return layout_; }
@@ -75,6 +77,16 @@ class HeadlessWindow : public platform::Window {
     std::vector<std::function<void()>> takeTasksOfDrawing();
     // Paints each canvas that is stale, when the window is on screen.
     void paintStaleCanvases();
+    bool isTimerRunning() const { return timerInterval_ > 0; }
+    // The time left until the running timer is due; HeadlessDesktop::advanceTime moves it on.
+    int timeToTimer() const { return timerLeft_; }
+    void passTime(int milliseconds) {
+        if (isTimerRunning()) {
+            timerLeft_ -= milliseconds;
+        }
+    }
+    // The timer is due: it starts its next interval, then onTimer.
+    void fireTimer();
 
     // The user's side. Each raises the notification a real user action raises, after changing
     // the control the way the toolkit would; a hidden control is still usable here. Acting on a
@@ -169,6 +181,9 @@ class HeadlessWindow : public platform::Window {
     std::vector<std::function<void()>> waitingForDrawing_;
     bool visible_ = false;
     bool drawn_ = false;
+    // 0 while the timer is stopped.
+    int timerInterval_ = 0;
+    int timerLeft_ = 0;
     int focused_ = -1;
 };
 

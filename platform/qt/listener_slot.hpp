@@ -24,6 +24,12 @@ class ListenerSlot {
         }
     }
 
+    void timerRan() const {
+        if (listener_ != nullptr) {
+            listener_->onTimer();
+        }
+    }
+
     void closeRequested() const {
         if (listener_ != nullptr) {
             listener_->onCloseRequested();

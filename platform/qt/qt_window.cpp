@@ -95,6 +95,7 @@ void QtWindow::show() {
 
 void QtWindow::hide() {
     root_->hide();
+    stopTimer();
 }
 
 bool QtWindow::isVisible() const {
@@ -147,6 +148,26 @@ void QtWindow::runWhenDrawn(std::function<void()> task) {
         drawnTasks_ = new DrawnTasks(root_);
     }
     drawnTasks_->add(std::move(task));
+}
+
+void QtWindow::startTimer(int milliseconds) {
+    if (milliseconds <= 0) {
+        stopTimer();
+        return;
+    }
+    if (timer_ == nullptr) {
+        timer_ = new QTimer(root_);
+        // A script played frame by frame wants its frames at the interval, not within 5% of it.
+        timer_->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer_, &QTimer::timeout, timer_, [this] { listener_.timerRan(); });
+    }
+    timer_->start(milliseconds);
+}
+
+void QtWindow::stopTimer() {
+    if (timer_ != nullptr) {
+        timer_->stop();
+    }
 }
 
 QWidget* QtWindow::controlWidget(int id) const {

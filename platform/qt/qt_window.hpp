@@ -6,6 +6,7 @@
 #include "platform/window.hpp"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -42,6 +43,8 @@ class QtWindow final : public platform::Window {
     void setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) override;
     void setListener(platform::WindowListener* listener) override;
     void runWhenDrawn(std::function<void()> task) override;
+    void startTimer(int milliseconds) override;
+    void stopTimer() override;
 
     QWidget* widget() const { return root_; }
     QWidget* content() const { return content_; }
@@ -58,6 +61,8 @@ class QtWindow final : public platform::Window {
     ListenerSlot listener_;
     // Made on the first runWhenDrawn; a child of root_, which owns it.
     DrawnTasks* drawnTasks_ = nullptr;
+    // Made on the first startTimer; a child of root_ too.
+    QTimer* timer_ = nullptr;
     std::map<int, std::unique_ptr<QtControl>> controls_;
 };
 

@@ -65,6 +65,7 @@ Win32Window::~Win32Window() {
     // Nothing said while the window and its children are torn down may reach this object.
     Windows().erase(handle_);
     listener_ = nullptr;
+    stopTimer();
     DestroyWindow(std::exchange(handle_, nullptr));
 }
 
@@ -165,6 +166,7 @@ void Win32Window::show() {
 }
 
 void Win32Window::hide() {
+    stopTimer();
     if (!isVisible()) {
         return;
     }
@@ -253,6 +255,27 @@ void Win32Window::runWhenDrawn(std::function<void()> task) {
     }
 }
 
+void Win32Window::startTimer(int milliseconds) {
+    if (milliseconds <= 0) {
+        stopTimer();
+        return;
+    }
+    // Setting the timer of the same id again replaces it, with its new interval.
+    timerRunning_ = SetTimer(handle_, WINDOW_TIMER_ID, static_cast<UINT>(milliseconds), nullptr) != 0;
+}
+
+void Win32Window::stopTimer() {
+    if (std::exchange(timerRunning_, false)) {
+        KillTimer(handle_, WINDOW_TIMER_ID);
+    }
+}
+
+void Win32Window::timerRan() {
+    if (timerRunning_ && listener_ != nullptr) {
+        listener_->onTimer();
+    }
+}
+
 void Win32Window::controlCommand(int controlId, int code) {
     if (code == BN_CLICKED) {
         for (const auto& [id, control] : controls_) {
@@ -312,6 +335,8 @@ void Win32Window::runDrawnTasks() {
 void Win32Window::detach() {
     Windows().erase(handle_);
     handle_ = nullptr;
+    // The system killed the timer with the window.
+    timerRunning_ = false;
     controls_.clear();
 }
 

@@ -19,6 +19,8 @@ inline constexpr UINT WM_RUN_DRAWN_TASKS = WM_APP + 1;
 // Posted to a window to make the changes that it, or its controls, held to the next turn of the
 // event loop (Win32Control::holdToNextTurn).
 inline constexpr UINT WM_FINISH_HELD_CHANGES = WM_APP + 2;
+// The id of a window's one timer (Window::startTimer), as WM_TIMER names it.
+inline constexpr UINT_PTR WINDOW_TIMER_ID = 1;
 
 // A window of the platform interface on a Win32 window: a dialog made from a template, or the
 // main window. The window procedures hand it the messages that concern the window logic.
@@ -60,6 +62,8 @@ class Win32Window final : public platform::Window {
     void setMenuItem(int commandId, std::string_view text, bool enabled, bool visible) override;
     void setListener(platform::WindowListener* listener) override { listener_ = listener; }
     void runWhenDrawn(std::function<void()> task) override;
+    void startTimer(int milliseconds) override;
+    void stopTimer() override;
 
     // What the window procedures pass on.
     void controlCommand(int controlId, int code);
@@ -71,6 +75,8 @@ class Win32Window final : public platform::Window {
     void fileDropped(const std::string& path);
     void drawn();
     void runDrawnTasks();
+    // WM_TIMER of the window's timer.
+    void timerRan();
     // Posts WM_FINISH_HELD_CHANGES, once for all the changes held in one turn: under Wine every
     // posted message is a trip to its server.
     void finishHeldChangesAtNextTurn();
@@ -97,6 +103,8 @@ class Win32Window final : public platform::Window {
     // A child window hidden by the program and not yet by the system (hide).
     bool hiding_ = false;
     bool finishPosted_ = false;
+    // KillTimer leaves a WM_TIMER already in the queue there; a stopped timer ignores it.
+    bool timerRunning_ = false;
     // The control the program last gave the focus, which a hidden window gives it when shown.
     int namedFocus_ = -1;
 };

@@ -54,7 +54,8 @@ void KeepFocusAcrossActivation(HWND handle, WPARAM state) {
 }
 
 // The messages both kinds of window treat alike. Returns whether the message was one of them.
-bool HandleCommon(Win32Window& window, HWND handle, UINT message, LPARAM lParam) {
+bool HandleCommon(Win32Window& window, HWND handle, UINT message, WPARAM wParam,
+                  LPARAM lParam) {
     switch (message) {
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
@@ -66,6 +67,12 @@ bool HandleCommon(Win32Window& window, HWND handle, UINT message, LPARAM lParam)
     case WM_CLOSE:
         window.closeRequested();
         return true;
+    case WM_TIMER:
+        if (wParam == WINDOW_TIMER_ID) {
+            window.timerRan();
+            return true;
+        }
+        return false;
     case WM_RUN_DRAWN_TASKS:
         window.runDrawnTasks();
         return true;
@@ -112,7 +119,7 @@ INT_PTR CALLBACK TemplateDialogProc(HWND handle, UINT message, WPARAM wParam, LP
         }
         return FALSE;
     default:
-        return HandleCommon(*window, handle, message, lParam) ? TRUE : FALSE;
+        return HandleCommon(*window, handle, message, wParam, lParam) ? TRUE : FALSE;
     }
 }
 
@@ -145,7 +152,7 @@ LRESULT CALLBACK MainWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
     default:
         break;
     }
-    if (HandleCommon(*window, handle, message, lParam)) {
+    if (HandleCommon(*window, handle, message, wParam, lParam)) {
         return 0;
     }
     return DefWindowProcW(handle, message, wParam, lParam);

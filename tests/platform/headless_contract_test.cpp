@@ -65,6 +65,13 @@ class HeadlessDriver : public BackendDriver {
         return headless::AnnouncedControl(*user(window).layout(), controlId);
     }
     void drawWindows() override { desktop_.drawWindows(); }
+    // Time passes a millisecond at a time, up to a minute of it.
+    void runUntil(const std::function<bool()>& done) override {
+        constexpr int BOUND = 60 * 1000;
+        for (int passed = 0; passed < BOUND && !done(); ++passed) {
+            desktop_.advanceTime(1);
+        }
+    }
 
   private:
     static headless::HeadlessWindow& user(platform::Window& window) {

@@ -115,6 +115,10 @@ class QtDriver : public BackendDriver {
         return qt_test::Announced(ControlOf<QWidget>(WidgetOf(window), controlId));
     }
     void drawWindows() override { qt_test::LetTheWindowsDraw(); }
+    void runUntil(const std::function<bool()>& done) override {
+        constexpr int BOUND_MILLISECONDS = 30 * 1000;
+        QTest::qWaitFor(done, BOUND_MILLISECONDS);
+    }
 
   private:
     qt::QtDesktop desktop_;

@@ -87,6 +87,9 @@ class Win32Driver : public BackendDriver {
         throw std::runtime_error(NO_ACCESSIBILITY_UNDER_WINE);
     }
     void drawWindows() override { win32_test::LetTheWindowsDraw(); }
+    void runUntil(const std::function<bool()>& done) override {
+        win32_test::RunMessagesUntil(done);
+    }
 
   private:
     win32::Win32Desktop desktop_;

@@ -14,6 +14,14 @@ namespace {
 // The context code of a character typed with Alt held.
 constexpr LPARAM ALT_HELD = 0x20000001;
 
+void DispatchWaitingMessages() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
 LPARAM PointOf(const RECT& rect) {
     return MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
@@ -278,12 +286,18 @@ void RequestClose(HWND window) {
 }
 
 void LetTheWindowsDraw() {
-    MSG message{};
     for (int round = 0; round < 3; ++round) {
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
+        DispatchWaitingMessages();
+    }
+}
+
+void RunMessagesUntil(const std::function<bool()>& done) {
+    constexpr ULONGLONG BOUND_MILLISECONDS = 30 * 1000;
+    constexpr DWORD LONGEST_SLEEP = 100;
+    const ULONGLONG end = GetTickCount64() + BOUND_MILLISECONDS;
+    while (!done() && GetTickCount64() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, LONGEST_SLEEP, QS_ALLINPUT);
+        DispatchWaitingMessages();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/win32/win32_window.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -74,5 +75,8 @@ std::optional<platform::Colour> CanvasPixel(HWND canvas, platform::CanvasPoint a
 void RequestClose(HWND window);
 // Handles every message waiting, the drawing of shown windows included.
 void LetTheWindowsDraw();
+// Handles messages as they come, waiting for more, until done() holds; half a minute at most,
+// so that a fault fails a test instead of hanging it.
+void RunMessagesUntil(const std::function<bool()>& done);
 
 } // namespace sortiecraft::win32_test

@@ -5,6 +5,7 @@
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -66,6 +67,10 @@ class BackendDriver {
     // Lets the event loop run until the shown windows have been drawn and what that drawing
     // queued has run.
     virtual void drawWindows() = 0;
+    // Lets the event loop run, and time pass, until done() holds. Were it never to hold, a bound
+    // far beyond any wait the suite means ends the wait, so that a fault fails a test instead of
+    // hanging it.
+    virtual void runUntil(const std::function<bool()>& done) = 0;
 };
 
 } // namespace sortiecraft::contract

@@ -11,7 +11,8 @@ using resources::ControlKind;
 void PrintTo(const Notification& notification, std::ostream* out) {
     constexpr std::array NAMES{"Clicked",        "DropDown",      "SelectionChanged",
                                "DoubleClicked",  "TabChanged",    "MenuCommand",
-                               "CloseRequested", "DeletePressed", "Edited"};
+                               "CloseRequested", "DeletePressed", "Edited",
+                               "Timer"};
     *out << NAMES[static_cast<std::size_t>(notification.what)] << '(' << notification.id
          << ", state " << notification.state << ')';
 }
@@ -54,6 +55,10 @@ void RecordingListener::onCloseRequested() {
 
 void RecordingListener::onEdited(int controlId) {
     heard_.push_back({Heard::Edited, controlId, textLengthOf(controlId)});
+}
+
+void RecordingListener::onTimer() {
+    heard_.push_back({Heard::Timer, resources::NO_ID, NO_STATE});
 }
 
 void RecordingListener::record(Heard what, int id) {

@@ -18,6 +18,7 @@ enum class Heard {
     CloseRequested,
     DeletePressed,
     Edited,
+    Timer,
 };
 
 inline constexpr int NO_STATE = -1;
@@ -53,6 +54,7 @@ class RecordingListener : public platform::WindowListener {
     void onMenuCommand(int commandId) override;
     void onCloseRequested() override;
     void onEdited(int controlId) override;
+    void onTimer() override;
 
   private:
     void record(Heard what, int id);
