@@ -261,7 +261,8 @@ void Win32Window::startTimer(int milliseconds) {
         return;
     }
     // Setting the timer of the same id again replaces it, with its new interval.
-    timerRunning_ = SetTimer(handle_, WINDOW_TIMER_ID, static_cast<UINT>(milliseconds), nullptr) != 0;
+    timerRunning_ =
+        SetTimer(handle_, WINDOW_TIMER_ID, static_cast<UINT>(milliseconds), nullptr) != 0;
 }
 
 void Win32Window::stopTimer() {

@@ -54,8 +54,7 @@ void KeepFocusAcrossActivation(HWND handle, WPARAM state) {
 }
 
 // The messages both kinds of window treat alike. Returns whether the message was one of them.
-bool HandleCommon(Win32Window& window, HWND handle, UINT message, WPARAM wParam,
-                  LPARAM lParam) {
+bool HandleCommon(Win32Window& window, HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);

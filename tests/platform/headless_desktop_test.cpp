@@ -3,9 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace sortiecraft::headless {
 namespace {
@@ -28,6 +32,23 @@ constexpr resources::MenuItem HELP_ITEMS[] = {{ABOUT_COMMAND, "&About", true, ""
 constexpr resources::Menu MENUS[] = {{"&File", FILE_ITEMS}, {"&Help", HELP_ITEMS}};
 constexpr resources::MainWindowSpec MAIN_FRAME = {
     .title = "Sortiecraft", .width = 626, .height = 418, .menus = MENUS, .icon = {}};
+
+// Writes each tick of a window's timer into a log that several windows share.
+class TickLog : public platform::WindowListener {
+  public:
+    TickLog(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    void onTimer() override {
+        log_.push_back(name_);
+        if (onTick) {
+            onTick();
+        }
+    }
+    std::function<void()> onTick;
+
+  private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
 
 class MenuRecorder : public platform::WindowListener {
   public:
@@ -146,6 +167,54 @@ TEST(HeadlessDesktopTest, APageNeedsAParentAndATabControlOfItToHostIt) {
     EXPECT_THAT(
         [&] { desktop.createWindow(PageTemplate(), form.get(), contract::IDC_SORTED_LIST); },
         ThrowsMessage<std::logic_error>(HasSubstr(std::to_string(contract::IDC_SORTED_LIST))));
+}
+
+TEST(HeadlessDesktopTest, TimePassedFiresEachWholeIntervalInTheOrderTheyEnd) {
+    HeadlessDesktop desktop;
+    std::vector<std::string> ticks;
+    TickLog formLog(ticks, "form");
+    TickLog canvasLog(ticks, "canvas");
+    const auto form = desktop.createWindow(FormTemplate(), nullptr, resources::NO_ID);
+    const auto canvas = desktop.createWindow(contract::CanvasTemplate(), nullptr, resources::NO_ID);
+    form->setListener(&formLog);
+    canvas->setListener(&canvasLog);
+    form->startTimer(30);
+    canvas->startTimer(20);
+    EXPECT_TRUE(desktop.window(FORM_TEMPLATE).isTimerRunning());
+
+    desktop.advanceTime(25);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"canvas"}));
+    // The rest of an interval carries over; at 60 both end, the form's by its lower id first.
+    desktop.advanceTime(35);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"canvas", "form", "canvas", "form", "canvas"}));
+
+    form->stopTimer();
+    canvas->startTimer(0);
+    desktop.advanceTime(100);
+    EXPECT_EQ(ticks.size(), 5u);
+    EXPECT_FALSE(desktop.window(FORM_TEMPLATE).isTimerRunning());
+    EXPECT_FALSE(desktop.window(contract::CANVAS_TEMPLATE).isTimerRunning());
+}
+
+TEST(HeadlessDesktopTest, ATimerStartedOnATickCountsFromThatTick) {
+    HeadlessDesktop desktop;
+    std::vector<std::string> ticks;
+    TickLog formLog(ticks, "form");
+    TickLog canvasLog(ticks, "canvas");
+    const auto form = desktop.createWindow(FormTemplate(), nullptr, resources::NO_ID);
+    const auto canvas = desktop.createWindow(contract::CanvasTemplate(), nullptr, resources::NO_ID);
+    form->setListener(&formLog);
+    canvas->setListener(&canvasLog);
+    formLog.onTick = [&] {
+        form->stopTimer();
+        canvas->startTimer(10);
+    };
+    form->startTimer(30);
+
+    desktop.advanceTime(35);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"form"}));
+    desktop.advanceTime(5);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"form", "canvas"}));
 }
 
 } // namespace

@@ -117,7 +117,8 @@ class QtDriver : public BackendDriver {
     void drawWindows() override { qt_test::LetTheWindowsDraw(); }
     void runUntil(const std::function<bool()>& done) override {
         constexpr int BOUND_MILLISECONDS = 30 * 1000;
-        QTest::qWaitFor(done, BOUND_MILLISECONDS);
+        // Whether it held, the test reads from what it waited for.
+        static_cast<void>(QTest::qWaitFor(done, BOUND_MILLISECONDS));
     }
 
   private:

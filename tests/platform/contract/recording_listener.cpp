@@ -9,10 +9,9 @@ namespace sortiecraft::contract {
 using resources::ControlKind;
 
 void PrintTo(const Notification& notification, std::ostream* out) {
-    constexpr std::array NAMES{"Clicked",        "DropDown",      "SelectionChanged",
-                               "DoubleClicked",  "TabChanged",    "MenuCommand",
-                               "CloseRequested", "DeletePressed", "Edited",
-                               "Timer"};
+    constexpr std::array NAMES{"Clicked",    "DropDown",    "SelectionChanged", "DoubleClicked",
+                               "TabChanged", "MenuCommand", "CloseRequested",   "DeletePressed",
+                               "Edited",     "Timer"};
     *out << NAMES[static_cast<std::size_t>(notification.what)] << '(' << notification.id
          << ", state " << notification.state << ')';
 }
