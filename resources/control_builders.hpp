@@ -2,6 +2,9 @@
 
 #include "resources/window_template.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -63,6 +66,48 @@ constexpr ControlTemplate Field(int id, ControlKind kind, Rect rect, unsigned st
     control.style = style;
     control.accessibleName = accessibleName;
     return control;
+}
+
+// One row of a form: a label and the field it names. A label the program rewrites carries an id.
+struct FormRow {
+    std::string_view label;
+    int id = NO_ID;
+    ControlKind kind = ControlKind::Edit;
+    int fieldWidth = 0;
+    unsigned style = STYLE_NONE;
+    int fieldHeight = 12;
+    int labelId = NO_ID;
+};
+
+// The rows one under the other, step apart, from (x, y): each label labelWidth wide, its field
+// right after it. A selector's height is that of its open list; a label sits level with the
+// text of its field.
+template <std::size_t N>
+constexpr std::array<ControlTemplate, 2 * N> FormRows(const FormRow (&rows)[N], int x, int y,
+                                                      int labelWidth, int step) {
+    std::array<ControlTemplate, 2 * N> controls{};
+    for (std::size_t row = 0; row < N; ++row) {
+        const FormRow& form = rows[row];
+        const int top = y + static_cast<int>(row) * step;
+        controls[2 * row] = Label(form.label, {x, top + 2, labelWidth - 2, 8}, form.id);
+        controls[2 * row].id = form.labelId;
+        controls[2 * row + 1] = Field(form.id, form.kind,
+                                      {x + labelWidth, top, form.fieldWidth, form.fieldHeight},
+                                      form.style);
+    }
+    return controls;
+}
+
+// The controls of several parts of a window, one after the other.
+template <std::size_t... Sizes>
+constexpr std::array<ControlTemplate, (Sizes + ...)>
+Joined(const std::array<ControlTemplate, Sizes>&... parts) {
+    std::array<ControlTemplate, (Sizes + ...)> controls{};
+    std::size_t next = 0;
+    ((std::ranges::copy(parts, controls.begin() + static_cast<std::ptrdiff_t>(next)),
+      next += Sizes),
+     ...);
+    return controls;
 }
 
 // A page that a tab shows: a hidden child window at its tab's place, in the pages' font. Its

@@ -26,6 +26,7 @@ inline constexpr int MISSION_SETTINGS_WINDOW = 129;
 inline constexpr int TEAMS_WINDOW = 131;
 inline constexpr int GLOBAL_GOALS_WINDOW = 150;
 inline constexpr int MAP_WINDOW = 151;
+inline constexpr int BRIEFING_WINDOW = 152;
 // The Flight Group Editor's Craft and Options pages.
 inline constexpr int CRAFT_PAGE = 140;
 inline constexpr int OPTIONS_PAGE = 141;
@@ -55,6 +56,7 @@ inline constexpr int RECENT_FILE_COUNT = 8;
 inline constexpr int ID_TEAMS = 40030;
 inline constexpr int ID_GLOBAL_GOALS = 40040;
 inline constexpr int ID_MAP = 40041;
+inline constexpr int ID_BRIEFING = 40042;
 
 // Main dialog.
 inline constexpr int IDC_MAIN_TABS = 1000;
@@ -366,5 +368,45 @@ inline constexpr int IDC_MAP_POINT = 1806;
 inline constexpr int IDC_MAP_POINT_ENABLED = 1807;
 inline constexpr int IDC_MAP_POSITION = 1808;
 inline constexpr int IDC_MAP_CLOSE = 1809;
+
+// Briefing window: the briefing, its events, the selected event, its labels and texts, the
+// preview.
+inline constexpr int IDC_BRIEFING_NUMBER = 1900;
+inline constexpr int IDC_BRIEFING_DURATION = 1901;
+inline constexpr int BRIEFING_TEAM_BOXES = 10;
+inline constexpr int IDC_BRIEFING_TEAMS[BRIEFING_TEAM_BOXES] = {1902, 1903, 1904, 1905, 1906,
+                                                                1907, 1908, 1909, 1910, 1911};
+inline constexpr int IDC_BRIEFING_EVENTS = 1912;
+inline constexpr int IDC_BRIEFING_ADD = 1913;
+inline constexpr int IDC_BRIEFING_DELETE = 1914;
+inline constexpr int IDC_BRIEFING_UP = 1915;
+inline constexpr int IDC_BRIEFING_DOWN = 1916;
+inline constexpr int IDC_BRIEFING_TIME = 1917;
+inline constexpr int IDC_BRIEFING_TYPE = 1918;
+inline constexpr int IDC_BRIEFING_TEXT = 1919;
+inline constexpr int IDC_BRIEFING_GROUP = 1920;
+inline constexpr int IDC_BRIEFING_LABEL = 1921;
+inline constexpr int IDC_BRIEFING_X = 1922;
+inline constexpr int IDC_BRIEFING_Y = 1923;
+inline constexpr int IDC_BRIEFING_COLOUR = 1924;
+// The labels of the X and Y edits, which say "Zoom X:" and "Zoom Y:" for a zoom.
+inline constexpr int IDC_BRIEFING_X_LABEL = 1925;
+inline constexpr int IDC_BRIEFING_Y_LABEL = 1926;
+// The lists of the briefing's labels (its tags) and texts, each with an edit of the selected
+// entry and its buttons.
+inline constexpr int IDC_BRIEFING_TAGS = 1927;
+inline constexpr int IDC_BRIEFING_TAG_EDIT = 1928;
+inline constexpr int IDC_BRIEFING_TAG_DELETE = 1929;
+inline constexpr int IDC_BRIEFING_TAG_UP = 1930;
+inline constexpr int IDC_BRIEFING_TAG_DOWN = 1931;
+inline constexpr int IDC_BRIEFING_TEXTS = 1932;
+inline constexpr int IDC_BRIEFING_TEXT_EDIT = 1933;
+inline constexpr int IDC_BRIEFING_TEXT_DELETE = 1934;
+inline constexpr int IDC_BRIEFING_TEXT_UP = 1935;
+inline constexpr int IDC_BRIEFING_TEXT_DOWN = 1936;
+inline constexpr int IDC_BRIEFING_CANVAS = 1937;
+inline constexpr int IDC_BRIEFING_PLAY = 1938;
+inline constexpr int IDC_BRIEFING_TO_START = 1939;
+inline constexpr int IDC_BRIEFING_CLOSE = 1940;
 
 } // namespace sortiecraft::resources

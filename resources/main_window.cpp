@@ -47,6 +47,7 @@ constexpr MenuItem EDIT_ITEMS[] = {
     {ID_TEAMS, "T&eams...", true, ""},
     {ID_GLOBAL_GOALS, "&Global Goals...", true, ""},
     {ID_MAP, "M&ap...", true, "Ctrl+M"},
+    {ID_BRIEFING, "&Briefing...", true, "Ctrl+B"},
     {NO_ID, "", true, ""},
     {ID_OPTIONS, "&Options...", false, ""},
 };

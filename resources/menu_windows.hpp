@@ -17,6 +17,7 @@ inline constexpr MenuWindow MENU_WINDOWS[] = {
     {ID_TEAMS, TEAMS_WINDOW},
     {ID_GLOBAL_GOALS, GLOBAL_GOALS_WINDOW},
     {ID_MAP, MAP_WINDOW},
+    {ID_BRIEFING, BRIEFING_WINDOW},
 };
 
 } // namespace sortiecraft::resources

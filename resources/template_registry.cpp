@@ -47,6 +47,8 @@ const WindowTemplate& WindowTemplateById(int id) {
         return GlobalGoalsWindowTemplate();
     case MAP_WINDOW:
         return MapWindowTemplate();
+    case BRIEFING_WINDOW:
+        return BriefingWindowTemplate();
     case CRAFT_PAGE:
         return CraftPageTemplate();
     case OPTIONS_PAGE:

@@ -35,5 +35,6 @@ const WindowTemplate& GlobalGoalsWindowTemplate();
 const WindowTemplate& CraftPageTemplate();
 const WindowTemplate& OptionsPageTemplate();
 const WindowTemplate& MapWindowTemplate();
+const WindowTemplate& BriefingWindowTemplate();
 
 } // namespace sortiecraft::resources

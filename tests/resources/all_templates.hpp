@@ -27,6 +27,7 @@ inline constexpr int ALL_TEMPLATES[] = {
     TEAMS_WINDOW,
     GLOBAL_GOALS_WINDOW,
     MAP_WINDOW,
+    BRIEFING_WINDOW,
 };
 
 } // namespace sortiecraft::resources

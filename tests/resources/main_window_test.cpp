@@ -69,6 +69,7 @@ TEST(MainWindow, MenuHasEveryItemInOrderWithItsIdAndState) {
           {ID_TEAMS, "T&eams...", true, ""},
           {ID_GLOBAL_GOALS, "&Global Goals...", true, ""},
           {ID_MAP, "M&ap...", true, "Ctrl+M"},
+          {ID_BRIEFING, "&Briefing...", true, "Ctrl+B"},
           SEPARATOR,
           {ID_OPTIONS, "&Options...", false, ""}}},
         {"&Help",
