@@ -23,9 +23,11 @@ inline constexpr std::uint16_t BRIEFING_END_TIME = 9999;
 
 // Types whose first variable names something: a text (the title and the narration), a flight
 // group (the flight group tags, 1 to 8) or a tag (the text tags, 1 to 8); and the zoom, whose two
-// variables are pixels per 256 map units.
+// variables are pixels per 256 map units; the move of the map, whose two are the place it
+// centres on.
 inline constexpr std::uint16_t BRIEFING_TITLE_TYPE = 4;
 inline constexpr std::uint16_t BRIEFING_NARRATION_TYPE = 5;
+inline constexpr std::uint16_t BRIEFING_MOVE_TYPE = 6;
 inline constexpr std::uint16_t BRIEFING_ZOOM_TYPE = 7;
 inline constexpr std::uint16_t BRIEFING_FIRST_FLIGHT_GROUP_TAG = 9;
 inline constexpr std::uint16_t BRIEFING_LAST_FLIGHT_GROUP_TAG = 16;

@@ -7,7 +7,6 @@ namespace sortiecraft {
 namespace {
 
 constexpr std::uint16_t CLEAR_NARRATION = 3;
-constexpr std::uint16_t MOVE_MAP = 6;
 constexpr std::uint16_t CLEAR_MARKERS = 8;
 constexpr std::uint16_t CLEAR_LABELS = 17;
 
@@ -46,7 +45,7 @@ void Play(BriefingState& state, const EventWords& words) {
     case BRIEFING_NARRATION_TYPE:
         state.narration = words.index(0);
         break;
-    case MOVE_MAP:
+    case BRIEFING_MOVE_TYPE:
         state.centreX = words.word(0);
         state.centreY = words.word(1);
         break;
