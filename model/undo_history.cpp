@@ -16,9 +16,10 @@ namespace {
 constexpr std::size_t JOIN_GAP = 32;
 constexpr std::size_t BLOCK = 64;
 
-// Every byte of the document that a change can touch, in a fixed order: the counts, the
-// records, the description and the sections the editor keeps. The file's name and the edit
-// indices are not the mission's content.
+// Every byte of the document that a change can touch but the briefings', in a fixed order: the
+// counts, the records, the description and the sections the editor keeps. The file's name and
+// the edit indices are not the mission's content. A briefing grows and shrinks with its labels
+// and texts, so each is kept whole apart.
 template <typename Document, typename Visit> void ForEachRegion(Document& document, Visit visit) {
     using Byte = std::conditional_t<std::is_const_v<Document>, const std::uint8_t, std::uint8_t>;
     const auto bytes = [&visit](auto& object) {
@@ -40,9 +41,6 @@ template <typename Document, typename Visit> void ForEachRegion(Document& docume
     bytes(sections.header);
     bytes(sections.globalBlocks);
     bytes(sections.teamBlocks);
-    for (auto& briefing : sections.briefings) {
-        vector(briefing);
-    }
     bytes(sections.globalGoalStrings);
     vector(sections.debriefings);
     vector(sections.trailing);
@@ -71,6 +69,7 @@ UndoHistory::UndoHistory(const MissionDocument& document) {
 
 void UndoHistory::reset(const MissionDocument& document) {
     copy_ = Flatten(document);
+    briefings_ = document.sections.briefings;
     steps_.clear();
     done_ = 0;
     clean_ = 0;
@@ -78,7 +77,7 @@ void UndoHistory::reset(const MissionDocument& document) {
 }
 
 bool UndoHistory::record(const MissionDocument& document, std::string label) {
-    Step step{std::move(label), {}};
+    Step step{std::move(label), {}, {}};
     std::size_t at = 0;
     bool sameShape = true;
     ForEachRegion(document, [&](std::span<const std::uint8_t> region) {
@@ -119,7 +118,14 @@ bool UndoHistory::record(const MissionDocument& document, std::string label) {
         cleanReachable_ = false;
         return false;
     }
-    if (step.runs.empty()) {
+    for (std::size_t briefing = 0; briefing < briefings_.size(); ++briefing) {
+        const std::vector<std::uint8_t>& now = document.sections.briefings[briefing];
+        if (now != briefings_[briefing]) {
+            step.briefings.push_back({briefing, briefings_[briefing], now});
+            briefings_[briefing] = now;
+        }
+    }
+    if (step.runs.empty() && step.briefings.empty()) {
         return false;
     }
     for (const Run& run : step.runs) {
@@ -170,6 +176,10 @@ void UndoHistory::apply(MissionDocument& document, const Step& step, bool forwar
         std::memcpy(region.data(), copy_.data() + at, region.size());
         at += region.size();
     });
+    for (const BriefingChange& change : step.briefings) {
+        briefings_[change.briefing] = forward ? change.after : change.before;
+        document.sections.briefings[change.briefing] = briefings_[change.briefing];
+    }
 }
 
 void UndoHistory::markClean() {
@@ -183,10 +193,17 @@ bool UndoHistory::isModified() const {
 
 std::size_t UndoHistory::bytesHeld() const {
     std::size_t bytes = copy_.capacity() + steps_.capacity() * sizeof(Step);
+    for (const std::vector<std::uint8_t>& briefing : briefings_) {
+        bytes += briefing.capacity();
+    }
     for (const Step& step : steps_) {
-        bytes += step.label.capacity() + step.runs.capacity() * sizeof(Run);
+        bytes += step.label.capacity() + step.runs.capacity() * sizeof(Run) +
+                 step.briefings.capacity() * sizeof(BriefingChange);
         for (const Run& run : step.runs) {
             bytes += run.before.capacity() + run.after.capacity();
+        }
+        for (const BriefingChange& change : step.briefings) {
+            bytes += change.before.capacity() + change.after.capacity();
         }
     }
     return bytes;

@@ -2,6 +2,7 @@
 
 #include "model/mission_document.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,7 +12,7 @@ namespace sortiecraft {
 
 // The steps of a document's changes, for undo and redo. It keeps one copy of the document's
 // bytes as they were at the last step, and each step only the runs of bytes that step changed,
-// before and after. A step is taken by comparing the document with that copy, so any change,
+// before and after; a briefing, whose length changes with its labels and texts, whole. A step is taken by comparing the document with that copy, so any change,
 // however it was made, becomes one step when it is recorded.
 class UndoHistory {
   public:
@@ -53,14 +54,21 @@ class UndoHistory {
         std::vector<std::uint8_t> before;
         std::vector<std::uint8_t> after;
     };
+    struct BriefingChange {
+        std::size_t briefing;
+        std::vector<std::uint8_t> before;
+        std::vector<std::uint8_t> after;
+    };
     struct Step {
         std::string label;
         std::vector<Run> runs;
+        std::vector<BriefingChange> briefings;
     };
 
     void apply(MissionDocument& document, const Step& step, bool forward);
 
     std::vector<std::uint8_t> copy_;
+    std::array<std::vector<std::uint8_t>, BRIEFING_COUNT> briefings_;
     std::vector<Step> steps_;
     std::size_t done_ = 0;
     // The number of steps done when the document was last opened or saved; none when that state

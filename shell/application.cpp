@@ -10,6 +10,7 @@
 #include "resources/ids.hpp"
 #include "resources/templates.hpp"
 #include "shell/about_box.hpp"
+#include "shell/briefing_window.hpp"
 #include "shell/check_window.hpp"
 #include "shell/description_page.hpp"
 #include "shell/edit_history.hpp"
@@ -85,8 +86,8 @@ Application::Application(platform::Desktop& desktop)
     flightGroupsPage_ = std::make_unique<FlightGroupsPage>(
         *flightGroupsWindow_, desktop_, *document_, *editorWindows_, changed,
         [this](const std::function<int(int)>& newSlot) {
-            if (mapWindow_) {
-                mapWindow_->flightGroupsMoved(newSlot);
+            for (MissionFollower* follower : followers_) {
+                follower->flightGroupsMoved(newSlot);
             }
         });
     radioMessagesPage_ = std::make_unique<RadioMessagesPage>(*radioMessagesWindow_, desktop_,
@@ -163,6 +164,9 @@ void Application::onMenuCommand(int commandId) {
     case ID_MAP:
         showMap(-1);
         break;
+    case ID_BRIEFING:
+        showBriefing(0);
+        break;
     default:
         if (const std::optional<std::string> path = recentFiles_->pathOf(commandId)) {
             openRecent(*path);
@@ -187,7 +191,8 @@ void Application::openFile(const std::string& path) {
 
 bool Application::takeOpenEdits() {
     const bool editorsStored = editorWindows_->storeOpenRecords();
-    return descriptionPage_->takeText() && editorsStored;
+    const bool briefingTaken = !briefingWindow_ || briefingWindow_->takeTyped();
+    return descriptionPage_->takeText() && editorsStored && briefingTaken;
 }
 
 bool Application::mayDiscardChanges() {
@@ -306,7 +311,9 @@ void Application::showAbout() {
 
 void Application::showCheck() {
     if (!checkWindow_) {
-        checkWindow_ = std::make_unique<CheckWindow>(desktop_, *document_, *editorWindows_);
+        checkWindow_ = std::make_unique<CheckWindow>(
+            desktop_, *document_, *editorWindows_,
+            [this](std::size_t briefing) { showBriefing(briefing); });
     }
     checkWindow_->show();
 }
@@ -330,8 +337,24 @@ void Application::showMap(int flightGroup) {
                                [this](int opened) {
                                    flightGroupEditor().open(opened, FlightGroupPart::Waypoints, 0);
                                }});
+        followers_.push_back(mapWindow_.get());
     }
     mapWindow_->open(flightGroup);
+}
+
+void Application::showBriefing(std::size_t briefing) {
+    if (!takeOpenEdits()) {
+        return;
+    }
+    if (!briefingWindow_) {
+        briefingWindow_ = std::make_unique<BriefingWindow>(
+            desktop_, *document_,
+            BriefingWindowEvents{.mayChange = [this] { return takeOpenEdits(); },
+                                 .changed = [this](std::string_view step) { recordStep(step, nullptr); },
+                                 .edited = [this] { history_->heldChanged(); }});
+        followers_.push_back(briefingWindow_.get());
+    }
+    briefingWindow_->open(briefing);
 }
 
 // Move Up and Move Down act on the list that is shown.
@@ -366,8 +389,8 @@ void Application::clearMission() {
     ClearRadioMessageList(*radioMessagesWindow_);
     ResetMission(*document_);
     editorWindows_->missionReplaced();
-    if (mapWindow_) {
-        mapWindow_->missionReplaced();
+    for (MissionFollower* follower : followers_) {
+        follower->missionReplaced();
     }
     refreshLists();
     descriptionPage_->showDescription();
@@ -396,14 +419,19 @@ void Application::redo() {
 void Application::recordStep(std::string_view step, StepShown shown) {
     history_->record(step, std::move(shown));
     checkAgainIfShown();
-    if (mapWindow_) {
-        mapWindow_->missionChanged();
+    for (MissionFollower* follower : followers_) {
+        follower->missionChanged();
     }
 }
 
 // takeOpenEdits takes the editing windows' edits, then the description, each a step, so the last
 // of them that holds a change is the step Undo then takes back.
 std::optional<std::string_view> Application::heldStep() const {
+    if (briefingWindow_) {
+        if (const std::optional<std::string_view> step = briefingWindow_->heldStep()) {
+            return step;
+        }
+    }
     if (descriptionPage_) {
         if (const std::optional<std::string_view> step = descriptionPage_->heldStep()) {
             return step;
@@ -429,8 +457,8 @@ void Application::showRestoredDocument(const StepShown& shown, bool undone) {
     }
     descriptionPage_->showDescription();
     checkAgainIfShown();
-    if (mapWindow_) {
-        mapWindow_->missionChanged();
+    for (MissionFollower* follower : followers_) {
+        follower->missionChanged();
     }
 }
 

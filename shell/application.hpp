@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sortiecraft::editors {
 class FlightGroupEditor;
@@ -25,7 +26,9 @@ class DescriptionPage;
 class EditorWindows;
 class FlightGroupsPage;
 class MainDialog;
+class BriefingWindow;
 class MapWindow;
+class MissionFollower;
 class RadioMessagesPage;
 
 // The editor as a whole: the one mission, every window built once, and the menu commands of the
@@ -86,6 +89,8 @@ class Application : public platform::WindowListener {
     // Shows the Map window, built on first use, with the flight group selected (none for -1).
     // What the editors hold is taken first, so that the map shows what they show.
     void showMap(int flightGroup);
+    // Shows the Briefing window, built on first use, on briefing number briefing (from 0).
+    void showBriefing(std::size_t briefing);
     void moveSelected(int delta);
     void refreshLists();
 
@@ -103,6 +108,10 @@ class Application : public platform::WindowListener {
     std::unique_ptr<CheckWindow> checkWindow_;
     // Built when the map is first shown.
     std::unique_ptr<MapWindow> mapWindow_;
+    // Built when a briefing is first shown.
+    std::unique_ptr<BriefingWindow> briefingWindow_;
+    // The windows built so far that show the mission as it is.
+    std::vector<MissionFollower*> followers_;
 
     // The windows come last so that they go first, each before the logic it reports to, and
     // each page before the window that holds it.

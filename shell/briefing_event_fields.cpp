@@ -176,7 +176,7 @@ BriefingEventFields::Reading BriefingEventFields::read(const BriefingEventEntry&
         event.variables[3] = choice(IDC_BRIEFING_COLOUR);
     }
     const std::size_t first = takes.entry ? 1 : 0;
-    for (const auto [id, axis] : {std::pair{IDC_BRIEFING_X, Axis::X}, {IDC_BRIEFING_Y, Axis::Y}}) {
+    for (const auto& [id, axis] : {std::pair{IDC_BRIEFING_X, Axis::X}, {IDC_BRIEFING_Y, Axis::Y}}) {
         const std::string text = window_.edit(id).text();
         if (text.empty() || !(takes.position || takes.zoom)) {
             continue;

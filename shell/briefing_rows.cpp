@@ -5,12 +5,22 @@
 
 #include <cctype>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 namespace sortiecraft::shell {
 
 namespace {
+
+// The parts one after the other.
+std::string Concatenated(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (const std::string_view part : parts) {
+        joined.append(part);
+    }
+    return joined;
+}
 
 // An entry in one line: its line breaks become spaces.
 std::string OneLine(std::string_view characters) {
@@ -26,31 +36,31 @@ std::string OneLine(std::string_view characters) {
 
 std::string EntryNamed(std::span<const std::uint8_t> briefing, BriefingEntryKind kind,
                        int index) {
-    const std::string number = std::string(kind == BriefingEntryKind::Tag ? "label " : "text ") +
-                               std::to_string(index + 1);
+    const std::string number = Concatenated(
+        {kind == BriefingEntryKind::Tag ? "label " : "text ", std::to_string(index + 1)});
     if (index < 0 || index >= BriefingEntryCount(kind)) {
-        return number + " (missing)";
+        return Concatenated({number, " (missing)"});
     }
     const std::string_view characters = BriefingEntry(briefing, kind, index);
-    return characters.empty() ? number + " (empty)" : OneLine(characters);
+    return characters.empty() ? Concatenated({number, " (empty)"}) : OneLine(characters);
 }
 
 std::string GroupNamed(std::span<const std::string> groupNames, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= groupNames.size()) {
-        return "flight group " + std::to_string(index + 1) + " (missing)";
+        return Concatenated({"flight group ", std::to_string(index + 1), " (missing)"});
     }
     return groupNames[static_cast<std::size_t>(index)];
 }
 
 std::string PositionText(std::int16_t x, std::int16_t y) {
-    return FormatCoordinate(x, Axis::X, BRIEFING_SCALE) + ", " +
-           FormatCoordinate(y, Axis::Y, BRIEFING_SCALE);
+    return Concatenated({FormatCoordinate(x, Axis::X, BRIEFING_SCALE), ", ",
+                         FormatCoordinate(y, Axis::Y, BRIEFING_SCALE)});
 }
 
 std::string ColourName(int colour) {
     const std::string_view* name = BriefingLabelColourList.find(colour);
     if (name == nullptr) {
-        return "colour " + std::to_string(colour);
+        return Concatenated({"colour ", std::to_string(colour)});
     }
     std::string lower(*name);
     for (char& character : lower) {
@@ -74,14 +84,14 @@ std::string EventDetail(std::span<const std::uint8_t> briefing,
         if (*kind == BriefingEntryKind::Text) {
             return entry;
         }
-        return entry + " at " + PositionText(words[1], words[2]) + " (" + ColourName(words[3]) +
-               ")";
+        return Concatenated(
+            {entry, " at ", PositionText(words[1], words[2]), " (", ColourName(words[3]), ")"});
     }
     if (event.type == BRIEFING_MOVE_TYPE) {
         return PositionText(words[0], words[1]);
     }
     if (event.type == BRIEFING_ZOOM_TYPE) {
-        return std::to_string(words[0]) + ", " + std::to_string(words[1]);
+        return Concatenated({std::to_string(words[0]), ", ", std::to_string(words[1])});
     }
     return {};
 }
@@ -92,9 +102,10 @@ std::vector<std::string> BriefingEventRows(std::span<const std::uint8_t> briefin
                                            std::span<const std::string> groupNames) {
     std::vector<std::string> rows;
     for (const BriefingEventEntry& event : BriefingEvents(briefing)) {
-        std::string row = BriefingTimeText(event.time) + "  " + BriefingEventTypeName(event.type);
+        std::string row =
+            Concatenated({BriefingTimeText(event.time), "  ", BriefingEventTypeName(event.type)});
         if (const std::string detail = EventDetail(briefing, groupNames, event); !detail.empty()) {
-            row += ": " + detail;
+            row.append(": ").append(detail);
         }
         rows.push_back(std::move(row));
     }
@@ -105,10 +116,10 @@ std::vector<std::string> BriefingEntryRows(std::span<const std::uint8_t> briefin
                                            BriefingEntryKind kind) {
     std::vector<std::string> rows;
     for (int index = 0; index < BriefingEntryCount(kind); ++index) {
-        std::string row = std::to_string(index + 1) + ":";
+        std::string row = Concatenated({std::to_string(index + 1), ":"});
         if (const std::string_view characters = BriefingEntry(briefing, kind, index);
             !characters.empty()) {
-            row += " " + OneLine(characters);
+            row.append(" ").append(OneLine(characters));
         }
         rows.push_back(std::move(row));
     }

@@ -19,8 +19,11 @@ std::string BriefingSecondsText(int frames) {
     const int hundredths = frames * (100 / BRIEFING_FRAMES_PER_SECOND);
     std::string text = std::to_string(hundredths / 100);
     if (const int fraction = hundredths % 100; fraction != 0) {
-        text += fraction % 10 == 0 ? "." + std::to_string(fraction / 10)
-                                   : (fraction < 10 ? ".0" : ".") + std::to_string(fraction);
+        text.push_back('.');
+        text.push_back(static_cast<char>('0' + fraction / 10));
+        if (fraction % 10 != 0) {
+            text.push_back(static_cast<char>('0' + fraction % 10));
+        }
     }
     return text;
 }

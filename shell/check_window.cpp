@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace sortiecraft::shell {
 
@@ -41,8 +42,9 @@ std::string CountText(const std::vector<Finding>& findings) {
 } // namespace
 
 CheckWindow::CheckWindow(platform::Desktop& desktop, const MissionDocument& document,
-                         EditorWindows& editors)
-    : document_(document), editors_(editors),
+                         EditorWindows& editors,
+                         std::function<void(std::size_t briefing)> openBriefing)
+    : document_(document), editors_(editors), openBriefing_(std::move(openBriefing)),
       window_(desktop.createWindow(WindowTemplateById(CHECK_MISSION_WINDOW), nullptr, NO_ID)) {
     window_->setListener(this);
 }
@@ -97,6 +99,8 @@ void CheckWindow::openFinding(const Finding& finding) {
         editors_.flightGroupEditor().open(spot.flightGroup, spot.part, spot.slot);
     } else if (spot.radioMessage >= 0 && spot.radioMessage < document_.radioMessageCount) {
         editors_.radioMessageEditor().open(spot.radioMessage);
+    } else if (spot.briefing >= 0 && static_cast<std::size_t>(spot.briefing) < BRIEFING_COUNT) {
+        openBriefing_(static_cast<std::size_t>(spot.briefing));
     }
 }
 

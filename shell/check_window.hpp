@@ -6,19 +6,22 @@
 #include "platform/window.hpp"
 #include "shell/editor_windows.hpp"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace sortiecraft::shell {
 
 // The Check Mission window: one row for each finding of the mission check, with their count.
-// Double-clicking a finding opens the editor on the record, page and slot it is about. While it
+// Double-clicking a finding opens the editor on the record, page and slot it is about, or the
+// Briefing window on the briefing it is about (openBriefing, with its number from 0). While it
 // is shown it follows every change of the mission; Check Again checks afresh all the same.
 // Saving never waits for it.
 class CheckWindow : public platform::WindowListener {
   public:
     CheckWindow(platform::Desktop& desktop, const MissionDocument& document,
-                EditorWindows& editors);
+                EditorWindows& editors, std::function<void(std::size_t briefing)> openBriefing);
 
     // Checks the mission and shows the findings.
     void show();
@@ -35,6 +38,7 @@ class CheckWindow : public platform::WindowListener {
 
     const MissionDocument& document_;
     EditorWindows& editors_;
+    std::function<void(std::size_t briefing)> openBriefing_;
     std::unique_ptr<platform::Window> window_;
     std::vector<Finding> findings_;
 };

@@ -4,6 +4,7 @@
 #include "platform/desktop.hpp"
 #include "platform/window.hpp"
 #include "shell/map_panel.hpp"
+#include "shell/mission_follower.hpp"
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,7 @@ namespace sortiecraft::shell {
 // Beside the map, the selected flight group and point can be picked from lists, the point set or
 // cleared, and the view zoomed and fitted, so that everything the mouse does on the map the
 // keyboard can do too. Built when first opened; afterwards only shown and hidden.
-class MapWindow : public platform::WindowListener {
+class MapWindow : public platform::WindowListener, public MissionFollower {
   public:
     // events: as the map panel's; the window adds its own selection and its changes of whether a
     // point is set.
@@ -27,13 +28,13 @@ class MapWindow : public platform::WindowListener {
     // Shows the map with the flight group selected, or none selected for -1.
     void open(int flightGroup);
     // The mission changed: the map and the lists show it afresh.
-    void missionChanged();
+    void missionChanged() override;
     // Another mission was opened or started: nothing is selected, and the next sight shows the
     // whole of it.
-    void missionReplaced();
+    void missionReplaced() override;
     // A delete or a move of flight groups: the selection follows its group to newSlot of its
     // slot, and goes when the group was deleted (-1).
-    void flightGroupsMoved(const std::function<int(int)>& newSlot);
+    void flightGroupsMoved(const std::function<int(int)>& newSlot) override;
 
     void onClicked(int controlId) override;
     void onSelectionChanged(int controlId) override;
