@@ -241,6 +241,9 @@ bool BriefingWindow::record(BriefingRefusal refusal, std::string_view step) {
 }
 
 void BriefingWindow::refuse(std::string_view problem, int field) {
+    if (closing_) {
+        return;
+    }
     ShowError(desktop_, problem);
     window_->setFocus(field);
 }
@@ -436,9 +439,18 @@ void BriefingWindow::onEdited(int controlId) {
     events_.edited();
 }
 
+// The window goes whatever was typed: each field that can be taken is, and one that cannot is
+// dropped, the window showing the briefing as it is when it opens again.
 void BriefingWindow::onCloseRequested() {
-    if (!takeTyped()) {
-        return;
+    closing_ = true;
+    takeDuration();
+    takeEvent();
+    takeEntry(BriefingEntryKind::Tag);
+    takeEntry(BriefingEntryKind::Text);
+    closing_ = false;
+    if (held_ != 0) {
+        held_ = 0;
+        events_.edited();
     }
     pause();
     window_->hide();
@@ -520,7 +532,7 @@ void BriefingWindow::moveEvent(int step) {
 void BriefingWindow::changeTeam(int team) {
     const bool shown = window_->button(IDC_BRIEFING_TEAMS[team]).isChecked();
     if (!mayChange()) {
-        showAll();
+        window_->button(IDC_BRIEFING_TEAMS[team]).setChecked(BriefingTeamFlag(briefing(), team));
         return;
     }
     SetBriefingTeamFlag(briefing(), team, shown);

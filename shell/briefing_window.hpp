@@ -33,8 +33,9 @@ struct BriefingWindowEvents {
 // and texts, and a preview that plays it. Each change is a step of undo. What is typed in the
 // time, X, Y, duration, label and text fields is held until the user turns to another row or
 // control, closes the window, or the application takes open edits; a value the briefing cannot
-// take is refused with a message and stays where it was typed. Built when first opened;
-// afterwards only shown and hidden.
+// take is refused with a message and stays where it was typed, but for a close, which drops it
+// unsaid.
+// Built when first opened; afterwards only shown and hidden.
 class BriefingWindow : public platform::WindowListener, public MissionFollower {
   public:
     BriefingWindow(platform::Desktop& desktop, MissionDocument& document,
@@ -112,6 +113,8 @@ class BriefingWindow : public platform::WindowListener, public MissionFollower {
     int text_ = -1;
     unsigned held_ = 0;
     bool playing_ = false;
+    // While the window closes, what cannot be taken is dropped without a word.
+    bool closing_ = false;
 };
 
 } // namespace sortiecraft::shell

@@ -180,6 +180,15 @@ TEST_F(BriefingWindowTest, ABadTimeIsRefusedWithAMessageAndStaysWhereItWasTyped)
     window().userReplaceText(IDC_BRIEFING_DURATION, "12.5");
     chooseMenu(ID_SAVE_MISSION);
     EXPECT_EQ(BriefingDuration(briefing()), 250) << "a save takes what is typed";
+
+    const Briefing saved = briefing();
+    window().userReplaceText(IDC_BRIEFING_DURATION, "long");
+    const std::size_t before = messageCount();
+    window().userClick(IDC_BRIEFING_CLOSE);
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(messageCount(), before) << "a close drops it";
+    EXPECT_EQ(briefing(), saved);
+    EXPECT_EQ(undoText(), "&Undo Briefing Duration");
 }
 
 TEST_F(BriefingWindowTest, LabelsAndTextsAreEditedDeletedWithTheirEventsAndMoved) {

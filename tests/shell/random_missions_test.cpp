@@ -234,8 +234,11 @@ TEST_F(RandomMissionsTest, LookingChangesNoByteAndUndoTakesEveryEditBack) {
         const std::uint32_t seed = fixture::RandomMissionSeed(k);
         SCOPED_TRACE("mission seed " + std::to_string(seed));
         std::mt19937 random(seed);
+        // Edits may be refused with a message (a time that is no number); opening never is.
+        const std::size_t messagesBefore = desktop.shownMessages().size();
         open(fixture::RandomMission(random));
-        ASSERT_TRUE(desktop.shownMessages().empty()) << desktop.shownMessages().back().text;
+        ASSERT_EQ(desktop.shownMessages().size(), messagesBefore)
+            << desktop.shownMessages().back().text;
         const Bytes opened = missionBytes();
 
         lookAtEverything();
