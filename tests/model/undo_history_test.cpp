@@ -1,3 +1,4 @@
+#include "model/briefing_script.hpp"
 #include "model/mission_file.hpp"
 #include "model/text_field.hpp"
 #include "model/undo_history.hpp"
@@ -37,9 +38,15 @@ TEST_F(UndoHistoryTest, UndoAndRedoGiveBackEveryStateByteForByte) {
     DeleteFlightGroup(*document_, 0);
     ASSERT_TRUE(history_.record(*document_, "Delete Flight Group"));
     states.push_back(file());
+    // A briefing grows and shrinks with its labels and texts.
+    ASSERT_EQ(SetBriefingEntry(document_->sections.briefings[2], BriefingEntryKind::Text, 0,
+                               "Proceed to the nav buoy"),
+              BriefingRefusal::None);
+    ASSERT_TRUE(history_.record(*document_, "Change Text"));
+    states.push_back(file());
 
     EXPECT_FALSE(history_.record(*document_, "Nothing")) << "no change, no step";
-    EXPECT_EQ(history_.undoLabel(), "Delete Flight Group");
+    EXPECT_EQ(history_.undoLabel(), "Change Text");
     for (std::size_t state = states.size() - 1; state > 0; --state) {
         history_.undo(*document_);
         EXPECT_EQ(file(), states[state - 1]) << "undone to state " << state - 1;
