@@ -3,6 +3,7 @@
 #include "support/realistic_mission.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -254,6 +255,23 @@ TEST_F(BriefingWindowTest, PlayingAdvancesAFrameEachTickAndWrapsAtTheDuration) {
     EXPECT_EQ(window().button(IDC_BRIEFING_PLAY).text(), "&Play");
     window().userClick(IDC_BRIEFING_TO_START);
     EXPECT_EQ(clock(), "0:00.0 / 0:10.0");
+}
+
+TEST_F(BriefingWindowTest, AFindingAboutABriefingOpensTheWindowOnIt) {
+    window().userClick(IDC_BRIEFING_CLOSE);
+    SetBriefingTeamFlag(briefing(2), 2, false);
+    chooseMenu(ID_CHECK_MISSION);
+    headless::HeadlessWindow& check = desktop.window(CHECK_MISSION_WINDOW);
+    const std::vector<std::string> rows = Rows(check.listBox(IDC_FINDING_LIST));
+    const auto unseen = std::ranges::find_if(rows, [](const std::string& row) {
+        return row.find("briefing 3") != std::string::npos &&
+               row.find("no one sees it") != std::string::npos;
+    });
+    ASSERT_NE(unseen, rows.end());
+    check.userDoubleClickRow(IDC_FINDING_LIST, static_cast<int>(unseen - rows.begin()));
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().comboBox(IDC_BRIEFING_NUMBER).selection(), 2);
+    EXPECT_FALSE(window().button(IDC_BRIEFING_TEAMS[2]).isChecked());
 }
 
 TEST_F(BriefingWindowTest, BriefingsNotEditedKeepEveryByte) {
