@@ -424,8 +424,9 @@ void Application::recordStep(std::string_view step, StepShown shown) {
     }
 }
 
-// takeOpenEdits takes the editing windows' edits, then the description, each a step, so the last
-// of them that holds a change is the step Undo then takes back.
+// takeOpenEdits takes the editing windows' edits, then the Briefing window's, then the
+// description, each a step, so the last of them that holds a change is the step Undo then takes
+// back.
 std::optional<std::string_view> Application::heldStep() const {
     if (briefingWindow_) {
         if (const std::optional<std::string_view> step = briefingWindow_->heldStep()) {

@@ -32,6 +32,8 @@ struct Takes {
     bool position = false;
     bool zoom = false;
     bool colour = false;
+
+    bool operator==(const Takes&) const = default;
 };
 
 bool MarksGroup(std::uint16_t type) {
@@ -55,10 +57,6 @@ std::optional<double> Number(std::string_view text) {
         return std::nullopt;
     }
     return value;
-}
-
-void SetField(platform::Window& window, int id, bool taken) {
-    window.setEnabled(id, taken);
 }
 
 } // namespace
@@ -94,13 +92,15 @@ void BriefingEventFields::show(std::span<const std::uint8_t> briefing,
         .setSelection(event != nullptr ? BriefingEventTypeList.rowOf(event->type) : -1);
 
     const auto showChoice = [&](int id, bool taken, const auto& rows, int row) {
-        SetField(window_, id, taken);
+        window_.setEnabled(id, taken);
         if (taken) {
             platform::ReplaceRows(window_.comboBox(id), rows);
         } else {
             platform::ClearRows(window_.comboBox(id));
         }
-        window_.comboBox(id).setSelection(taken ? row : -1);
+        // A missing group, text or colour selects nothing, and stays as it is (see read).
+        window_.comboBox(id).setSelection(
+            taken && row >= 0 && row < window_.comboBox(id).rowCount() ? row : -1);
     };
     const bool text = takes.entry == BriefingEntryKind::Text;
     const bool label = takes.entry == BriefingEntryKind::Tag;
@@ -116,8 +116,8 @@ void BriefingEventFields::show(std::span<const std::uint8_t> briefing,
 
     const bool xy = takes.position || takes.zoom;
     const std::size_t first = label ? 1 : 0;
-    SetField(window_, IDC_BRIEFING_X, xy);
-    SetField(window_, IDC_BRIEFING_Y, xy);
+    window_.setEnabled(IDC_BRIEFING_X, xy);
+    window_.setEnabled(IDC_BRIEFING_Y, xy);
     window_.staticText(IDC_BRIEFING_X_LABEL).setText(takes.zoom ? "Zoom X:" : "&X:");
     window_.staticText(IDC_BRIEFING_Y_LABEL).setText(takes.zoom ? "Zoom Y:" : "&Y:");
     std::string x;
@@ -160,20 +160,27 @@ BriefingEventFields::Reading BriefingEventFields::read(const BriefingEventEntry&
         return {event, {}, 0};
     }
     event.type = *picked;
-    event.variables = StartingVariables(event.type);
     const Takes takes = TakesOf(event.type);
-    const auto choice = [&](int id) {
-        return static_cast<std::int16_t>(std::max(window_.comboBox(id).selection(), 0));
+    // A type that takes what the shown one took keeps its variables, from one marker to another.
+    event.variables = StartingVariables(event.type);
+    if (takes == TakesOf(shown.type) && shown.variables.size() == event.variables.size()) {
+        event.variables = shown.variables;
+    }
+    // A selector that selects nothing leaves its variable as it was.
+    const auto choose = [&](int id, std::size_t at) {
+        if (const int row = window_.comboBox(id).selection(); row >= 0) {
+            event.variables[at] = static_cast<std::int16_t>(row);
+        }
     };
     if (takes.entry) {
-        event.variables[0] =
-            choice(*takes.entry == BriefingEntryKind::Text ? IDC_BRIEFING_TEXT : IDC_BRIEFING_LABEL);
+        choose(*takes.entry == BriefingEntryKind::Text ? IDC_BRIEFING_TEXT : IDC_BRIEFING_LABEL,
+               0);
     }
     if (takes.group) {
-        event.variables[0] = choice(IDC_BRIEFING_GROUP);
+        choose(IDC_BRIEFING_GROUP, 0);
     }
     if (takes.colour) {
-        event.variables[3] = choice(IDC_BRIEFING_COLOUR);
+        choose(IDC_BRIEFING_COLOUR, 3);
     }
     const std::size_t first = takes.entry ? 1 : 0;
     for (const auto& [id, axis] : {std::pair{IDC_BRIEFING_X, Axis::X}, {IDC_BRIEFING_Y, Axis::Y}}) {

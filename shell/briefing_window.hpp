@@ -44,7 +44,6 @@ class BriefingWindow : public platform::WindowListener, public MissionFollower {
     BriefingWindow(const BriefingWindow&) = delete;
     BriefingWindow& operator=(const BriefingWindow&) = delete;
 
-    platform::Window& window() { return *window_; }
     // Shows the window on briefing number briefing (from 0).
     void open(std::size_t briefing);
 

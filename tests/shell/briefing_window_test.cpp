@@ -85,6 +85,33 @@ TEST_F(BriefingWindowTest, ShowsTheEventsInTimeOrderAndTheLabelsAndTextsAsNumber
     EXPECT_EQ(window().edit(IDC_BRIEFING_DURATION).text(), "22.5");
 }
 
+TEST_F(BriefingWindowTest, RowsSayWhatEachEventSetsAndWhatItNamesThatIsEmptyOrMissing) {
+    const struct {
+        BriefingEventEntry event;
+        const char* row;
+    } cases[] = {
+        {{20, 18, {3, 1024, -512, 1}}, "0:01.0  Label 1: label 4 (empty) at 10.00, 5.00 (red)"},
+        {{20, 10, {7}}, "0:01.0  Mark flight group 2: flight group 8 (missing)"},
+        {{20, 7, {48, 64}}, "0:01.0  Zoom map: 48, 64"},
+        {{20, 6, {1024, -512}}, "0:01.0  Move map: 10.00, 5.00"},
+        {{20, 4, {40}}, "0:01.0  Title: text 41 (missing)"},
+        {{20, 17, {}}, "0:01.0  Clear labels"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(InsertBriefingEvent(briefing(), c.event).done());
+    }
+    window().userPickRow(IDC_BRIEFING_NUMBER, 0); // shows the briefing afresh
+    const std::vector<std::string> rows = eventRows();
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(rows[2 + k], cases[k].row);
+    }
+    window().userSelectListRow(IDC_BRIEFING_EVENTS, 3);
+    EXPECT_EQ(window().comboBox(IDC_BRIEFING_GROUP).selection(), -1) << "a missing group";
+    window().userPickRow(IDC_BRIEFING_TYPE, MARK_1_ROW);
+    EXPECT_EQ(BriefingEvents(briefing())[3], (BriefingEventEntry{20, 9, {7}}))
+        << "another marker naming the same group";
+}
+
 TEST_F(BriefingWindowTest, AddingANarrationAndMarkingAGroupWriteTheEventsEachOneStep) {
     const Briefing original = briefing();
     window().userSelectListRow(IDC_BRIEFING_EVENTS, 2);
