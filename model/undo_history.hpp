@@ -12,8 +12,9 @@ namespace sortiecraft {
 
 // The steps of a document's changes, for undo and redo. It keeps one copy of the document's
 // bytes as they were at the last step, and each step only the runs of bytes that step changed,
-// before and after; a briefing, whose length changes with its labels and texts, whole. A step is taken by comparing the document with that copy, so any change,
-// however it was made, becomes one step when it is recorded.
+// before and after; a briefing, whose length changes with its labels and texts, whole. A step is
+// taken by comparing the document with that copy, so any change, however it was made, becomes one
+// step when it is recorded.
 class UndoHistory {
   public:
     // Starts with no steps, the document as it is, clean.

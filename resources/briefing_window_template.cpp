@@ -13,7 +13,8 @@ constexpr unsigned SELECTOR = STYLE_VSCROLL | STYLE_TAB_STOP;
 constexpr unsigned LIST = STYLE_NO_INTEGRAL_HEIGHT | STYLE_VSCROLL | STYLE_BORDER | STYLE_TAB_STOP;
 constexpr unsigned BUTTON = STYLE_TAB_STOP;
 
-// The left column: the briefing and whom it is shown to, its events, and the selected event's
+// A list box is named outright: not every toolkit reads a list's name from its label. The left
+// column: the briefing and whom it is shown to, its events, and the selected event's
 // time, type and variables. The right column: the labels and texts, and the preview.
 constexpr int LEFT = 7;
 constexpr int FORM_LABEL_WIDTH = 46;
@@ -46,11 +47,10 @@ constexpr std::array<ControlTemplate, BRIEFING_TEAM_BOXES + 1> TeamBoxes() {
     std::array<ControlTemplate, BRIEFING_TEAM_BOXES + 1> controls{};
     controls[0] = GroupBox("Shown to:", {LEFT, 38, 233, 38});
     for (int team = 0; team < BRIEFING_TEAM_BOXES; ++team) {
-        controls[static_cast<std::size_t>(team) + 1] =
-            Button(IDC_BRIEFING_TEAMS[team], TEAM_TEXTS[team],
-                   {LEFT + 6 + 45 * (team % TEAMS_PER_ROW), 50 + 12 * (team / TEAMS_PER_ROW), 42,
-                    10},
-                   BUTTON, ControlKind::CheckBox);
+        controls[static_cast<std::size_t>(team) + 1] = Button(
+            IDC_BRIEFING_TEAMS[team], TEAM_TEXTS[team],
+            {LEFT + 6 + 45 * (team % TEAMS_PER_ROW), 50 + 12 * (team / TEAMS_PER_ROW), 42, 10},
+            BUTTON, ControlKind::CheckBox);
     }
     return controls;
 }
@@ -58,20 +58,21 @@ constexpr std::array<ControlTemplate, BRIEFING_TEAM_BOXES + 1> TeamBoxes() {
 constexpr auto OTHER_CONTROLS = std::to_array<ControlTemplate>({
     Text(NO_ID, "seconds", {LEFT + FORM_LABEL_WIDTH + 34, ROW_STEP + 2, 30, 8}),
     Label("E&vents:", {LEFT, 82, 40, 8}, IDC_BRIEFING_EVENTS),
-    Field(IDC_BRIEFING_EVENTS, ControlKind::ListBox, {LEFT, 92, 233, 78}, LIST),
+    Field(IDC_BRIEFING_EVENTS, ControlKind::ListBox, {LEFT, 92, 233, 78}, LIST, "Events"),
     Button(IDC_BRIEFING_ADD, "&Add", {LEFT, 174, 44, 14}, BUTTON),
     Button(IDC_BRIEFING_DELETE, "&Delete", {LEFT + 48, 174, 44, 14}, BUTTON),
     Button(IDC_BRIEFING_UP, "Move &Up", {LEFT + 96, 174, 44, 14}, BUTTON),
     Button(IDC_BRIEFING_DOWN, "Move Do&wn", {LEFT + 144, 174, 44, 14}, BUTTON),
     Label("La&bels:", {RIGHT, 8, 40, 8}, IDC_BRIEFING_TAGS),
-    Field(IDC_BRIEFING_TAGS, ControlKind::ListBox, {RIGHT, 18, ENTRY_WIDTH, 96}, LIST),
+    Field(IDC_BRIEFING_TAGS, ControlKind::ListBox, {RIGHT, 18, ENTRY_WIDTH, 96}, LIST, "Labels"),
     Field(IDC_BRIEFING_TAG_EDIT, ControlKind::Edit, {RIGHT, 118, ENTRY_WIDTH, 12}, TEXT_BOX,
           "Selected label"),
     Button(IDC_BRIEFING_TAG_DELETE, "Delete Label", {RIGHT, 134, 44, 14}, BUTTON),
     Button(IDC_BRIEFING_TAG_UP, "Label Up", {RIGHT + 46, 134, 30, 14}, BUTTON),
     Button(IDC_BRIEFING_TAG_DOWN, "Label Down", {RIGHT + 78, 134, 30, 14}, BUTTON),
     Label("Text&s:", {TEXTS_LEFT, 8, 40, 8}, IDC_BRIEFING_TEXTS),
-    Field(IDC_BRIEFING_TEXTS, ControlKind::ListBox, {TEXTS_LEFT, 18, ENTRY_WIDTH, 60}, LIST),
+    Field(IDC_BRIEFING_TEXTS, ControlKind::ListBox, {TEXTS_LEFT, 18, ENTRY_WIDTH, 60}, LIST,
+          "Texts"),
     Field(IDC_BRIEFING_TEXT_EDIT, ControlKind::MultiLineEdit, {TEXTS_LEFT, 82, ENTRY_WIDTH, 48},
           STYLE_VSCROLL | STYLE_AUTO_VSCROLL | STYLE_BORDER | STYLE_TAB_STOP, "Selected text"),
     Button(IDC_BRIEFING_TEXT_DELETE, "Delete Text", {TEXTS_LEFT, 134, 44, 14}, BUTTON),

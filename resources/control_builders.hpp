@@ -91,9 +91,9 @@ constexpr std::array<ControlTemplate, 2 * N> FormRows(const FormRow (&rows)[N], 
         const int top = y + static_cast<int>(row) * step;
         controls[2 * row] = Label(form.label, {x, top + 2, labelWidth - 2, 8}, form.id);
         controls[2 * row].id = form.labelId;
-        controls[2 * row + 1] = Field(form.id, form.kind,
-                                      {x + labelWidth, top, form.fieldWidth, form.fieldHeight},
-                                      form.style);
+        controls[2 * row + 1] =
+            Field(form.id, form.kind, {x + labelWidth, top, form.fieldWidth, form.fieldHeight},
+                  form.style);
     }
     return controls;
 }

@@ -311,9 +311,9 @@ void Application::showAbout() {
 
 void Application::showCheck() {
     if (!checkWindow_) {
-        checkWindow_ = std::make_unique<CheckWindow>(
-            desktop_, *document_, *editorWindows_,
-            [this](std::size_t briefing) { showBriefing(briefing); });
+        checkWindow_ =
+            std::make_unique<CheckWindow>(desktop_, *document_, *editorWindows_,
+                                          [this](std::size_t briefing) { showBriefing(briefing); });
     }
     checkWindow_->show();
 }
@@ -349,9 +349,10 @@ void Application::showBriefing(std::size_t briefing) {
     if (!briefingWindow_) {
         briefingWindow_ = std::make_unique<BriefingWindow>(
             desktop_, *document_,
-            BriefingWindowEvents{.mayChange = [this] { return takeOpenEdits(); },
-                                 .changed = [this](std::string_view step) { recordStep(step, nullptr); },
-                                 .edited = [this] { history_->heldChanged(); }});
+            BriefingWindowEvents{
+                .mayChange = [this] { return takeOpenEdits(); },
+                .changed = [this](std::string_view step) { recordStep(step, nullptr); },
+                .edited = [this] { history_->heldChanged(); }});
         followers_.push_back(briefingWindow_.get());
     }
     briefingWindow_->open(briefing);

@@ -69,8 +69,7 @@ std::vector<std::int16_t> StartingVariables(std::uint16_t type) {
     if (TakesZoom(type)) {
         return {BRIEFING_START_ZOOM, BRIEFING_START_ZOOM};
     }
-    return std::vector<std::int16_t>(static_cast<std::size_t>(BriefingEventVariableCount(type)),
-                                     0);
+    return std::vector<std::int16_t>(static_cast<std::size_t>(BriefingEventVariableCount(type)), 0);
 }
 
 BriefingEventFields::BriefingEventFields(platform::Window& window) : window_(window) {
@@ -173,8 +172,7 @@ BriefingEventFields::Reading BriefingEventFields::read(const BriefingEventEntry&
         }
     };
     if (takes.entry) {
-        choose(*takes.entry == BriefingEntryKind::Text ? IDC_BRIEFING_TEXT : IDC_BRIEFING_LABEL,
-               0);
+        choose(*takes.entry == BriefingEntryKind::Text ? IDC_BRIEFING_TEXT : IDC_BRIEFING_LABEL, 0);
     }
     if (takes.group) {
         choose(IDC_BRIEFING_GROUP, 0);

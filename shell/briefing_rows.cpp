@@ -34,8 +34,7 @@ std::string OneLine(std::string_view characters) {
     return line;
 }
 
-std::string EntryNamed(std::span<const std::uint8_t> briefing, BriefingEntryKind kind,
-                       int index) {
+std::string EntryNamed(std::span<const std::uint8_t> briefing, BriefingEntryKind kind, int index) {
     const std::string number = Concatenated(
         {kind == BriefingEntryKind::Tag ? "label " : "text ", std::to_string(index + 1)});
     if (index < 0 || index >= BriefingEntryCount(kind)) {
@@ -71,8 +70,7 @@ std::string ColourName(int colour) {
 
 // What the event names or sets, after its type's name; empty for a type that takes nothing.
 std::string EventDetail(std::span<const std::uint8_t> briefing,
-                        std::span<const std::string> groupNames,
-                        const BriefingEventEntry& event) {
+                        std::span<const std::string> groupNames, const BriefingEventEntry& event) {
     const std::vector<std::int16_t>& words = event.variables;
     const auto index = [&](std::size_t at) { return static_cast<std::uint16_t>(words[at]); };
     if (event.type >= BRIEFING_FIRST_FLIGHT_GROUP_TAG &&

@@ -47,16 +47,14 @@ struct EntryControls {
     std::string_view moveStep;
 };
 
-constexpr EntryControls TAG_CONTROLS = {IDC_BRIEFING_TAGS,       IDC_BRIEFING_TAG_EDIT,
-                                        IDC_BRIEFING_TAG_DELETE, IDC_BRIEFING_TAG_UP,
-                                        IDC_BRIEFING_TAG_DOWN,   "Label",
-                                        "Change Label",          "Delete Label",
-                                        "Move Label"};
-constexpr EntryControls TEXT_CONTROLS = {IDC_BRIEFING_TEXTS,       IDC_BRIEFING_TEXT_EDIT,
-                                         IDC_BRIEFING_TEXT_DELETE, IDC_BRIEFING_TEXT_UP,
-                                         IDC_BRIEFING_TEXT_DOWN,   "Text",
-                                         "Change Text",            "Delete Text",
-                                         "Move Text"};
+constexpr EntryControls TAG_CONTROLS = {
+    IDC_BRIEFING_TAGS,   IDC_BRIEFING_TAG_EDIT, IDC_BRIEFING_TAG_DELETE,
+    IDC_BRIEFING_TAG_UP, IDC_BRIEFING_TAG_DOWN, "Label",
+    "Change Label",      "Delete Label",        "Move Label"};
+constexpr EntryControls TEXT_CONTROLS = {
+    IDC_BRIEFING_TEXTS,   IDC_BRIEFING_TEXT_EDIT, IDC_BRIEFING_TEXT_DELETE,
+    IDC_BRIEFING_TEXT_UP, IDC_BRIEFING_TEXT_DOWN, "Text",
+    "Change Text",        "Delete Text",          "Move Text"};
 
 const EntryControls& ControlsOf(BriefingEntryKind kind) {
     return kind == BriefingEntryKind::Tag ? TAG_CONTROLS : TEXT_CONTROLS;
@@ -79,8 +77,7 @@ std::string RefusalMessage(BriefingRefusal refusal) {
         return "It cannot move further that way.";
     case BriefingRefusal::EntryTooLong:
         return "A label may hold at most " + std::to_string(BRIEFING_TAG_BUFFER - 1) +
-               " characters and a text at most " + std::to_string(BRIEFING_TEXT_BUFFER - 1) +
-               ".";
+               " characters and a text at most " + std::to_string(BRIEFING_TEXT_BUFFER - 1) + ".";
     case BriefingRefusal::WrongVariableCount:
     case BriefingRefusal::NoSuchEvent:
     case BriefingRefusal::NoSuchEntry:
@@ -167,8 +164,7 @@ void BriefingWindow::showAll() {
         box.setText(TeamName(document_, team));
         box.setChecked(BriefingTeamFlag(bytes, team));
     }
-    const std::vector<std::string> rows =
-        BriefingEventRows(bytes, FlightGroupNameRows(document_));
+    const std::vector<std::string> rows = BriefingEventRows(bytes, FlightGroupNameRows(document_));
     platform::ReplaceRows(window_->listBox(IDC_BRIEFING_EVENTS), rows);
     event_ = std::min(event_, static_cast<int>(rows.size()) - 1);
     showEvent();
@@ -185,8 +181,7 @@ void BriefingWindow::showEvent() {
                   FlightGroupNameRows(document_));
     window_->setEnabled(IDC_BRIEFING_DELETE, selected);
     window_->setEnabled(IDC_BRIEFING_UP, selected && event_ > 0);
-    window_->setEnabled(IDC_BRIEFING_DOWN,
-                        selected && event_ + 1 < static_cast<int>(all.size()));
+    window_->setEnabled(IDC_BRIEFING_DOWN, selected && event_ + 1 < static_cast<int>(all.size()));
 }
 
 void BriefingWindow::showEntries(BriefingEntryKind kind) {
@@ -504,7 +499,8 @@ void BriefingWindow::addEvent() {
     const std::uint16_t type = picked.value_or(BRIEFING_NARRATION_TYPE);
     const std::uint16_t time =
         event_ >= 0 ? events()[static_cast<std::size_t>(event_)].time : std::uint16_t{0};
-    const BriefingEdit edit = InsertBriefingEvent(briefing(), {time, type, StartingVariables(type)});
+    const BriefingEdit edit =
+        InsertBriefingEvent(briefing(), {time, type, StartingVariables(type)});
     if (edit.done()) {
         event_ = edit.event;
     }
@@ -547,10 +543,10 @@ void BriefingWindow::deleteEntry(BriefingEntryKind kind) {
     }
     if (const int users = BriefingEntryUsers(briefing(), kind, index); users > 0) {
         static constexpr std::array<std::string_view, 2> CHOICES = {"Delete", "Cancel"};
-        const std::string question =
-            std::string(controls.name) + " " + std::to_string(index + 1) + " is named by " +
-            std::to_string(users) + (users == 1 ? " event, which goes" : " events, which go") +
-            " with it. Delete it?";
+        const std::string question = std::string(controls.name) + " " + std::to_string(index + 1) +
+                                     " is named by " + std::to_string(users) +
+                                     (users == 1 ? " event, which goes" : " events, which go") +
+                                     " with it. Delete it?";
         if (desktop_.ask(question, INFORMATION_CAPTION, CHOICES) != 0) {
             return;
         }
@@ -571,15 +567,19 @@ void BriefingWindow::moveEntry(BriefingEntryKind kind, int step) {
     record(refusal, controls.moveStep);
 }
 
+// A button's text set by the program is shown as it is, without a mnemonic: the template's
+// "&Play" keeps its letter until the preview first plays.
 void BriefingWindow::play() {
     playing_ = true;
-    window_->button(IDC_BRIEFING_PLAY).setText("&Pause");
+    window_->button(IDC_BRIEFING_PLAY).setText("Pause");
     window_->startTimer(FRAME_MILLISECONDS);
 }
 
 void BriefingWindow::pause() {
-    playing_ = false;
-    window_->button(IDC_BRIEFING_PLAY).setText("&Play");
+    if (playing_) {
+        playing_ = false;
+        window_->button(IDC_BRIEFING_PLAY).setText("Play");
+    }
     window_->stopTimer();
 }
 

@@ -20,8 +20,8 @@ namespace sortiecraft::shell {
 // Saving never waits for it.
 class CheckWindow : public platform::WindowListener {
   public:
-    CheckWindow(platform::Desktop& desktop, const MissionDocument& document,
-                EditorWindows& editors, std::function<void(std::size_t briefing)> openBriefing);
+    CheckWindow(platform::Desktop& desktop, const MissionDocument& document, EditorWindows& editors,
+                std::function<void(std::size_t briefing)> openBriefing);
 
     // Checks the mission and shows the findings.
     void show();

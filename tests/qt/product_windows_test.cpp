@@ -28,13 +28,15 @@ namespace {
 using namespace resources;
 
 // The editor's windows as the Qt desktop builds them for the Application, once its main window
-// has been drawn, the mission checked once and the map opened once, and so every window exists.
+// has been drawn, the mission checked once and the map and briefings opened once, and so every
+// window exists.
 class ProductWindows : public testing::Test {
   protected:
     ProductWindows() : desktop_(std::make_unique<ScriptedDialogs>()), application_(desktop_) {
         LetTheWindowsDraw();
         application_.onMenuCommand(ID_CHECK_MISSION);
         application_.onMenuCommand(ID_MAP);
+        application_.onMenuCommand(ID_BRIEFING);
         LetTheWindowsDraw();
     }
 

@@ -125,8 +125,8 @@ TEST_F(BriefingWindowTest, AddingANarrationAndMarkingAGroupWriteTheEventsEachOne
     window().userPickRow(IDC_BRIEFING_TYPE, MARK_1_ROW);
     window().userPickRow(IDC_BRIEFING_GROUP, 1);
     EXPECT_EQ(BriefingEvents(briefing())[3], (BriefingEventEntry{90, 9, {1}}));
-    EXPECT_EQ(eventRows()[3], "0:04.5  Mark flight group 1: " +
-                                  Rows(window().comboBox(IDC_BRIEFING_GROUP))[1]);
+    EXPECT_EQ(eventRows()[3],
+              "0:04.5  Mark flight group 1: " + Rows(window().comboBox(IDC_BRIEFING_GROUP))[1]);
     EXPECT_EQ(undoText(), "&Undo Change Event");
 
     chooseMenu(ID_UNDO);
@@ -264,7 +264,7 @@ TEST_F(BriefingWindowTest, FollowsAFlightGroupDeletedOrMovedOnTheList) {
 TEST_F(BriefingWindowTest, PlayingAdvancesAFrameEachTickAndWrapsAtTheDuration) {
     EXPECT_EQ(clock(), "0:00.0 / 0:10.0");
     window().userClick(IDC_BRIEFING_PLAY);
-    EXPECT_EQ(window().button(IDC_BRIEFING_PLAY).text(), "&Pause");
+    EXPECT_EQ(window().button(IDC_BRIEFING_PLAY).text(), "Pause");
     desktop.advanceTime(30 * 50);
     EXPECT_EQ(clock(), "0:01.5 / 0:10.0");
     desktop.advanceTime(180 * 50);
@@ -272,14 +272,14 @@ TEST_F(BriefingWindowTest, PlayingAdvancesAFrameEachTickAndWrapsAtTheDuration) {
     window().userClick(IDC_BRIEFING_PLAY);
     desktop.advanceTime(1000);
     EXPECT_EQ(clock(), "0:00.5 / 0:10.0");
-    EXPECT_EQ(window().button(IDC_BRIEFING_PLAY).text(), "&Play");
+    EXPECT_EQ(window().button(IDC_BRIEFING_PLAY).text(), "Play");
 
     window().userCanvasKey(IDC_BRIEFING_CANVAS, platform::CanvasKey::Right);
     EXPECT_EQ(clock(), "0:01.5 / 0:10.0");
     window().userClick(IDC_BRIEFING_PLAY);
     window().userSelectListRow(IDC_BRIEFING_EVENTS, 3);
     EXPECT_EQ(clock(), "0:09.0 / 0:10.0") << "a row shows its time";
-    EXPECT_EQ(window().button(IDC_BRIEFING_PLAY).text(), "&Play");
+    EXPECT_EQ(window().button(IDC_BRIEFING_PLAY).text(), "Play");
     window().userClick(IDC_BRIEFING_TO_START);
     EXPECT_EQ(clock(), "0:00.0 / 0:10.0");
 }
