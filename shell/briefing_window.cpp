@@ -236,9 +236,6 @@ bool BriefingWindow::record(BriefingRefusal refusal, std::string_view step) {
 }
 
 void BriefingWindow::refuse(std::string_view problem, int field) {
-    if (closing_) {
-        return;
-    }
     ShowError(desktop_, problem);
     window_->setFocus(field);
 }
@@ -434,18 +431,11 @@ void BriefingWindow::onEdited(int controlId) {
     events_.edited();
 }
 
-// The window goes whatever was typed: each field that can be taken is, and one that cannot is
-// dropped, the window showing the briefing as it is when it opens again.
+// A value that cannot be taken keeps the window open on it, with the message that says why, so
+// that the user can mend it rather than lose it, as the editors' Done does.
 void BriefingWindow::onCloseRequested() {
-    closing_ = true;
-    takeDuration();
-    takeEvent();
-    takeEntry(BriefingEntryKind::Tag);
-    takeEntry(BriefingEntryKind::Text);
-    closing_ = false;
-    if (held_ != 0) {
-        held_ = 0;
-        events_.edited();
+    if (!takeTyped()) {
+        return;
     }
     pause();
     window_->hide();

@@ -112,8 +112,6 @@ class BriefingWindow : public platform::WindowListener, public MissionFollower {
     int text_ = -1;
     unsigned held_ = 0;
     bool playing_ = false;
-    // While the window closes, what cannot be taken is dropped without a word.
-    bool closing_ = false;
 };
 
 } // namespace sortiecraft::shell

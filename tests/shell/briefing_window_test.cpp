@@ -213,9 +213,14 @@ TEST_F(BriefingWindowTest, ABadTimeIsRefusedWithAMessageAndStaysWhereItWasTyped)
     window().userReplaceText(IDC_BRIEFING_DURATION, "long");
     const std::size_t before = messageCount();
     window().userClick(IDC_BRIEFING_CLOSE);
-    EXPECT_FALSE(window().isVisible());
-    EXPECT_EQ(messageCount(), before) << "a close drops it";
+    EXPECT_TRUE(window().isVisible()) << "a close keeps the window open on what was typed";
+    EXPECT_EQ(messageCount(), before + 1);
+    EXPECT_EQ(window().edit(IDC_BRIEFING_DURATION).text(), "long");
     EXPECT_EQ(briefing(), saved);
+    window().userReplaceText(IDC_BRIEFING_DURATION, "14");
+    window().userClick(IDC_BRIEFING_CLOSE);
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(BriefingDuration(briefing()), 280);
     EXPECT_EQ(undoText(), "&Undo Briefing Duration");
 }
 

@@ -90,16 +90,30 @@ class RandomMissionsTest : public ShellTest {
         return NO_ID;
     }
 
-    // Done, or Close in a window whose changes are made as they happen.
-    static void done(HeadlessWindow& window) {
+    // Done, or Close in a window whose changes are made as they happen. A window that refuses a
+    // typed value stays open with a message, and the user puts a plain number in every field.
+    void done(HeadlessWindow& window) {
         for (const ControlTemplate& control : window.layout()->controls) {
             if (control.text == "Done" || control.text == "Close") {
+                const std::size_t messages = desktop.shownMessages().size();
                 window.userClick(control.id);
+                if (window.isVisible() && desktop.shownMessages().size() > messages) {
+                    mendTypedFields(window);
+                    window.userClick(control.id);
+                }
                 ASSERT_FALSE(window.isVisible()) << window.layout()->caption << " stayed open";
                 return;
             }
         }
         FAIL() << window.layout()->caption << " has no Done or Close button";
+    }
+
+    static void mendTypedFields(HeadlessWindow& window) {
+        for (const ControlTemplate& control : window.layout()->controls) {
+            if (control.kind == ControlKind::Edit && window.isEnabled(control.id)) {
+                window.userReplaceText(control.id, "1");
+            }
+        }
     }
 
     // Every row of every view selector on the shown pages.
