@@ -189,7 +189,8 @@ TEST_F(BriefingSession, PlayRunsThePreviewOnTheWindowsTimerUntilPause) {
     Click(play);
     EXPECT_EQ(play->text().toStdString(), "Play");
     const QString paused = PreviewClock(canvas);
-    // Long enough for several ticks of a timer left running.
+    // The event loop runs for ten frames of 50 ms: a timer left running would have moved the
+    // clock, one stopped never does.
     QTest::qWait(10 * 50);
     EXPECT_EQ(PreviewClock(canvas), paused);
     EXPECT_TRUE(dialogs_->messages().empty());
