@@ -20,9 +20,15 @@ constexpr int LEFT = 7;
 constexpr int FORM_LABEL_WIDTH = 46;
 constexpr int ROW_STEP = 16;
 constexpr int RIGHT = 250;
-constexpr int ENTRY_WIDTH = 108;
+constexpr int ENTRY_WIDTH = 138;
 constexpr int TEXTS_LEFT = RIGHT + ENTRY_WIDTH + 7;
-constexpr int EVENT_FORM_TOP = 194;
+// The team boxes, three to a row, leave room for a team's name; below them the events.
+constexpr int TEAMS_PER_ROW = 3;
+constexpr int TEAM_ROWS = (BRIEFING_TEAM_BOXES + TEAMS_PER_ROW - 1) / TEAMS_PER_ROW;
+constexpr int EVENTS_TOP = 50 + 12 * TEAM_ROWS + 8;
+constexpr int EVENT_FORM_TOP = EVENTS_TOP + 112;
+// The preview fills the right column under the labels and texts, its buttons at the bottom.
+constexpr int BOTTOM_ROW = EVENT_FORM_TOP + 112;
 
 constexpr FormRow BRIEFING_ROWS[] = {
     {"Br&iefing:", IDC_BRIEFING_NUMBER, ControlKind::DropDownList, 70, SELECTOR, 120},
@@ -41,48 +47,48 @@ constexpr FormRow EVENT_ROWS[] = {
     {"C&olour:", IDC_BRIEFING_COLOUR, ControlKind::DropDownList, 80, SELECTOR, 80},
 };
 
-constexpr int TEAMS_PER_ROW = 5;
-
 constexpr std::array<ControlTemplate, BRIEFING_TEAM_BOXES + 1> TeamBoxes() {
     std::array<ControlTemplate, BRIEFING_TEAM_BOXES + 1> controls{};
-    controls[0] = GroupBox("Shown to:", {LEFT, 38, 233, 38});
+    controls[0] = GroupBox("Shown to:", {LEFT, 38, 233, 14 + 12 * TEAM_ROWS});
     for (int team = 0; team < BRIEFING_TEAM_BOXES; ++team) {
         controls[static_cast<std::size_t>(team) + 1] = Button(
             IDC_BRIEFING_TEAMS[team], TEAM_TEXTS[team],
-            {LEFT + 6 + 45 * (team % TEAMS_PER_ROW), 50 + 12 * (team / TEAMS_PER_ROW), 42, 10},
+            {LEFT + 6 + 74 * (team % TEAMS_PER_ROW), 50 + 12 * (team / TEAMS_PER_ROW), 72, 10},
             BUTTON, ControlKind::CheckBox);
     }
     return controls;
 }
 
 constexpr auto OTHER_CONTROLS = std::to_array<ControlTemplate>({
-    Text(NO_ID, "seconds", {LEFT + FORM_LABEL_WIDTH + 34, ROW_STEP + 2, 30, 8}),
-    Label("E&vents:", {LEFT, 82, 40, 8}, IDC_BRIEFING_EVENTS),
-    Field(IDC_BRIEFING_EVENTS, ControlKind::ListBox, {LEFT, 92, 233, 78}, LIST, "Events"),
-    Button(IDC_BRIEFING_ADD, "&Add", {LEFT, 174, 44, 14}, BUTTON),
-    Button(IDC_BRIEFING_DELETE, "&Delete", {LEFT + 48, 174, 44, 14}, BUTTON),
-    Button(IDC_BRIEFING_UP, "Move &Up", {LEFT + 96, 174, 44, 14}, BUTTON),
-    Button(IDC_BRIEFING_DOWN, "Move Do&wn", {LEFT + 144, 174, 44, 14}, BUTTON),
+    Text(NO_ID, "seconds", {LEFT + FORM_LABEL_WIDTH + 34, 6 + ROW_STEP + 2, 30, 8}),
+    Label("E&vents:", {LEFT, EVENTS_TOP, 40, 8}, IDC_BRIEFING_EVENTS),
+    Field(IDC_BRIEFING_EVENTS, ControlKind::ListBox, {LEFT, EVENTS_TOP + 10, 233, 78}, LIST,
+          "Events"),
+    Button(IDC_BRIEFING_ADD, "&Add", {LEFT, EVENTS_TOP + 92, 44, 14}, BUTTON),
+    Button(IDC_BRIEFING_DELETE, "&Delete", {LEFT + 48, EVENTS_TOP + 92, 44, 14}, BUTTON),
+    Button(IDC_BRIEFING_UP, "Move &Up", {LEFT + 96, EVENTS_TOP + 92, 44, 14}, BUTTON),
+    Button(IDC_BRIEFING_DOWN, "Move Do&wn", {LEFT + 144, EVENTS_TOP + 92, 44, 14}, BUTTON),
     Label("La&bels:", {RIGHT, 8, 40, 8}, IDC_BRIEFING_TAGS),
     Field(IDC_BRIEFING_TAGS, ControlKind::ListBox, {RIGHT, 18, ENTRY_WIDTH, 96}, LIST, "Labels"),
     Field(IDC_BRIEFING_TAG_EDIT, ControlKind::Edit, {RIGHT, 118, ENTRY_WIDTH, 12}, TEXT_BOX,
           "Selected label"),
-    Button(IDC_BRIEFING_TAG_DELETE, "Delete Label", {RIGHT, 134, 44, 14}, BUTTON),
-    Button(IDC_BRIEFING_TAG_UP, "Label Up", {RIGHT + 46, 134, 30, 14}, BUTTON),
-    Button(IDC_BRIEFING_TAG_DOWN, "Label Down", {RIGHT + 78, 134, 30, 14}, BUTTON),
+    Button(IDC_BRIEFING_TAG_DELETE, "Delete Label", {RIGHT, 134, 48, 14}, BUTTON),
+    Button(IDC_BRIEFING_TAG_UP, "Label Up", {RIGHT + 50, 134, 40, 14}, BUTTON),
+    Button(IDC_BRIEFING_TAG_DOWN, "Label Down", {RIGHT + 92, 134, 46, 14}, BUTTON),
     Label("Text&s:", {TEXTS_LEFT, 8, 40, 8}, IDC_BRIEFING_TEXTS),
     Field(IDC_BRIEFING_TEXTS, ControlKind::ListBox, {TEXTS_LEFT, 18, ENTRY_WIDTH, 60}, LIST,
           "Texts"),
     Field(IDC_BRIEFING_TEXT_EDIT, ControlKind::MultiLineEdit, {TEXTS_LEFT, 82, ENTRY_WIDTH, 48},
           STYLE_VSCROLL | STYLE_AUTO_VSCROLL | STYLE_BORDER | STYLE_TAB_STOP, "Selected text"),
-    Button(IDC_BRIEFING_TEXT_DELETE, "Delete Text", {TEXTS_LEFT, 134, 44, 14}, BUTTON),
-    Button(IDC_BRIEFING_TEXT_UP, "Text Up", {TEXTS_LEFT + 46, 134, 30, 14}, BUTTON),
-    Button(IDC_BRIEFING_TEXT_DOWN, "Text Down", {TEXTS_LEFT + 78, 134, 30, 14}, BUTTON),
-    Field(IDC_BRIEFING_CANVAS, ControlKind::Canvas, {RIGHT, 154, 223, 146}, STYLE_TAB_STOP,
-          "Briefing preview"),
-    Button(IDC_BRIEFING_PLAY, "&Play", {RIGHT, 306, 44, 14}, BUTTON),
-    Button(IDC_BRIEFING_TO_START, "To Sta&rt", {RIGHT + 48, 306, 44, 14}, BUTTON),
-    Button(IDC_BRIEFING_CLOSE, "Close", {419, 306, 54, 14}, BUTTON),
+    Button(IDC_BRIEFING_TEXT_DELETE, "Delete Text", {TEXTS_LEFT, 134, 48, 14}, BUTTON),
+    Button(IDC_BRIEFING_TEXT_UP, "Text Up", {TEXTS_LEFT + 50, 134, 40, 14}, BUTTON),
+    Button(IDC_BRIEFING_TEXT_DOWN, "Text Down", {TEXTS_LEFT + 92, 134, 46, 14}, BUTTON),
+    Field(IDC_BRIEFING_CANVAS, ControlKind::Canvas,
+          {RIGHT, 154, 2 * ENTRY_WIDTH + 7, BOTTOM_ROW - 160}, STYLE_TAB_STOP, "Briefing preview"),
+    Button(IDC_BRIEFING_PLAY, "&Play", {RIGHT, BOTTOM_ROW, 44, 14}, BUTTON),
+    Button(IDC_BRIEFING_TO_START, "To Sta&rt", {RIGHT + 48, BOTTOM_ROW, 44, 14}, BUTTON),
+    Button(IDC_BRIEFING_CLOSE, "Close", {TEXTS_LEFT + ENTRY_WIDTH - 54, BOTTOM_ROW, 54, 14},
+           BUTTON),
 });
 
 constexpr auto CONTROLS =
@@ -95,7 +101,7 @@ const WindowTemplate& BriefingWindowTemplate() {
     static constexpr WindowTemplate layout = {
         .id = BRIEFING_WINDOW,
         .caption = "Briefing",
-        .rect = {0, 0, 480, 326},
+        .rect = {0, 0, TEXTS_LEFT + ENTRY_WIDTH + 7, BOTTOM_ROW + 20},
         .font = {"MS Sans Serif", 8},
         .kind = WindowKind::TopLevel,
         .visible = false,

@@ -74,7 +74,7 @@ TEST(WindowTemplates, WindowsHaveTheirCaptionPlaceFontAndStartState) {
         {GLOBAL_GOALS_WINDOW, "Global Goals", 0, 0, 395, 270, "MS Sans Serif", 8,
          WindowKind::TopLevel, false, true},
         {MAP_WINDOW, "Map", 0, 0, 420, 300, "MS Sans Serif", 8, WindowKind::TopLevel, false, true},
-        {BRIEFING_WINDOW, "Briefing", 0, 0, 480, 326, "MS Sans Serif", 8, WindowKind::TopLevel,
+        {BRIEFING_WINDOW, "Briefing", 0, 0, 540, 350, "MS Sans Serif", 8, WindowKind::TopLevel,
          false, true},
     };
     for (const auto& c : cases) {
