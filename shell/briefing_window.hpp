@@ -33,8 +33,8 @@ struct BriefingWindowEvents {
 // and texts, and a preview that plays it. Each change is a step of undo. What is typed in the
 // time, X, Y, duration, label and text fields is held until the user turns to another row or
 // control, closes the window, or the application takes open edits; a value the briefing cannot
-// take is refused with a message and stays where it was typed, but for a close, which drops it
-// unsaid.
+// take is refused with a message and stays where it was typed; a close then leaves the window
+// open on it.
 // Built when first opened; afterwards only shown and hidden.
 class BriefingWindow : public platform::WindowListener, public MissionFollower {
   public:
