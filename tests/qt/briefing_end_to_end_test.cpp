@@ -1,23 +1,17 @@
 #include "drawn_text.hpp"
 #include "found_widgets.hpp"
 #include "model/briefing_events.hpp"
-#include "platform/qt/qt_desktop.hpp"
+#include "opened_mission_session.hpp"
 #include "resources/ids.hpp"
-#include "scripted_dialogs.hpp"
-#include "shell/application.hpp"
 #include "support/byte_differences.hpp"
 #include "support/saved_realistic_mission.hpp"
-#include "support/temporary_folder.hpp"
 #include "widget_user.hpp"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -61,24 +55,11 @@ class PaintCounter final : public QObject {
     int count_ = 0;
 };
 
-// The editor on the Qt desktop with the realistic mission opened from a file and the Briefing
-// window not yet open.
-class BriefingSession : public testing::Test {
+// The editor with the realistic mission opened from a file and the Briefing window not yet open.
+class BriefingSession : public OpenedMissionSession {
   protected:
-    BriefingSession()
-        : dialogs_(new ScriptedDialogs), desktop_(std::unique_ptr<ScriptedDialogs>(dialogs_)),
-          application_(desktop_), main_(qobject_cast<QMainWindow*>(TopLevel("main_window"))),
-          path_(folder_.filePath("kessel.tie").toStdString()),
-          original_(fixture::Assemble(fixture::SavedRealisticMission()).bytes) {
-        fixture::WriteFileBytes(path_, original_);
-        dialogs_->answerNextFileDialog(path_);
-        choose(ID_OPEN_MISSION);
-    }
+    BriefingSession() : OpenedMissionSession("kessel.tie") {}
 
-    QAction* command(int commandId) const {
-        return main_->findChild<QAction*>(QStringLiteral("command_%1").arg(commandId));
-    }
-    void choose(int commandId) { ChooseMenuItem(main_->menuBar(), command(commandId)); }
     // The Briefing window once it is drawn.
     QWidget* briefingWindow() const {
         return TopLevelOnceDrawn(QStringLiteral("window_%1").arg(BRIEFING_WINDOW));
@@ -97,15 +78,6 @@ class BriefingSession : public testing::Test {
     void typeTime(const QString& seconds) {
         TypeOver(ControlOf<QLineEdit>(briefingWindow(), IDC_BRIEFING_TIME), seconds);
     }
-    std::string undoText() const { return command(ID_UNDO)->text().toStdString(); }
-
-    QTemporaryDir folder_;
-    ScriptedDialogs* dialogs_;
-    qt::QtDesktop desktop_;
-    shell::Application application_;
-    QMainWindow* main_;
-    std::string path_;
-    fixture::Bytes original_;
 };
 
 // The first briefing's event words as the realistic mission holds them, with a flight group

@@ -2,20 +2,14 @@
 #include "model/flight_group_points.hpp"
 #include "model/mission_document.hpp"
 #include "model/mission_file.hpp"
-#include "platform/qt/qt_desktop.hpp"
+#include "opened_mission_session.hpp"
 #include "resources/ids.hpp"
-#include "scripted_dialogs.hpp"
-#include "shell/application.hpp"
 #include "shell/map_scene.hpp"
 #include "shell/map_view.hpp"
 #include "support/byte_differences.hpp"
 #include "support/saved_realistic_mission.hpp"
-#include "support/temporary_folder.hpp"
 #include "widget_user.hpp"
 
-#include <QAction>
-#include <QMainWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -38,16 +32,9 @@ QPoint QtPointOf(platform::CanvasPoint at) {
 
 // The editor on the Qt desktop with the mission opened from a file and the Map window drawn, and
 // the projection the map takes on its first sight of the mission.
-class MapSession : public testing::Test {
+class MapSession : public OpenedMissionSession {
   protected:
-    MapSession()
-        : dialogs_(new ScriptedDialogs), desktop_(std::unique_ptr<ScriptedDialogs>(dialogs_)),
-          application_(desktop_), main_(qobject_cast<QMainWindow*>(TopLevel("main_window"))),
-          path_(folder_.filePath("convoy.tie").toStdString()),
-          original_(fixture::Assemble(fixture::SavedRealisticMission()).bytes) {
-        fixture::WriteFileBytes(path_, original_);
-        dialogs_->answerNextFileDialog(path_);
-        choose(ID_OPEN_MISSION);
+    MapSession() : OpenedMissionSession("convoy.tie") {
         choose(ID_MAP);
         map_ = TopLevelOnceDrawn(QStringLiteral("window_%1").arg(MAP_WINDOW));
         canvas_ = ControlOf<QWidget>(map_, IDC_MAP_CANVAS);
@@ -58,13 +45,6 @@ class MapSession : public testing::Test {
         view_.fit(shell::EnabledPoints(opened));
     }
 
-    void choose(int commandId) {
-        ChooseMenuItem(main_->menuBar(),
-                       main_->findChild<QAction*>(QStringLiteral("command_%1").arg(commandId)));
-    }
-    QString undoText() const {
-        return main_->findChild<QAction*>(QStringLiteral("command_%1").arg(ID_UNDO))->text();
-    }
     // The moved point as the saved file holds it.
     StoredPoint savedPoint() const { return fixture::PointInFile(path_, MOVED_GROUP, MOVED_POINT); }
     // The mission's file as it was opened, but for the moved point, at the place given.
@@ -72,13 +52,6 @@ class MapSession : public testing::Test {
         return fixture::SavedRealisticMissionWithPoint(MOVED_GROUP, MOVED_POINT, point);
     }
 
-    QTemporaryDir folder_;
-    ScriptedDialogs* dialogs_;
-    qt::QtDesktop desktop_;
-    shell::Application application_;
-    QMainWindow* main_;
-    std::string path_;
-    fixture::Bytes original_;
     QWidget* map_ = nullptr;
     QWidget* canvas_ = nullptr;
     StoredPoint moved_;
@@ -97,7 +70,7 @@ TEST_F(MapSession, APointDraggedWithTheMouseIsSavedWhereItWasLetGoAndUndoneWhole
         QTest::mouseMove(canvas_, from + (to - from) * move / MOVES);
     }
     QTest::mouseRelease(canvas_, Qt::LeftButton, {}, to);
-    EXPECT_EQ(undoText().toStdString(), "&Undo Move Point");
+    EXPECT_EQ(undoText(), "&Undo Move Point");
     choose(ID_SAVE_MISSION);
 
     const StoredPoint saved = savedPoint();
