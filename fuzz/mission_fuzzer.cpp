@@ -1,14 +1,16 @@
 // Feeds arbitrary bytes to the mission reader, and whatever it accepts to everything that reads a
 // mission's insides: the mission check, the command line's JSON dump and the build back from it,
-// the briefings' event walk,
-// and a move and a delete of a flight group with their renumbering, each an undo step as in the
-// editor. Undoing them must give back the loaded mission, and whatever the reader accepts must
+// the briefings' event walk, a briefing's events and texts edited as the Briefing window edits
+// them, and a move and a delete of a flight group with their renumbering, each an undo step as in
+// the editor. Undoing them must give back the loaded mission, and whatever the reader accepts must
 // save as a file that reads back and saves again to the very same bytes.
 
 #include "check/mission_check.hpp"
 #include "cli/dump_json.hpp"
 #include "cli/mission_from_json.hpp"
+#include "common/little_endian.hpp"
 #include "model/briefing_events.hpp"
+#include "model/briefing_script.hpp"
 #include "model/mission_file.hpp"
 #include "model/undo_history.hpp"
 
@@ -70,6 +72,35 @@ void WalkBriefingEvents() {
     }
 }
 
+// Whatever the file's events are, the edits either are done or refused: the briefing keeps its
+// form (its tags and texts read to its very end, the events' count of words true once an edit
+// of them was done), and undo gives back the loaded mission.
+void EditABriefingAndUndo(std::span<const std::uint8_t> input,
+                          const std::vector<std::uint8_t>& loaded) {
+    std::vector<std::uint8_t>& briefing =
+        document.sections.briefings[input.size() % BRIEFING_COUNT];
+    if (BriefingLength(briefing) != briefing.size()) {
+        return;
+    }
+    const int entry = static_cast<int>(input[input.size() / 2] % BRIEFING_TEXT_COUNT);
+    const auto time = static_cast<std::uint16_t>(input[input.size() / 3] * 39);
+    const BriefingEdit inserted = InsertBriefingEvent(
+        briefing, {time, BRIEFING_NARRATION_TYPE, {static_cast<std::int16_t>(entry)}});
+    SetBriefingEntry(briefing, BriefingEntryKind::Text, entry, "Proceed to the nav buoy");
+    MoveBriefingEntry(briefing, BriefingEntryKind::Text, entry, 1);
+    MoveBriefingEvent(briefing, 0, 1);
+    RemoveBriefingEntry(briefing, BriefingEntryKind::Tag, entry);
+    RemoveBriefingEventAt(briefing, 0);
+    Require(BriefingLength(briefing) == briefing.size());
+    Require(!inserted.done() || ReadLeUint32(briefing.data() + BRIEFING_EVENT_WORDS_AT) ==
+                                    BriefingEventWordsUsed(briefing));
+    history.record(document, "Briefing");
+    while (history.canUndo()) {
+        history.undo(document);
+    }
+    Require(!history.isModified() && BuildMissionBytes(document) == loaded);
+}
+
 int SlotFrom(std::size_t value, int count) {
     return static_cast<int>(value % static_cast<std::size_t>(count));
 }
@@ -110,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckTheMission();
     DumpAndBuildTheMission(saved);
     WalkBriefingEvents();
+    EditABriefingAndUndo(input, saved);
     EditAndUndo(input, saved);
     // The first save may differ from the input: the header's counts are rewritten, missing
     // sections are completed, the description gets its terminator and the signature. The saved
