@@ -235,6 +235,7 @@ def check(program):
         for item, window in (("Check Mission", "Check Mission"),
                              ("Mission Settings...", "Mission Settings"), ("Teams...", "Teams"),
                              ("Global Goals...", "Global Goals"), ("Map...", "Map"),
+                             ("Briefing...", "Briefing"),
                              ("About", "About Sortiecraft")):
             act(find(main_window, pyatspi.ROLE_MENU_ITEM, item, shown=False))
             walk.window(window_named(application, window))
