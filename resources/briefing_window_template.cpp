@@ -98,16 +98,9 @@ constexpr auto CONTROLS =
 } // namespace
 
 const WindowTemplate& BriefingWindowTemplate() {
-    static constexpr WindowTemplate layout = {
-        .id = BRIEFING_WINDOW,
-        .caption = "Briefing",
-        .rect = {0, 0, TEXTS_LEFT + ENTRY_WIDTH + 7, BOTTOM_ROW + 20},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::TopLevel,
-        .visible = false,
-        .minimizeBox = true,
-        .controls = CONTROLS,
-    };
+    static constexpr WindowTemplate layout =
+        SeparateWindow(BRIEFING_WINDOW, "Briefing",
+                       {0, 0, TEXTS_LEFT + ENTRY_WIDTH + 7, BOTTOM_ROW + 20}, CONTROLS);
     return layout;
 }
 

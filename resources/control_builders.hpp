@@ -125,4 +125,20 @@ constexpr WindowTemplate HiddenPage(int id, std::string_view caption, Rect rect,
     return layout;
 }
 
+// A window of its own beside the main window, hidden until it is opened, in the pages' font, that
+// may be minimized on its own.
+constexpr WindowTemplate SeparateWindow(int id, std::string_view caption, Rect rect,
+                                        std::span<const ControlTemplate> controls) {
+    WindowTemplate layout;
+    layout.id = id;
+    layout.caption = caption;
+    layout.rect = rect;
+    layout.font = {"MS Sans Serif", 8};
+    layout.kind = WindowKind::TopLevel;
+    layout.visible = false;
+    layout.minimizeBox = true;
+    layout.controls = controls;
+    return layout;
+}
+
 } // namespace sortiecraft::resources

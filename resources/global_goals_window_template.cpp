@@ -175,16 +175,8 @@ const WindowTemplate& GlobalGoalsWindowTemplate() {
         GoalText(3, 2),
         Button(IDC_GLOBAL_GOAL_DONE, "Done", {350, 250, 40, 13}, STYLE_TAB_STOP | STYLE_GROUP),
     };
-    static constexpr WindowTemplate layout = {
-        .id = GLOBAL_GOALS_WINDOW,
-        .caption = "Global Goals",
-        .rect = {0, 0, 395, 270},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::TopLevel,
-        .visible = false,
-        .minimizeBox = true,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout =
+        SeparateWindow(GLOBAL_GOALS_WINDOW, "Global Goals", {0, 0, 395, 270}, controls);
     return layout;
 }
 

@@ -22,16 +22,8 @@ const WindowTemplate& MapWindowTemplate() {
         Field(IDC_MAP_CANVAS, ControlKind::Canvas, {7, 42, 406, 232}, STYLE_TAB_STOP, "Map"),
         Button(IDC_MAP_CLOSE, "Close", {359, 279, 54, 14}, STYLE_TAB_STOP),
     };
-    static constexpr WindowTemplate layout = {
-        .id = MAP_WINDOW,
-        .caption = "Map",
-        .rect = {0, 0, 420, 300},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::TopLevel,
-        .visible = false,
-        .minimizeBox = true,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout =
+        SeparateWindow(MAP_WINDOW, "Map", {0, 0, 420, 300}, controls);
     return layout;
 }
 

@@ -41,16 +41,8 @@ const WindowTemplate& MissionSettingsTemplate() {
               TEXT_AREA),
         Button(IDC_SETTINGS_DONE, "Done", {366, 165, 34, 13}, STYLE_TAB_STOP),
     };
-    static constexpr WindowTemplate layout = {
-        .id = MISSION_SETTINGS_WINDOW,
-        .caption = "Mission Settings",
-        .rect = {0, 0, 405, 184},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::TopLevel,
-        .visible = false,
-        .minimizeBox = true,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout =
+        SeparateWindow(MISSION_SETTINGS_WINDOW, "Mission Settings", {0, 0, 405, 184}, controls);
     return layout;
 }
 

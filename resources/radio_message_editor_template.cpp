@@ -144,16 +144,8 @@ const WindowTemplate& RadioMessageEditorTemplate() {
         Field(IDC_MESSAGE_DELAY, ControlKind::Edit, {38, 248, 20, 12}, TEXT_BOX),
         Button(IDC_MESSAGE_DONE, "Done", {335, 248, 40, 13}, STYLE_TAB_STOP),
     };
-    static constexpr WindowTemplate layout = {
-        .id = RADIO_MESSAGE_EDITOR,
-        .caption = "Radio Message Editor",
-        .rect = {0, 0, 380, 266},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::TopLevel,
-        .visible = false,
-        .minimizeBox = true,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout =
+        SeparateWindow(RADIO_MESSAGE_EDITOR, "Radio Message Editor", {0, 0, 380, 266}, controls);
     return layout;
 }
 

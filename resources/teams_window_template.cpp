@@ -75,16 +75,8 @@ const WindowTemplate& TeamsWindowTemplate() {
         EndMessage(5),
         Button(IDC_TEAMS_DONE, "Done", {245, 212, 40, 13}, STYLE_TAB_STOP),
     };
-    static constexpr WindowTemplate layout = {
-        .id = TEAMS_WINDOW,
-        .caption = "Teams",
-        .rect = {0, 0, 290, 231},
-        .font = {"MS Sans Serif", 8},
-        .kind = WindowKind::TopLevel,
-        .visible = false,
-        .minimizeBox = true,
-        .controls = controls,
-    };
+    static constexpr WindowTemplate layout =
+        SeparateWindow(TEAMS_WINDOW, "Teams", {0, 0, 290, 231}, controls);
     return layout;
 }
 
