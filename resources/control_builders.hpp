@@ -129,15 +129,9 @@ constexpr WindowTemplate HiddenPage(int id, std::string_view caption, Rect rect,
 // may be minimized on its own.
 constexpr WindowTemplate SeparateWindow(int id, std::string_view caption, Rect rect,
                                         std::span<const ControlTemplate> controls) {
-    WindowTemplate layout;
-    layout.id = id;
-    layout.caption = caption;
-    layout.rect = rect;
-    layout.font = {"MS Sans Serif", 8};
+    WindowTemplate layout = HiddenPage(id, caption, rect, controls);
     layout.kind = WindowKind::TopLevel;
-    layout.visible = false;
     layout.minimizeBox = true;
-    layout.controls = controls;
     return layout;
 }
 
